@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+
+// The picture's size in pixels. Screen points count from the bottom left.
+namespace engine::Screen {
+
+int width();
+int height();
+Vec2 size();
+Vec2 center();
+
+bool isFullScreen();
+void setFullScreen(bool on);
+// Resizes the window, or the picture when there is none.
+void resize(int width, int height);
+
+// A captured mouse is hidden and reports movement only; its pointer rests on the centre.
+bool isMouseCaptured();
+void setMouseCaptured(bool captured);
+void setCursorVisible(bool visible);
+
+} // namespace engine::Screen

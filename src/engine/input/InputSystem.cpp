@@ -1,0 +1,9 @@
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+
+InputSystem::InputSystem() = default;
+InputSystem::~InputSystem() = default;
+void InputSystem::beginFrame() {}
+
+} // namespace engine

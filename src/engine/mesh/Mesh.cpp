@@ -1,0 +1,40 @@
+#include "engine/mesh/Mesh.h"
+
+namespace engine {
+
+void Mesh::changed()
+{
+    static std::uint64_t lastStamp = 0;
+    stamp = ++lastStamp;
+    extent = {};
+    for (const Vertex& vertex : vertices)
+        extent.add(vertex.position);
+}
+
+void Mesh::recomputeNormals()
+{
+    for (Vertex& vertex : vertices)
+        vertex.normal = {};
+    for (const Surface& surface : surfaces) {
+        for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3) {
+            Vertex& a = vertices.at(surface.indices[i]);
+            Vertex& b = vertices.at(surface.indices[i + 1]);
+            Vertex& c = vertices.at(surface.indices[i + 2]);
+            const Vec3 facing = cross(b.position - a.position, c.position - a.position).normalized();
+            for (Vertex* corner : {&a, &b, &c})
+                corner->normal += facing;
+        }
+    }
+    for (Vertex& vertex : vertices)
+        vertex.normal = vertex.normal.normalized();
+}
+
+int Mesh::triangleCount() const
+{
+    int corners = 0;
+    for (const Surface& surface : surfaces)
+        corners += countOf(surface.indices);
+    return corners / 3;
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Material;
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal = Vec3::up;
+    // Multiplies the material's colour.
+    Color32 color{255, 255, 255, 255};
+    // Texture coordinates. Lit materials have no texture: there x is how much the surface glows, and y how far
+    // it sways in the wind, both 0..1.
+    Vec2 uv;
+};
+
+// Triangles, clockwise as seen from outside.
+class Mesh : public AssetBase {
+public:
+    // The triangles that share a material.
+    struct Surface {
+        std::vector<std::uint32_t> indices;
+        // What a renderer uses unless it is given another; none means the plain lit material.
+        Asset<Material> material;
+    };
+
+    static constexpr std::string_view folder = "models";
+    // A whole model in one piece, its joints at rest.
+    static Asset<Mesh> fromContent(const Node& recipe);
+
+    std::vector<Vertex> vertices;
+    std::vector<Surface> surfaces;
+
+    // Call after any edit: works out the bounds again and tells the renderer.
+    void changed();
+    // From the triangles; faces that share no vertex come out flat.
+    void recomputeNormals();
+
+    const Bounds& bounds() const { return extent; }
+    int triangleCount() const;
+    // New after every change, and never the same for two meshes that differ.
+    std::uint64_t revision() const { return stamp; }
+
+private:
+    Bounds extent;
+    std::uint64_t stamp = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// What a moving controller touched.
+struct ControllerHit {
+    Ref<Collider> collider;
+    Vec3 point;
+    Vec3 normal;
+    Vec3 moveDirection;
+};
+
+// An upright capsule that slides along what it meets and climbs steps. It has no gravity of its own.
+// Setting its object's position teleports it.
+class CharacterController : public CapsuleCollider {
+public:
+    // In degrees.
+    float slopeLimit = 45;
+    float stepHeight = 0.3f;
+    float skinWidth = 0.04f;
+
+    // Moves at once, calling onControllerHit for each contact. Does nothing while disabled.
+    void move(Vec3 offset);
+
+    // These describe the last move.
+    bool isGrounded() const { return below; }
+    bool touchedAbove() const { return above; }
+    bool touchedSide() const { return beside; }
+    Vec3 velocity() const { return lastVelocity; }
+
+    static void describe(Type<CharacterController>& type);
+
+private:
+    bool below = false;
+    bool above = false;
+    bool beside = false;
+    Vec3 lastVelocity;
+};
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Type.h"
+
+namespace engine {
+
+class Mesh;
+class RigidBody;
+
+// A solid shape or trigger volume that follows its object, scale included.
+class Collider : public Component {
+public:
+    bool isTrigger() const { return trigger; }
+    void setTrigger(bool on);
+    Vec3 center() const { return offset; }
+    void setCenter(Vec3 center);
+
+    // In the world.
+    Bounds bounds() const;
+    Vec3 closestPoint(Vec3 point) const;
+    // The rigid body on its object or above it.
+    Ref<RigidBody> body() const;
+
+    static void describe(Type<Collider>& type);
+
+protected:
+    bool trigger = false;
+    Vec3 offset;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec3 size() const { return extent; }
+    void setSize(Vec3 size);
+
+    static void describe(Type<BoxCollider>& type);
+
+private:
+    Vec3 extent = Vec3::one;
+};
+
+// Scaled by the largest axis of its object.
+class SphereCollider : public Collider {
+public:
+    float radius() const { return reach; }
+    void setRadius(float radius);
+
+    static void describe(Type<SphereCollider>& type);
+
+private:
+    float reach = 0.5f;
+};
+
+// The height includes both caps.
+class CapsuleCollider : public Collider {
+public:
+    enum class Axis { x, y, z };
+
+    float radius() const { return reach; }
+    void setRadius(float radius);
+    float height() const { return length; }
+    void setHeight(float height);
+
+    static void describe(Type<CapsuleCollider>& type);
+
+protected:
+    float reach = 0.5f;
+    float length = 2;
+    Axis axis = Axis::y;
+};
+
+// The triangles of a mesh or, for triggers and rigid bodies, their convex hull.
+class MeshCollider : public Collider {
+public:
+    const Asset<Mesh>& mesh() const { return shape; }
+    void setMesh(Asset<Mesh> mesh, bool convex = false);
+
+    static void describe(Type<MeshCollider>& type);
+
+private:
+    Asset<Mesh> shape;
+    bool hull = false;
+};
+
+// One contact between solid colliders, of which at least one is on a rigid body.
+struct Collision {
+    // The other one.
+    Ref<Collider> collider;
+    Vec3 point;
+    // Away from the other one.
+    Vec3 normal;
+    Vec3 relativeVelocity;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+struct RayHit {
+    Ref<Collider> collider;
+    Vec3 point;
+    Vec3 normal;
+    float distance = 0;
+
+    // The collider's object.
+    SceneObject& object() const { return collider->object(); }
+};
+
+enum class Triggers { hit, ignore };
+
+// Queries see this frame's poses. A ray ignores a collider that it starts inside; its direction needs no unit length.
+namespace Physics {
+
+inline constexpr Vec3 gravity{0, -9.81f, 0};
+
+std::optional<RayHit> raycast(const Ray& ray, float length = infinity, LayerMask mask = LayerMask::rays,
+                              Triggers triggers = Triggers::hit);
+// One hit for each collider, nearest first.
+std::vector<RayHit> raycastAll(const Ray& ray, float length = infinity, LayerMask mask = LayerMask::rays,
+                               Triggers triggers = Triggers::hit);
+std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask = LayerMask::rays, Triggers triggers = Triggers::hit);
+std::optional<RayHit> sphereCast(const Ray& ray, float radius, float length, LayerMask mask = LayerMask::rays,
+                                 Triggers triggers = Triggers::hit);
+std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::all,
+                                         Triggers triggers = Triggers::hit);
+
+// The two neither block nor notice each other.
+void ignorePair(Collider& a, Collider& b, bool ignore = true);
+
+} // namespace Physics
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Type.h"
+
+namespace engine {
+
+class Texture;
+
+// Looks along its object's z. Cameras draw in rising priority.
+class Camera : public Component {
+public:
+    // What a camera starts from: the graded sky, its background colour, or the picture so far with fresh depth.
+    enum class Clear { sky, color, depth };
+
+    // Vertical, in degrees.
+    float fieldOfView = 60;
+    bool orthographic = false;
+    // Half the height of an orthographic view.
+    float orthographicSize = 5;
+    float nearClip = 0.1f;
+    float farClip = 1000;
+    int priority = 0;
+    Clear clear = Clear::sky;
+    Color background = Color::black;
+    LayerMask layers = LayerMask::all;
+    // By layer; 0 means farClip.
+    std::array<float, Layer::count> cullDistances{};
+    // None: the screen.
+    Asset<Texture> target;
+
+    // The enabled camera tagged "MainCamera" with the highest priority.
+    static Ref<Camera> main();
+
+    Vec2 pixelSize() const;
+    Ray rayThrough(Vec2 screenPoint) const;
+    // x and y in pixels, or in 0..1 for the viewport; z is the distance in front of the camera.
+    Vec3 worldToScreen(Vec3 point) const;
+    Vec3 worldToViewport(Vec3 point) const;
+    Vec3 screenToWorld(Vec3 point) const;
+    bool sees(const Bounds& bounds) const;
+
+    // Draws into `target` at once, even while disabled.
+    void render();
+
+    static void describe(Type<Camera>& type);
+};
+
+} // namespace engine

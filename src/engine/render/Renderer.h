@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Type.h"
+
+namespace engine {
+
+class Camera;
+
+// The base of everything that cameras draw.
+class Renderer : public Component {
+public:
+    bool castShadows = true;
+
+    // One for each surface. These are shared: a change shows on every renderer that uses them.
+    std::vector<Asset<Material>> sharedMaterials() const;
+    Asset<Material> sharedMaterial(int index = 0) const;
+    // These give the renderer copies of its own first, once.
+    std::vector<Asset<Material>> materials();
+    Material& material(int index = 0);
+    void setMaterials(std::vector<Asset<Material>> materials);
+    void setMaterial(Asset<Material> material, int index = 0);
+
+    // In the world.
+    Bounds bounds() const;
+    // Whether any camera's view held its bounds in the last frame.
+    bool isVisible() const;
+
+    virtual Bounds localBounds() const = 0;
+    virtual void draw(DrawList& list, const Camera& camera) = 0;
+
+    static void describe(Type<Renderer>& type);
+
+protected:
+    // Call when localBounds changes.
+    void boundsChanged();
+
+    // A class that overrides these calls them too.
+    void onEnable() override;
+    void onDisable() override;
+};
+
+} // namespace engine

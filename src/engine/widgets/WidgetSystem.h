@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+
+// Pointer events, focus and layout of all canvases.
+class WidgetSystem {
+public:
+    WidgetSystem();
+    ~WidgetSystem();
+    WidgetSystem(const WidgetSystem&) = delete;
+    WidgetSystem& operator=(const WidgetSystem&) = delete;
+
+    void handleInput();
+    void layout();
+};
+
+} // namespace engine
