@@ -6,6 +6,7 @@
 namespace engine {
 
 class Texture;
+struct View;
 
 // Looks along its object's z. Cameras draw in rising priority.
 class Camera : public Component {
@@ -32,6 +33,11 @@ public:
     // The enabled camera tagged "MainCamera" with the highest priority.
     static Ref<Camera> main();
 
+    // The enabled ones, in the order they draw.
+    static std::vector<Ref<Camera>> all();
+
+    // What it sees now, for a picture of that shape.
+    View view(Vec2 pixels) const;
     Vec2 pixelSize() const;
     Ray rayThrough(Vec2 screenPoint) const;
     // x and y in pixels, or in 0..1 for the viewport; z is the distance in front of the camera.
@@ -44,6 +50,10 @@ public:
     void render();
 
     static void describe(Type<Camera>& type);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 } // namespace engine

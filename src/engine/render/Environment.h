@@ -6,8 +6,9 @@ namespace engine {
 
 // Ambient light, fog and sky of the loaded scene. Every scene starts from the defaults.
 struct Lighting {
-    // `flat` uses `ambient` alone; `graded` the three colours above, around and below.
-    enum class AmbientMode { flat, graded };
+    // `flat` uses `ambient` alone; `graded` the three colours above, around and below; `sky` works those
+    // out from `ambientSky` and the fog.
+    enum class AmbientMode { flat, graded, sky };
 
     AmbientMode ambientMode = AmbientMode::graded;
     float ambientIntensity = 1;
@@ -30,6 +31,9 @@ struct Lighting {
 class Environment : public Component, public Lighting {
 public:
     static void describe(Type<Environment>& type);
+
+private:
+    void onEnable() override;
 };
 
 } // namespace engine

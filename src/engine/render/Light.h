@@ -20,7 +20,14 @@ public:
     // Whether a sun shows in the sky.
     bool flare = true;
 
+    // The enabled ones.
+    static const std::vector<Ref<Light>>& all();
+
     static void describe(Type<Light>& type);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 } // namespace engine

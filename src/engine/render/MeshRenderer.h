@@ -22,7 +22,12 @@ public:
     static void describe(Type<MeshRenderer>& type);
 
 private:
+    int surfaceCount() const override;
+    Asset<Material> defaultMaterial(int index) const override;
+    bool hasRestlessBounds() const override { return edited; }
+
     Asset<Mesh> shape;
+    bool edited = false;
 };
 
 } // namespace engine

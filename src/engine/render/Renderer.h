@@ -11,6 +11,8 @@ class Camera;
 // The base of everything that cameras draw.
 class Renderer : public Component {
 public:
+    ~Renderer() override;
+
     bool castShadows = true;
 
     // One for each surface. These are shared: a change shows on every renderer that uses them.
@@ -36,9 +38,23 @@ protected:
     // Call when localBounds changes.
     void boundsChanged();
 
+    // How many materials it needs, and what stands in wherever it is given none.
+    virtual int surfaceCount() const { return 1; }
+    virtual Asset<Material> defaultMaterial(int /*index*/) const { return nullptr; }
+    // For bounds that change unannounced: they are then read in every frame.
+    virtual bool hasRestlessBounds() const { return false; }
+
     // A class that overrides these calls them too.
     void onEnable() override;
     void onDisable() override;
+    void onPoseChanged() override;
+
+private:
+    friend class Stage;
+
+    std::vector<Asset<Material>> assigned;
+    // Its place on the stage while it is enabled.
+    int slot = -1;
 };
 
 } // namespace engine

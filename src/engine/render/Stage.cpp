@@ -1,0 +1,84 @@
+#include "engine/render/Stage.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/View.h"
+#include "engine/scene/Callbacks.h"
+
+namespace engine {
+namespace {
+
+std::vector<Stage::Entry> staged;
+unsigned lastSerial = 0;
+
+Stage::Entry& entryAt(int slot)
+{
+    return staged[static_cast<std::size_t>(slot)];
+}
+
+} // namespace
+
+void Stage::add(Renderer& renderer)
+{
+    if (renderer.slot >= 0)
+        return;
+    renderer.slot = countOf(staged);
+    staged.push_back({.renderer = &renderer, .serial = ++lastSerial});
+}
+
+void Stage::remove(Renderer& renderer)
+{
+    if (renderer.slot < 0)
+        return;
+    entryAt(renderer.slot) = staged.back();
+    staged.back().renderer->slot = renderer.slot;
+    staged.pop_back();
+    renderer.slot = -1;
+}
+
+void Stage::markMoved(const Renderer& renderer)
+{
+    if (renderer.slot >= 0)
+        entryAt(renderer.slot).moved = true;
+}
+
+bool Stage::isSeen(const Renderer& renderer)
+{
+    return renderer.slot >= 0 && entryAt(renderer.slot).seen;
+}
+
+std::span<const Stage::Entry> Stage::entries()
+{
+    for (Entry& entry : staged) {
+        if (entry.moved) {
+            entry.bounds = entry.renderer->bounds();
+            entry.moved = entry.renderer->hasRestlessBounds();
+        }
+    }
+    return staged;
+}
+
+void Stage::updateVisibility()
+{
+    std::vector<View> views;
+    for (const Ref<Camera>& camera : Camera::all())
+        views.push_back(camera->view(camera->pixelSize()));
+
+    entries();
+    std::vector<Ref<Renderer>> changed;
+    for (Entry& entry : staged) {
+        const bool seen = std::ranges::any_of(views, [&](const View& view) {
+            return view.holds(entry.bounds) && view.reaches(entry.bounds, entry.renderer->object().layer());
+        });
+        if (std::exchange(entry.seen, seen) != seen)
+            changed.emplace_back(entry.renderer);
+    }
+
+    // The callbacks may enable and disable renderers, so they come last.
+    for (const Ref<Renderer>& renderer : changed)
+        if (renderer)
+            Callbacks::toAll(renderer->object(),
+                             renderer->isVisible() ? Callbacks::becameVisible : Callbacks::becameInvisible);
+}
+
+} // namespace engine

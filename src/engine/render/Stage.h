@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <span>
+
+namespace engine {
+
+class Renderer;
+
+// All enabled renderers with their bounds in the world, packed so that thousands are quick to cull.
+// Bounds are worked out again only for those that moved.
+class Stage {
+public:
+    struct Entry {
+        Bounds bounds;
+        Renderer* renderer = nullptr;
+        // Counts up as renderers are enabled, to break ties in the drawing order.
+        unsigned serial = 0;
+        bool moved = true;
+        bool seen = false;
+    };
+
+    static void add(Renderer& renderer);
+    static void remove(Renderer& renderer);
+    static void markMoved(const Renderer& renderer);
+    static bool isSeen(const Renderer& renderer);
+
+    // With their bounds up to date.
+    static std::span<const Entry> entries();
+    // Finds who is in any camera's view, and tells the objects of those that came or went.
+    static void updateVisibility();
+};
+
+} // namespace engine

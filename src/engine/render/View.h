@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Layer.h"
+
+#include <array>
+
+namespace engine {
+
+// The volume that a camera or the sun sees, and its way into the picture. Depth grows along `forward`.
+struct View {
+    struct Lens {
+        bool orthographic = false;
+        // Half the picture's width and height: at distance 1, or anywhere when orthographic.
+        Vec2 spread{1, 1};
+        float nearClip = 0.1f;
+        float farClip = 1000;
+    };
+
+    View(Vec3 eye, Quat rotation, Lens optics);
+
+    // x and y in -1..1 across the picture; z is the distance in front.
+    Vec3 project(Vec3 point) const;
+    Vec3 unproject(Vec3 projected) const;
+    Mat4 worldToClip() const;
+
+    // May say yes to a box just outside a corner.
+    bool holds(const Bounds& bounds) const;
+    // Whether the layer is drawn at all, and as far away as the box is.
+    bool reaches(const Bounds& bounds, int layer) const;
+
+    Vec3 position;
+    Vec3 right;
+    Vec3 up;
+    Vec3 forward;
+    Lens lens;
+    LayerMask layers = LayerMask::all;
+    std::array<float, Layer::count> cullDistances{};
+
+private:
+    // The inside is where dot(normal, point) >= offset.
+    struct Plane {
+        Vec3 normal;
+        float offset = 0;
+    };
+
+    std::array<Plane, 6> planes;
+};
+
+inline bool View::holds(const Bounds& bounds) const
+{
+    for (const auto& [normal, offset] : planes) {
+        const Vec3 innermost{normal.x > 0 ? bounds.max.x : bounds.min.x, normal.y > 0 ? bounds.max.y : bounds.min.y,
+                             normal.z > 0 ? bounds.max.z : bounds.min.z};
+        if (dot(normal, innermost) < offset)
+            return false;
+    }
+    return !bounds.isEmpty();
+}
+
+} // namespace engine
