@@ -1,0 +1,2 @@
+// Proves that the common header stands alone.
+#include "game.h"
