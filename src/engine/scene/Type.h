@@ -14,7 +14,7 @@ public:
     template <class Value, class Owner>
     Type& field(std::string_view name, Value Owner::*member)
     {
-        static constexpr ValueOps ops{read<Value>, assign<Value>, remap<Value>, print<Value>};
+        static constexpr ValueOps ops{read<Value>, assign<Value>, remap<Value>, print<Value>, &typeid(Value)};
         return add(name, ops, static_cast<Value T::*>(member));
     }
 
@@ -31,7 +31,7 @@ public:
     template <class Value, class Owner>
     Type& state(std::string_view name, Value Owner::*member)
     {
-        static constexpr ValueOps ops{nullptr, assign<Value>, remap<Value>, print<Value>};
+        static constexpr ValueOps ops{nullptr, assign<Value>, remap<Value>, print<Value>, &typeid(Value)};
         return add(name, ops, static_cast<Value T::*>(member));
     }
 

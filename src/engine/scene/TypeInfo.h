@@ -19,6 +19,7 @@ struct ValueOps {
     void (*assign)(void* to, const void* from);
     void (*remap)(void* value, const Remap& remap);
     std::string (*print)(const void* value);
+    const std::type_info* type;
 };
 
 // A pointer to a member of any class.
