@@ -2,6 +2,8 @@
 
 namespace engine {
 
+class Animator;
+
 // Advances every animator.
 class AnimationSystem {
 public:
@@ -11,6 +13,11 @@ public:
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
     void update();
+
+    // It stays listed until it is found disabled.
+    static void add(Animator& animator);
+    // 0..1, from a generator that is only for show.
+    static float randomProgress();
 };
 
 } // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/animation/Rig.h"
 #include "engine/scene/Type.h"
 
 namespace engine {
 
-class AnimationSet;
-
 // Plays a state machine of clips on the objects below it. Unknown parameters and states are ignored.
+// Switching it off holds the pose and the state; deactivating its object makes it begin again in the start state.
 class Animator : public Component {
 public:
     Asset<AnimationSet> animations;
@@ -32,6 +32,51 @@ public:
     float clipLength(std::string_view state) const;
 
     static void describe(Type<Animator>& type);
+
+private:
+    friend class AnimationSystem;
+
+    struct Parameter {
+        float value = 0;
+        // Set to true since the last frame, whatever it is now.
+        bool raised = false;
+    };
+
+    void onEnable() override;
+    void onDisable() override;
+
+    void playMessage(const std::string& name) { play(name); }
+    void setTrue(const std::string& parameter) { setBool(parameter, true); }
+    void setFalse(const std::string& parameter) { setBool(parameter, false); }
+    void setSpeed(float value) { speed = value; }
+
+    // Takes up `animations` if that has changed. False when there are none.
+    bool prepare();
+    void advance();
+    void takeTransition();
+    void enter(std::size_t next, float fadeSeconds);
+    std::size_t stateIndex() const;
+
+    // The set that the members below belong to.
+    Asset<AnimationSet> playing;
+    std::vector<Parameter> parameters;
+    Rig rig;
+    std::size_t current = 0;
+    float played = 0;
+    // How far the cross-fade has come, 0..1, and its length in seconds.
+    float fade = 1;
+    float fadeLength = 0;
+    bool bound = false;
+    bool listed = false;
+    // Whether the pose has been written and only changes with the progress.
+    bool settled = false;
+};
+
+// Also checks that the object has the parts that the set names.
+template <>
+struct Codec<Asset<AnimationSet>> {
+    static void read(Asset<AnimationSet>& set, const Node& node, Reader& reader);
+    static std::string print(const Asset<AnimationSet>& set);
 };
 
 } // namespace engine
