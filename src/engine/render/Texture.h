@@ -3,6 +3,9 @@
 #include "engine/content/Asset.h"
 #include "engine/render/Picture.h"
 
+#include <functional>
+#include <map>
+
 namespace engine {
 
 // A sprite, an icon or a camera's target. Content draws sprites as vector outlines or names a model to portray;
@@ -13,19 +16,38 @@ public:
     static Asset<Texture> fromContent(const Node& recipe);
     static Asset<Texture> fromPicture(Picture picture);
     static Asset<Texture> renderTarget(int width, int height);
+    // The same recipe painted for showing at that many pixels a unit. Any other texture comes back as it is.
+    static Asset<Texture> sharpened(const Asset<Texture>& texture, float density);
+
+    Texture();
 
     // Its natural size in canvas units, which may be less than its pixels.
-    Vec2 size() const;
+    Vec2 size() const { return naturalSize; }
     // The nine-slice margin in canvas units; 0 stretches the whole.
-    float border() const;
-    bool isRenderTarget() const;
+    float border() const { return margin; }
+    bool isRenderTarget() const { return target; }
 
     // Painted on first use. A render target has a size here but no pixels.
     const Picture& picture() const;
     // Gives the pixels for changing, and tells the renderer.
     Picture& edit();
     // New after every edit, and never the same for two textures.
-    std::uint64_t revision() const;
+    std::uint64_t revision() const { return stamp; }
+
+private:
+    // Sets the size in pixels, but leaves painting for later.
+    void setDensity(float density);
+
+    Vec2 naturalSize;
+    float margin = 0;
+    // The most pixels a unit that the recipe is worth.
+    float detail = 1;
+    bool target = false;
+    std::uint64_t stamp;
+    std::function<Picture(int width, int height)> painter;
+    mutable Picture painted;
+    // By the pixels of the longer side.
+    std::map<int, Asset<Texture>> repaints;
 };
 
 } // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/paint/Coverage.h"
+
+#include <span>
+
+namespace engine {
+namespace {
+
+// Coverage is exact along a scan line, so only its height needs sampling.
+constexpr int scansPerPixel = 8;
+
+std::vector<std::vector<float>> crossingsByScan(const Outline& outline, int scanCount)
+{
+    std::vector<std::vector<float>> crossings(scanCount);
+    for (const Outline::Contour& contour : outline.contours) {
+        Vec2 from = contour.points.back();
+        for (const Vec2 to : contour.points) {
+            const auto scanBelow = [&](float y) { return clampInt(ceilToInt(y * scansPerPixel - 0.5f), 0, scanCount); };
+            const int end = scanBelow(std::max(from.y, to.y));
+            for (int scan = scanBelow(std::min(from.y, to.y)); scan < end; ++scan)
+                crossings[scan].push_back(lerp(from.x, to.x, inverseLerp(from.y, to.y, (scan + 0.5f) / scansPerPixel)));
+            from = to;
+        }
+    }
+    return crossings;
+}
+
+} // namespace
+
+Coverage::Coverage(int columns, int rows) : width(columns), height(rows), values(columns * rows) {}
+
+void Coverage::fill(const Outline& outline)
+{
+    auto crossings = crossingsByScan(outline, height * scansPerPixel);
+    // The change in coverage from each pixel to the next.
+    std::vector<float> steps;
+    for (int y = 0; y < height; ++y) {
+        steps.assign(width + 2, 0);
+        for (std::vector<float>& scan : std::span(crossings).subspan(y * scansPerPixel, scansPerPixel)) {
+            std::ranges::sort(scan);
+            float step = 1.f / scansPerPixel;
+            for (const float crossing : scan) {
+                const float x = clamp(crossing, 0, static_cast<float>(width));
+                const int column = static_cast<int>(x);
+                steps[column] += step * (column + 1 - x);
+                steps[column + 1] += step * (x - column);
+                step = -step;
+            }
+        }
+        float covered = 0;
+        for (int x = 0; x < width; ++x) {
+            covered += steps[x];
+            values[y * width + x] = clamp01(values[y * width + x] + covered);
+        }
+    }
+}
+
+void Coverage::stroke(const Outline& outline, float thickness)
+{
+    for (const auto& [points, closed] : outline.contours) {
+        for (std::size_t i = 1; i < points.size(); ++i)
+            strokeSegment(points[i - 1], points[i], thickness);
+        if (closed)
+            strokeSegment(points.back(), points.front(), thickness);
+    }
+}
+
+void Coverage::strokeSegment(Vec2 from, Vec2 to, float thickness)
+{
+    const float reach = thickness / 2 + 0.5f;
+    const int left = std::max(floorToInt(std::min(from.x, to.x) - reach), 0);
+    const int right = std::min(ceilToInt(std::max(from.x, to.x) + reach), width);
+    const int top = std::max(floorToInt(std::min(from.y, to.y) - reach), 0);
+    const int bottom = std::min(ceilToInt(std::max(from.y, to.y) + reach), height);
+    const Vec2 along = (to - from) / std::max((to - from).lengthSquared(), 1e-9f);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Vec2 pixel{x + 0.5f, y + 0.5f};
+            const float away = distance(pixel, lerp(from, to, dot(pixel - from, along)));
+            float& value = values[y * width + x];
+            value = std::max(value, clamp(reach - away, 0, std::min(thickness, 1.f)));
+        }
+    }
+}
+
+void Coverage::blur(float reach)
+{
+    // Three box filters in a row come close to a bell curve.
+    constexpr int passes = 3;
+    const int radius = clampInt(roundToInt(reach / passes), 1, width + height);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y)
+            average(y * width, 1, width, radius);
+        for (int x = 0; x < width; ++x)
+            average(x, width, height, radius);
+    }
+}
+
+void Coverage::average(int first, int stride, int count, int radius)
+{
+    std::vector<float> sums(count + 1);
+    for (int i = 0; i < count; ++i)
+        sums[i + 1] = sums[i] + values[first + i * stride];
+    for (int i = 0; i < count; ++i) {
+        const float sum = sums[std::min(i + radius + 1, count)] - sums[std::max(i - radius, 0)];
+        values[first + i * stride] = sum / (2 * radius + 1);
+    }
+}
+
+} // namespace engine

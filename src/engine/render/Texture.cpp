@@ -1,0 +1,132 @@
+#include "engine/render/Texture.h"
+
+#include "engine/paint/Drawing.h"
+#include "engine/paint/Portrait.h"
+
+namespace engine {
+namespace {
+
+const RegisteredAsset<Texture> registered;
+
+constexpr float largestSide = 2048;
+// Pixels a unit. The first is for uses that cannot tell how large they appear, such as sprites in the scene.
+constexpr float usualDensity = 4;
+constexpr float defaultDetail = 16;
+// Up to this many pixels a sprite is painted to fit exactly. Above, sizes come in steps, so that a growing image
+// does not ask for a new picture in every frame.
+constexpr float largestExactSide = 96;
+constexpr float stepsPerDoubling = 4;
+
+std::uint64_t nextStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+float longerSide(Vec2 size)
+{
+    return std::max(size.x, size.y);
+}
+
+Vec2 readSize(const Node& node)
+{
+    const Vec2 size = node.as<Vec2>();
+    if (!(size.x >= 1 && size.y >= 1) || longerSide(size) > largestSide)
+        node.fail("a texture measures 1 to 2048 each way");
+    return size;
+}
+
+} // namespace
+
+Texture::Texture() : stamp(nextStamp()) {}
+
+Asset<Texture> Texture::fromContent(const Node& recipe)
+{
+    if (recipe.has("target")) {
+        recipe.allowKeys({"target"});
+        const Vec2 size = readSize(recipe["target"]);
+        return renderTarget(roundToInt(size.x), roundToInt(size.y));
+    }
+
+    recipe.allowKeys({"size", "border", "detail", "shapes", "portrait"});
+    const auto texture = Asset<Texture>::make();
+    const bool isPortrait = recipe.has("portrait");
+    const Vec2 size = recipe["size"] ? readSize(recipe["size"]) : isPortrait ? Vec2{64, 64} : Vec2{24, 24};
+    texture->naturalSize = size;
+    texture->margin = recipe.get("border", 0.f);
+    if (texture->margin < 0 || texture->margin * 2 > std::min(size.x, size.y))
+        recipe["border"].fail("a border takes at most half the size");
+    texture->detail = std::min(recipe.get("detail", defaultDetail), largestSide / longerSide(size));
+
+    const auto drawing = std::make_shared<Drawing>(isPortrait ? recipe["shapes"] : recipe.require("shapes"), size);
+    const auto portrait = isPortrait ? std::make_shared<Portrait>(recipe.require("portrait")) : nullptr;
+    texture->painter = [drawing, portrait](int width, int height) {
+        Sheet sheet(width, height);
+        drawing->paint(sheet);
+        if (portrait)
+            portrait->paint(sheet);
+        return sheet.toPicture();
+    };
+    texture->setDensity(usualDensity);
+    return texture;
+}
+
+Asset<Texture> Texture::fromPicture(Picture picture)
+{
+    const auto texture = Asset<Texture>::make();
+    texture->naturalSize = {static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    texture->painted = std::move(picture);
+    return texture;
+}
+
+Asset<Texture> Texture::renderTarget(int width, int height)
+{
+    const auto texture = fromPicture({std::max(width, 1), std::max(height, 1)});
+    texture->target = true;
+    return texture;
+}
+
+Asset<Texture> Texture::sharpened(const Asset<Texture>& texture, float density)
+{
+    if (!texture || !texture->painter)
+        return texture;
+    const float units = longerSide(texture->naturalSize);
+    float side = clamp(units * density, 2, units * texture->detail);
+    if (side > largestExactSide && texture->margin == 0)
+        side = std::exp2(std::ceil(std::log2(side) * stepsPerDoubling) / stepsPerDoubling);
+
+    Asset<Texture>& repaint = texture->repaints[roundToInt(side)];
+    if (!repaint) {
+        repaint = Asset<Texture>::make();
+        repaint->naturalSize = texture->naturalSize;
+        repaint->margin = texture->margin;
+        repaint->detail = texture->detail;
+        repaint->painter = texture->painter;
+        repaint->setDensity(std::round(side) / units);
+    }
+    return repaint;
+}
+
+void Texture::setDensity(float density)
+{
+    const Vec2 pixels = naturalSize * std::min(density, detail);
+    painted = {std::max(roundToInt(pixels.x), 1), std::max(roundToInt(pixels.y), 1)};
+}
+
+const Picture& Texture::picture() const
+{
+    if (painter && painted.pixels.empty())
+        painted = painter(painted.width, painted.height);
+    return painted;
+}
+
+Picture& Texture::edit()
+{
+    picture();
+    painter = nullptr;
+    repaints.clear();
+    stamp = nextStamp();
+    return painted;
+}
+
+} // namespace engine
