@@ -62,7 +62,6 @@ private:
     void draw();
 
     std::unique_ptr<Services> services;
-    double unsimulated = 0;
     double drawTime = 0;
     bool drawing = true;
 };

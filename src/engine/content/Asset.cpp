@@ -13,13 +13,13 @@ constexpr int deepestUse = 32;
 using Builder = decltype(AssetKind::build);
 
 struct InPlace {
-    // Keeps the key's address taken.
+    // Keeps its identity from being given to another.
     Node recipe;
     std::shared_ptr<AssetBase> asset;
 };
 
 std::map<std::pair<Builder, std::string>, std::shared_ptr<AssetBase>> named;
-std::map<std::pair<Builder, const void*>, InPlace> inPlace;
+std::map<std::pair<Builder, std::uint64_t>, InPlace> inPlace;
 
 // Recipes load other recipes, so a circle shows as endless nesting.
 class Nesting {

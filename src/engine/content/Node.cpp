@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <bit>
 #include <charconv>
 
 namespace engine {
@@ -64,7 +65,24 @@ Node::Node(Data&& source)
     source.parametric = source.scope == 0 && (isParameter(source.text) || contains(source.text, "${") ||
                                               std::ranges::any_of(source.items, parametric) ||
                                               std::ranges::any_of(source.entries, parametric, &Entry::value));
+    source.identity = reinterpret_cast<std::uintptr_t>(source.file.get());
+    const auto mix = [&hash = source.identity](std::uint64_t part) {
+        hash = (std::rotl(hash, 23) ^ part) * 0x9e3779b97f4a7c15;
+    };
+    mix(static_cast<std::uint64_t>(source.line) << 2 | static_cast<std::uint64_t>(source.kind));
+    mix(std::hash<std::string>{}(source.text));
+    for (const Node& item : source.items)
+        mix(item.identity());
+    for (const Entry& entry : source.entries) {
+        mix(entry.key.identity());
+        mix(entry.value.identity());
+    }
     data = std::make_shared<const Data>(std::move(source));
+}
+
+std::uint64_t Node::identity() const
+{
+    return data ? data->identity : 0;
 }
 
 Node::Kind Node::kind() const
@@ -199,7 +217,7 @@ int Node::scope() const
 
 Node Node::inScope(int scope) const
 {
-    if (!data || data->scope != 0)
+    if (!data || (data->scope != 0 && scope != 0))
         return *this;
     Data result = *data;
     result.scope = scope;

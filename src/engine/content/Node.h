@@ -72,8 +72,8 @@ public:
     [[noreturn]] void fail(std::string_view problem) const;
     // "file:line"
     std::string where() const;
-    // The same for all copies of one node.
-    const void* identity() const { return data.get(); }
+    // The same for nodes that hold the same values, written in the same place.
+    std::uint64_t identity() const;
 
     // This map with the entries of `other` added or put in their place.
     Node merged(const Node& other) const;
@@ -84,6 +84,7 @@ public:
 
     // An argument keeps the scope it was written in, so that its object paths mean the same inside a template.
     int scope() const;
+    // Marks all that has no scope yet; 0 takes every mark off.
     Node inScope(int scope) const;
 
 private:

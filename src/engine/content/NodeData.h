@@ -9,6 +9,7 @@ struct Node::Data {
     std::shared_ptr<const std::string> file;
     int line = 0;
     int scope = 0;
+    std::uint64_t identity = 0;
     // Whether this node or one below it mentions a parameter.
     bool parametric = false;
     std::string text;

@@ -25,6 +25,8 @@ struct Clock {
     double game = 0;
     double real = 0;
     double sceneLoadedAt = 0;
+    // Game time that no physics step has covered yet.
+    double unsimulated = 0;
     float delta = 0;
     float realDelta = 0;
     float scale = 1;

@@ -58,6 +58,7 @@ public:
                 guarded(object.component(i), [&] { (object.component(i).*callback)(arguments...); });
     }
 
+    static void deliver(Component& receiver, const MessageInfo& message, const Argument& argument);
     static void report(const Component& component, const std::exception& failure);
 };
 

@@ -65,7 +65,12 @@ concept Record = !std::derived_from<T, Entity> && requires(Type<T> & type)
 
 template <PlainValue T>
 struct Codec<T> {
-    static void read(T& value, const Node& node, Reader&) { value = node.as<T>(); }
+    // None leaves the default, so that a template's parameter can be optional.
+    static void read(T& value, const Node& node, Reader&)
+    {
+        if (node)
+            value = node.as<T>();
+    }
 
     static std::string print(const T& value)
     {

@@ -19,6 +19,14 @@ public:
     static SceneObject& create(std::string name);
     ~SceneObject() override;
 
+    // Only the engine can make one.
+    class Key {
+        friend class Lifecycle;
+        Key() = default;
+    };
+
+    explicit SceneObject(Key) {}
+
     const std::string& name() const { return objectName; }
     void setName(std::string name) { objectName = std::move(name); }
     // "gate/lock"
@@ -171,8 +179,6 @@ private:
         Mat4 matrix;
         Quat rotation;
     };
-
-    SceneObject() = default;
 
     template <class T>
     static bool isA(const Component& component)

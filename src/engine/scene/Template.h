@@ -22,6 +22,8 @@ public:
 
     bool operator==(const Template& other) const { return recipe == other.recipe && live == other.live; }
 
+    // Every template that content has written in place so far, for the content check.
+    static std::vector<Template> writtenInPlace();
     // Frees the built templates: those that nothing refers to any more, or all.
     static void releaseUnused();
     static void releaseAll();
@@ -29,6 +31,8 @@ public:
 private:
     friend struct Codec<Template>;
     struct Recipe;
+
+    static Template of(const Node& node, std::string_view name);
 
     std::shared_ptr<Recipe> recipe;
     Ref<SceneObject> live;

@@ -75,6 +75,8 @@ struct TypeInfo {
     TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&));
 
     const FieldInfo* field(std::string_view name) const;
+    // The method that answers that message; one that takes the argument is preferred.
+    const MessageInfo* message(std::string_view name, const Argument& argument) const;
     void read(void* owner, const Node& values, Reader& reader) const;
     void remap(void* owner, const Remap& remap) const;
     std::string print(const void* owner) const;
