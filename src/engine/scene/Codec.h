@@ -165,7 +165,7 @@ struct Codec<Ref<T>> {
             return ref ? ref->Component::object().path() : "none";
     }
 
-    static bool matches(const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }
+    static bool matches(const Component& component) { return Ref<const Component>(component).as<T>().get(); }
 };
 
 template <class T>

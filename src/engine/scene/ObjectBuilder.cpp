@@ -185,7 +185,8 @@ void ObjectBuilder::applyTemplates(SceneObject& target, const Node& description,
 
         // Only the outermost template gives the name.
         const std::string name = target.name();
-        const bool givesName = &use == description["use"].items().data() && item["name"] && name == defaultName(use.text());
+        const bool givesName =
+            &use == description["use"].items().data() && item["name"] && name == defaultName(use.text());
         templatesInUse.push_back(use.text());
         apply(target, bindParameters(item, own), target);
         templatesInUse.pop_back();
@@ -255,7 +256,8 @@ void ObjectBuilder::addChildren(SceneObject& parent, const Node& children, Scene
             if (isArgument)
                 templatesInUse = outerTemplates;
             if (object.name().empty())
-                object.setName(child["model"].isScalar() ? std::string(split(child["model"].text(), '/').back()) : "object");
+                object.setName(child["model"].isScalar() ? std::string(split(child["model"].text(), '/').back())
+                                                         : "object");
         }
     }
 }

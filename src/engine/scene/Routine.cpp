@@ -113,8 +113,7 @@ void Wait::await_suspend(std::coroutine_handle<> waiting) const
     }
 }
 
-RoutineTask::RoutineTask(Component& host, Routine body)
-    : owner(host), routine(std::move(body)), waiting(routine->frame)
+RoutineTask::RoutineTask(Component& host, Routine body) : owner(host), routine(std::move(body)), waiting(routine->frame)
 {}
 
 void RoutineTask::resume()

@@ -183,7 +183,10 @@ private:
     template <class T>
     static bool isA(const Component& component)
     {
-        return dynamic_cast<const T*>(&component) != nullptr;
+        if constexpr (std::same_as<T, Component>)
+            return true;
+        else
+            return dynamic_cast<const T*>(&component) != nullptr;
     }
 
     template <class T>

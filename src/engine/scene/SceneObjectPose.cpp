@@ -67,7 +67,8 @@ void SceneObject::lookAt(Vec3 point, Vec3 up)
 
 Vec3 SceneObject::pointToLocal(Vec3 point) const
 {
-    const Vec3 scaled = local.rotation.inverse() * ((parentObject ? parentObject->pointToLocal(point) : point) - local.position);
+    const Vec3 scaled =
+        local.rotation.inverse() * ((parentObject ? parentObject->pointToLocal(point) : point) - local.position);
     const auto divided = [](float length, float scale) { return std::abs(scale) > 1e-12f ? length / scale : 0; };
     return {divided(scaled.x, local.scale.x), divided(scaled.y, local.scale.y), divided(scaled.z, local.scale.z)};
 }
