@@ -1,9 +1,41 @@
 #include "engine/storage/StorageSystem.h"
 
-namespace engine {
+#include "engine/host/Application.h"
+#include "engine/storage/Store.h"
 
-StorageSystem::StorageSystem() = default;
-StorageSystem::~StorageSystem() = default;
-void StorageSystem::update() {}
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+std::optional<Store> store;
+
+} // namespace
+
+Store& Store::current()
+{
+    if (!store)
+        throw std::logic_error("the preferences are used while no engine runs");
+    return *store;
+}
+
+StorageSystem::StorageSystem()
+{
+    // Without the folder the game still runs, and every save reports its failure.
+    std::error_code ignored;
+    std::filesystem::create_directories(Application::dataFolder(), ignored);
+    store.emplace(Application::dataFolder());
+}
+
+StorageSystem::~StorageSystem()
+{
+    store->save();
+    store.reset();
+}
+
+void StorageSystem::update()
+{
+    store->retryFailedSave();
+}
 
 } // namespace engine
