@@ -16,23 +16,50 @@ Value get(std::string_view key, Value fallback)
 
 } // namespace
 
-int getInt(std::string_view key, int fallback) { return get(key, fallback); }
+int getInt(std::string_view key, int fallback)
+{
+    return get(key, fallback);
+}
 
-float getFloat(std::string_view key, float fallback) { return get(key, fallback); }
+float getFloat(std::string_view key, float fallback)
+{
+    return get(key, fallback);
+}
 
-std::string getString(std::string_view key, std::string_view fallback) { return get(key, std::string(fallback)); }
+std::string getString(std::string_view key, std::string_view fallback)
+{
+    return get(key, std::string(fallback));
+}
 
-void setInt(std::string_view key, int value) { Store::current().set(key, value); }
+void setInt(std::string_view key, int value)
+{
+    Store::current().set(key, value);
+}
 
-void setFloat(std::string_view key, float value) { Store::current().set(key, value); }
+void setFloat(std::string_view key, float value)
+{
+    Store::current().set(key, value);
+}
 
-void setString(std::string_view key, std::string_view value) { Store::current().set(key, std::string(value)); }
+void setString(std::string_view key, std::string_view value)
+{
+    Store::current().set(key, std::string(value));
+}
 
-bool has(std::string_view key) { return Store::current().values().contains(key); }
+bool has(std::string_view key)
+{
+    return Store::current().values().contains(key);
+}
 
-void remove(std::string_view key) { Store::current().remove(key); }
+void remove(std::string_view key)
+{
+    Store::current().remove(key);
+}
 
-void removeAll() { Store::current().removeAll(); }
+void removeAll()
+{
+    Store::current().removeAll();
+}
 
 std::vector<std::string> keys()
 {
@@ -42,6 +69,9 @@ std::vector<std::string> keys()
     return names;
 }
 
-bool save() { return Store::current().save(); }
+bool save()
+{
+    return Store::current().save();
+}
 
 } // namespace engine::Preferences

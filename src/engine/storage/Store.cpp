@@ -12,8 +12,8 @@ constexpr double retrySeconds = 5;
 
 // The copy is written only once the main file is safe, so it need not make the frame wait for the disk.
 Store::Store(const std::string& folder)
-    : main{{folder + "/save.db", StoreFile::Survives::powerCut}},
-      lastGood{{folder + "/save.backup.db", StoreFile::Survives::crash}}
+    : main{{folder + "/save.db", StoreFile::Survives::powerCut}}, lastGood{{folder + "/save.backup.db",
+                                                                            StoreFile::Survives::crash}}
 {
     std::optional<StoredValues> found = main.read();
     if (!found && (found = lastGood.read())) {

@@ -13,8 +13,11 @@ std::string vrxBuildHelper::ReplaceStringWithVersionAndPlatform(std::string a_So
 }
 
 std::string vrxBuildHelper::ReplaceStringWithVersionAndPlatform(std::string a_SourceString,
-    std::string_view a_VersionString, std::string_view a_FullVersionString, std::string_view a_PlatformString,
-    std::string_view a_AndroidBundleVersionCodeString, std::string_view a_RevisionString)
+                                                                std::string_view a_VersionString,
+                                                                std::string_view a_FullVersionString,
+                                                                std::string_view a_PlatformString,
+                                                                std::string_view a_AndroidBundleVersionCodeString,
+                                                                std::string_view a_RevisionString)
 {
     const std::pair<std::string_view, std::string_view> fillings[] = {
         {BUILD_LOCATION_VERSION_REPLACE, SkipVersionReplaceString ? "version" : a_VersionString},

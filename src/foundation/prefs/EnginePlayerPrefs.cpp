@@ -21,25 +21,55 @@ std::optional<Bytes> Base64PlayerPrefs::_GetBytes(std::string_view a_Key) const
     return std::nullopt;
 }
 
-void EnginePlayerPrefs::_SetFloat(std::string_view a_Key, float a_Value) { Preferences::setFloat(storedKey(a_Key), a_Value); }
+void EnginePlayerPrefs::_SetFloat(std::string_view a_Key, float a_Value)
+{
+    Preferences::setFloat(storedKey(a_Key), a_Value);
+}
 
-void EnginePlayerPrefs::_SetInt(std::string_view a_Key, int a_Value) { Preferences::setInt(storedKey(a_Key), a_Value); }
+void EnginePlayerPrefs::_SetInt(std::string_view a_Key, int a_Value)
+{
+    Preferences::setInt(storedKey(a_Key), a_Value);
+}
 
-void EnginePlayerPrefs::_SetString(std::string_view a_Key, std::string_view a_Value) { Preferences::setString(storedKey(a_Key), a_Value); }
+void EnginePlayerPrefs::_SetString(std::string_view a_Key, std::string_view a_Value)
+{
+    Preferences::setString(storedKey(a_Key), a_Value);
+}
 
-float EnginePlayerPrefs::_GetFloat(std::string_view a_Key, float a_DefaultValue) const { return Preferences::getFloat(storedKey(a_Key), a_DefaultValue); }
+float EnginePlayerPrefs::_GetFloat(std::string_view a_Key, float a_DefaultValue) const
+{
+    return Preferences::getFloat(storedKey(a_Key), a_DefaultValue);
+}
 
-int EnginePlayerPrefs::_GetInt(std::string_view a_Key, int a_DefaultValue) const { return Preferences::getInt(storedKey(a_Key), a_DefaultValue); }
+int EnginePlayerPrefs::_GetInt(std::string_view a_Key, int a_DefaultValue) const
+{
+    return Preferences::getInt(storedKey(a_Key), a_DefaultValue);
+}
 
-std::string EnginePlayerPrefs::_GetString(std::string_view a_Key, std::string_view a_DefaultValue) const { return Preferences::getString(storedKey(a_Key), a_DefaultValue); }
+std::string EnginePlayerPrefs::_GetString(std::string_view a_Key, std::string_view a_DefaultValue) const
+{
+    return Preferences::getString(storedKey(a_Key), a_DefaultValue);
+}
 
-bool EnginePlayerPrefs::_HasKey(std::string_view a_Key) const { return Preferences::has(storedKey(a_Key)); }
+bool EnginePlayerPrefs::_HasKey(std::string_view a_Key) const
+{
+    return Preferences::has(storedKey(a_Key));
+}
 
-void EnginePlayerPrefs::_Save() { Preferences::save(); }
+void EnginePlayerPrefs::_Save()
+{
+    Preferences::save();
+}
 
-void EnginePlayerPrefs::_DeleteKey(std::string_view a_Key) { Preferences::remove(storedKey(a_Key)); }
+void EnginePlayerPrefs::_DeleteKey(std::string_view a_Key)
+{
+    Preferences::remove(storedKey(a_Key));
+}
 
-void EnginePlayerPrefs::_DeleteAll() { Preferences::removeAll(); }
+void EnginePlayerPrefs::_DeleteAll()
+{
+    Preferences::removeAll();
+}
 
 bool EnginePlayerPrefs::canUseCloud(std::string_view pref)
 {

@@ -52,21 +52,45 @@ void forEachTable(auto visit)
 
 } // namespace
 
-void InMemoryPlayerPrefs::SetFloat(std::string_view a_Key, float a_Value) { m_FloatDictionary[std::string(a_Key)] = a_Value; }
+void InMemoryPlayerPrefs::SetFloat(std::string_view a_Key, float a_Value)
+{
+    m_FloatDictionary[std::string(a_Key)] = a_Value;
+}
 
-void InMemoryPlayerPrefs::SetInt(std::string_view a_Key, int a_Value) { m_IntDictionary[std::string(a_Key)] = a_Value; }
+void InMemoryPlayerPrefs::SetInt(std::string_view a_Key, int a_Value)
+{
+    m_IntDictionary[std::string(a_Key)] = a_Value;
+}
 
-void InMemoryPlayerPrefs::SetString(std::string_view a_Key, std::string_view a_Value) { m_StringDictionary[std::string(a_Key)] = a_Value; }
+void InMemoryPlayerPrefs::SetString(std::string_view a_Key, std::string_view a_Value)
+{
+    m_StringDictionary[std::string(a_Key)] = a_Value;
+}
 
-void InMemoryPlayerPrefs::SetBytes(std::string_view a_Key, const std::optional<Bytes>& a_Bytes) { m_BytesDictionary[std::string(a_Key)] = a_Bytes; }
+void InMemoryPlayerPrefs::SetBytes(std::string_view a_Key, const std::optional<Bytes>& a_Bytes)
+{
+    m_BytesDictionary[std::string(a_Key)] = a_Bytes;
+}
 
-float InMemoryPlayerPrefs::GetFloat(std::string_view a_Key, float a_DefaultValue) { return m_FloatDictionary.valueOr(a_Key, a_DefaultValue); }
+float InMemoryPlayerPrefs::GetFloat(std::string_view a_Key, float a_DefaultValue)
+{
+    return m_FloatDictionary.valueOr(a_Key, a_DefaultValue);
+}
 
-int InMemoryPlayerPrefs::GetInt(std::string_view a_Key, int a_DefaultValue) { return m_IntDictionary.valueOr(a_Key, a_DefaultValue); }
+int InMemoryPlayerPrefs::GetInt(std::string_view a_Key, int a_DefaultValue)
+{
+    return m_IntDictionary.valueOr(a_Key, a_DefaultValue);
+}
 
-std::string InMemoryPlayerPrefs::GetString(std::string_view a_Key, std::string_view a_DefaultValue) { return m_StringDictionary.valueOr(a_Key, std::string(a_DefaultValue)); }
+std::string InMemoryPlayerPrefs::GetString(std::string_view a_Key, std::string_view a_DefaultValue)
+{
+    return m_StringDictionary.valueOr(a_Key, std::string(a_DefaultValue));
+}
 
-std::optional<Bytes> InMemoryPlayerPrefs::GetBytes(std::string_view a_Key) { return m_BytesDictionary.valueOr(a_Key, std::nullopt); }
+std::optional<Bytes> InMemoryPlayerPrefs::GetBytes(std::string_view a_Key)
+{
+    return m_BytesDictionary.valueOr(a_Key, std::nullopt);
+}
 
 bool InMemoryPlayerPrefs::HasKey(std::string_view a_Key)
 {
@@ -75,9 +99,15 @@ bool InMemoryPlayerPrefs::HasKey(std::string_view a_Key)
     return found;
 }
 
-void InMemoryPlayerPrefs::DeleteKey(std::string_view a_Key) { forEachTable([&](auto& table) { table.erase(std::string(a_Key)); }); }
+void InMemoryPlayerPrefs::DeleteKey(std::string_view a_Key)
+{
+    forEachTable([&](auto& table) { table.erase(std::string(a_Key)); });
+}
 
-void InMemoryPlayerPrefs::DeleteAll() { forEachTable([](auto& table) { table.clear(); }); }
+void InMemoryPlayerPrefs::DeleteAll()
+{
+    forEachTable([](auto& table) { table.clear(); });
+}
 
 void InMemoryPlayerPrefs::SerializePlayerPrefs(RecordSerializer& a_RecordSerializer)
 {

@@ -11,27 +11,64 @@ IPlayerPrefs& LocalPlayerPrefs::backingStore()
     return m_PlayerPrefs;
 }
 
-void LocalPlayerPrefs::SetFloat(std::string_view a_Key, float a_Value) { backingStore()._SetFloat(a_Key, a_Value); MarkAsDirty(); }
+void LocalPlayerPrefs::SetFloat(std::string_view a_Key, float a_Value)
+{
+    backingStore()._SetFloat(a_Key, a_Value);
+    MarkAsDirty();
+}
 
-void LocalPlayerPrefs::SetInt(std::string_view a_Key, int a_Value) { backingStore()._SetInt(a_Key, a_Value); MarkAsDirty(); }
+void LocalPlayerPrefs::SetInt(std::string_view a_Key, int a_Value)
+{
+    backingStore()._SetInt(a_Key, a_Value);
+    MarkAsDirty();
+}
 
-void LocalPlayerPrefs::SetString(std::string_view a_Key, std::string_view a_Value) { backingStore()._SetString(a_Key, a_Value); MarkAsDirty(); }
+void LocalPlayerPrefs::SetString(std::string_view a_Key, std::string_view a_Value)
+{
+    backingStore()._SetString(a_Key, a_Value);
+    MarkAsDirty();
+}
 
-void LocalPlayerPrefs::SetBytes(std::string_view a_Key, const std::optional<Bytes>& a_Value) { backingStore()._SetBytes(a_Key, a_Value); MarkAsDirty(); }
+void LocalPlayerPrefs::SetBytes(std::string_view a_Key, const std::optional<Bytes>& a_Value)
+{
+    backingStore()._SetBytes(a_Key, a_Value);
+    MarkAsDirty();
+}
 
-float LocalPlayerPrefs::GetFloat(std::string_view a_Key, float a_DefaultValue) { return backingStore()._GetFloat(a_Key, a_DefaultValue); }
+float LocalPlayerPrefs::GetFloat(std::string_view a_Key, float a_DefaultValue)
+{
+    return backingStore()._GetFloat(a_Key, a_DefaultValue);
+}
 
-int LocalPlayerPrefs::GetInt(std::string_view a_Key, int a_DefaultValue) { return backingStore()._GetInt(a_Key, a_DefaultValue); }
+int LocalPlayerPrefs::GetInt(std::string_view a_Key, int a_DefaultValue)
+{
+    return backingStore()._GetInt(a_Key, a_DefaultValue);
+}
 
-std::string LocalPlayerPrefs::GetString(std::string_view a_Key, std::string_view a_DefaultValue) { return backingStore()._GetString(a_Key, a_DefaultValue); }
+std::string LocalPlayerPrefs::GetString(std::string_view a_Key, std::string_view a_DefaultValue)
+{
+    return backingStore()._GetString(a_Key, a_DefaultValue);
+}
 
-std::optional<Bytes> LocalPlayerPrefs::GetBytes(std::string_view a_Key) { return backingStore()._GetBytes(a_Key); }
+std::optional<Bytes> LocalPlayerPrefs::GetBytes(std::string_view a_Key)
+{
+    return backingStore()._GetBytes(a_Key);
+}
 
-bool LocalPlayerPrefs::HasKey(std::string_view a_Key) { return backingStore()._HasKey(a_Key); }
+bool LocalPlayerPrefs::HasKey(std::string_view a_Key)
+{
+    return backingStore()._HasKey(a_Key);
+}
 
-void LocalPlayerPrefs::DeleteKey(std::string_view a_Key) { backingStore()._DeleteKey(a_Key); }
+void LocalPlayerPrefs::DeleteKey(std::string_view a_Key)
+{
+    backingStore()._DeleteKey(a_Key);
+}
 
-void LocalPlayerPrefs::DeleteAll() { backingStore()._DeleteAll(); }
+void LocalPlayerPrefs::DeleteAll()
+{
+    backingStore()._DeleteAll();
+}
 
 void LocalPlayerPrefs::Save()
 {

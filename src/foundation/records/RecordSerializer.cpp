@@ -19,14 +19,23 @@ RecordSerializer::RecordSerializer(std::string_view a_ByteArrayAsString, int a_S
     : RecordSerializer(Base64::decode(a_ByteArrayAsString), a_StartingIndex)
 {}
 
-std::string RecordSerializer::ByteArrayAsString() const { return Base64::encode(m_ByteStream); }
+std::string RecordSerializer::ByteArrayAsString() const
+{
+    return Base64::encode(m_ByteStream);
+}
 
 // Writing
 
-void RecordSerializer::append(const Bytes& bytes) { m_ByteStream.insert(m_ByteStream.end(), bytes.begin(), bytes.end()); }
+void RecordSerializer::append(const Bytes& bytes)
+{
+    m_ByteStream.insert(m_ByteStream.end(), bytes.begin(), bytes.end());
+}
 
 template <class T>
-void RecordSerializer::write(T value) { append(VRXBitConverter::GetBytes(value)); }
+void RecordSerializer::write(T value)
+{
+    append(VRXBitConverter::GetBytes(value));
+}
 
 // clang-format off
 void RecordSerializer::Serialize(bool value) { write(value); }
@@ -75,7 +84,8 @@ void RecordSerializer::SerializeIntAsSingleByte(int value)
     const int clamped = std::clamp(value, 0, 255);
     if (clamped != value)
         Log::warning("Warning! Serializing an int as a byte, but it is outside of the range of a byte! it will be "
-                     "clamped between 0 and 255! Value was [{}].", value);
+                     "clamped between 0 and 255! Value was [{}].",
+                     value);
     Serialize(static_cast<std::uint8_t>(clamped));
 }
 
@@ -97,7 +107,10 @@ Bytes RecordSerializer::take(std::int64_t size)
 }
 
 template <class T>
-T RecordSerializer::read() { return VRXBitConverter::To<T>(m_ByteStream, advance(sizeof(T))); }
+T RecordSerializer::read()
+{
+    return VRXBitConverter::To<T>(m_ByteStream, advance(sizeof(T)));
+}
 
 // clang-format off
 bool RecordSerializer::DeserializeBool() { return read<bool>(); }

@@ -5,17 +5,41 @@
 #include "platform/storage/StorageManager.h"
 #include "platform/users/ConsoleUserManager.h"
 
-int saveManager::GetInt(std::string_view a_Key) { guard("GetInt", a_Key); return LocalPlayerPrefs::GetInt(a_Key); }
+int saveManager::GetInt(std::string_view a_Key)
+{
+    guard("GetInt", a_Key);
+    return LocalPlayerPrefs::GetInt(a_Key);
+}
 
-float saveManager::GetFloat(std::string_view a_Key) { guard("GetFloat", a_Key); return LocalPlayerPrefs::GetFloat(a_Key); }
+float saveManager::GetFloat(std::string_view a_Key)
+{
+    guard("GetFloat", a_Key);
+    return LocalPlayerPrefs::GetFloat(a_Key);
+}
 
-std::string saveManager::GetString(std::string_view a_Key) { guard("GetString", a_Key); return LocalPlayerPrefs::GetString(a_Key); }
+std::string saveManager::GetString(std::string_view a_Key)
+{
+    guard("GetString", a_Key);
+    return LocalPlayerPrefs::GetString(a_Key);
+}
 
-std::optional<Bytes> saveManager::GetBytes(std::string_view a_Key) { guard("GetBytes", a_Key); return LocalPlayerPrefs::GetBytes(a_Key); }
+std::optional<Bytes> saveManager::GetBytes(std::string_view a_Key)
+{
+    guard("GetBytes", a_Key);
+    return LocalPlayerPrefs::GetBytes(a_Key);
+}
 
-bool saveManager::HasKey(std::string_view a_Key) { guard("HasKey", a_Key); return LocalPlayerPrefs::HasKey(a_Key); }
+bool saveManager::HasKey(std::string_view a_Key)
+{
+    guard("HasKey", a_Key);
+    return LocalPlayerPrefs::HasKey(a_Key);
+}
 
-void saveManager::SetInt(std::string_view a_Key, int a_Value) { guard("SetInt", a_Key); LocalPlayerPrefs::SetInt(a_Key, a_Value); }
+void saveManager::SetInt(std::string_view a_Key, int a_Value)
+{
+    guard("SetInt", a_Key);
+    LocalPlayerPrefs::SetInt(a_Key, a_Value);
+}
 
 void saveManager::SetFloat(std::string_view a_Key, float a_Value)
 {
@@ -23,15 +47,35 @@ void saveManager::SetFloat(std::string_view a_Key, float a_Value)
     LocalPlayerPrefs::SetFloat(a_Key, a_Value);
 }
 
-void saveManager::SetString(std::string_view a_Key, std::string_view a_Value) { guard("SetString", a_Key); LocalPlayerPrefs::SetString(a_Key, a_Value); }
+void saveManager::SetString(std::string_view a_Key, std::string_view a_Value)
+{
+    guard("SetString", a_Key);
+    LocalPlayerPrefs::SetString(a_Key, a_Value);
+}
 
-void saveManager::SetBytes(std::string_view a_Key, const std::optional<Bytes>& a_Bytes) { guard("SetBytes", a_Key); LocalPlayerPrefs::SetBytes(a_Key, a_Bytes); }
+void saveManager::SetBytes(std::string_view a_Key, const std::optional<Bytes>& a_Bytes)
+{
+    guard("SetBytes", a_Key);
+    LocalPlayerPrefs::SetBytes(a_Key, a_Bytes);
+}
 
-void saveManager::DeleteKey(std::string_view a_Key) { Initialise(); LocalPlayerPrefs::DeleteKey(a_Key); }
+void saveManager::DeleteKey(std::string_view a_Key)
+{
+    Initialise();
+    LocalPlayerPrefs::DeleteKey(a_Key);
+}
 
-void saveManager::DeleteAll() { Initialise(); LocalPlayerPrefs::DeleteAll(); }
+void saveManager::DeleteAll()
+{
+    Initialise();
+    LocalPlayerPrefs::DeleteAll();
+}
 
-void saveManager::Save() { Initialise(); LocalPlayerPrefs::Save(); }
+void saveManager::Save()
+{
+    Initialise();
+    LocalPlayerPrefs::Save();
+}
 
 void saveManager::SetRecordSerializableObject(std::string_view a_Key, const IRecordSerializable& a_Object)
 {
@@ -46,7 +90,10 @@ void saveManager::readRecord(Bytes bytes, IRecordSerializable& record)
     record.Deserialize(reader);
 }
 
-bool saveManager::debugMode() { return true; }
+bool saveManager::debugMode()
+{
+    return true;
+}
 
 bool saveManager::Debug_HasValidUser()
 {

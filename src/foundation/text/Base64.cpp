@@ -24,7 +24,8 @@ Bytes decode(std::string_view text)
 
     Bytes bytes(text.size() / 4 * 3);
     if (!text.empty())
-        EVP_DecodeBlock(bytes.data(), reinterpret_cast<const std::uint8_t*>(text.data()), static_cast<int>(text.size()));
+        EVP_DecodeBlock(bytes.data(), reinterpret_cast<const std::uint8_t*>(text.data()),
+                        static_cast<int>(text.size()));
     bytes.resize(bytes.size() - padding.size());
     return bytes;
 }

@@ -28,7 +28,8 @@ public:
     {
         if (std::exchange(m_IsInitialised, true))
             return;
-        Log::info("Initialising Modular Manager [{}]. Have a total of {} modules.", className(typeid(T1)), m_ModulesList.size());
+        Log::info("Initialising Modular Manager [{}]. Have a total of {} modules.", className(typeid(T1)),
+                  m_ModulesList.size());
         // A module may register another, which is then initialised at once.
         for (std::size_t i = 0, count = m_ModulesList.size(); i < count; ++i)
             m_ModulesList[i]->Initialise(*this);
@@ -40,7 +41,8 @@ public:
         if (std::unique_ptr<T2> module = GetModuleForPlatform(CurrentPlatform()))
             RegisterNewModule(std::move(module));
         else
-            Log::warning("Module to register for platform [{}] is null for manager [{}].", enumName(CurrentPlatform()), className(typeid(T1)));
+            Log::warning("Module to register for platform [{}] is null for manager [{}].", enumName(CurrentPlatform()),
+                         className(typeid(T1)));
     }
 
     virtual void RegisterNewModule(std::unique_ptr<T2> a_ModuleToRegister)

@@ -14,7 +14,8 @@ void StorageManager::LoadStorageForUser(ConsoleUser a_ConsoleUser, IStorageModul
         a_Callback(false, std::nullopt);
 }
 
-void StorageManager::SaveStorageForUser(ConsoleUser a_ConsoleUser, const Block& a_DataToSave, IStorageModule::SaveCallback a_Callback)
+void StorageManager::SaveStorageForUser(ConsoleUser a_ConsoleUser, const Block& a_DataToSave,
+                                        IStorageModule::SaveCallback a_Callback)
 {
     const auto onAnswer = [=, self = Ref(*this)](bool success) {
         if (a_Callback)

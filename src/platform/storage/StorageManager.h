@@ -34,7 +34,8 @@ public:
 
     // The callbacks may be empty.
     void LoadStorageForUser(ConsoleUser a_ConsoleUser, IStorageModule::LoadCallback a_Callback);
-    void SaveStorageForUser(ConsoleUser a_ConsoleUser, const Block& a_DataToSave, IStorageModule::SaveCallback a_Callback);
+    void SaveStorageForUser(ConsoleUser a_ConsoleUser, const Block& a_DataToSave,
+                            IStorageModule::SaveCallback a_Callback);
 
     IStorageModule* PrimaryStorageModule() const { return firstModule(); }
     std::unique_ptr<IStorageModule> GetModuleForPlatform(SupportedModulePlatforms a_Platform) override;

@@ -39,9 +39,15 @@ void ConsoleUserManager::signIn(SignInCallback callback, const Who& who)
     *returned = true;
 }
 
-void ConsoleUserManager::SignInPrimaryUser(SignInCallback a_Callback, int a_RequestingJoystickID) { signIn(std::move(a_Callback), a_RequestingJoystickID); }
+void ConsoleUserManager::SignInPrimaryUser(SignInCallback a_Callback, int a_RequestingJoystickID)
+{
+    signIn(std::move(a_Callback), a_RequestingJoystickID);
+}
 
-void ConsoleUserManager::SignInPrimaryUser(SignInCallback a_Callback, const std::string& a_UserUniqueID) { signIn(std::move(a_Callback), a_UserUniqueID); }
+void ConsoleUserManager::SignInPrimaryUser(SignInCallback a_Callback, const std::string& a_UserUniqueID)
+{
+    signIn(std::move(a_Callback), a_UserUniqueID);
+}
 
 void ConsoleUserManager::finishSignIn(bool success, const ConsoleUser& user, const SignInCallback& callback)
 {
@@ -51,9 +57,15 @@ void ConsoleUserManager::finishSignIn(bool success, const ConsoleUser& user, con
     callback(success, user);
 }
 
-bool ConsoleUserManager::CanAutoSignIn() const { return firstModule() && firstModule()->CanAutoSignIn(); }
+bool ConsoleUserManager::CanAutoSignIn() const
+{
+    return firstModule() && firstModule()->CanAutoSignIn();
+}
 
-bool ConsoleUserManager::CanChangePrimaryUser() const { return firstModule() && firstModule()->CanChangePrimaryUser(); }
+bool ConsoleUserManager::CanChangePrimaryUser() const
+{
+    return firstModule() && firstModule()->CanChangePrimaryUser();
+}
 
 void ConsoleUserManager::DoChangePrimaryUser()
 {
@@ -100,7 +112,8 @@ Asset<Texture> ConsoleUserManager::GetCachedUserImageForUser(const ConsoleUser& 
     return a_User ? m_CachedUserImagesDict[imageKey(*a_User, a_Size)] : nullptr;
 }
 
-void ConsoleUserManager::SetCachedUserImageForUser(const ConsoleUser& a_User, UserIconSize a_Size, Asset<Texture> a_Image)
+void ConsoleUserManager::SetCachedUserImageForUser(const ConsoleUser& a_User, UserIconSize a_Size,
+                                                   Asset<Texture> a_Image)
 {
     if (a_User)
         m_CachedUserImagesDict[imageKey(*a_User, a_Size)] = std::move(a_Image);
