@@ -1,0 +1,58 @@
+#include "support/EngineTest.h"
+
+namespace {
+
+MATCHER_P(IsNear, expected, "is near " + toText(expected))
+{
+    *result_listener << toText(arg);
+    return distance(arg, expected) < 0.01f;
+}
+
+TEST(MathTest, RotationsFollowTheLeftHandedConvention)
+{
+    EXPECT_THAT(Quat::euler(0, 90, 0) * Vec3::forward, IsNear(Vec3::right));
+    EXPECT_THAT(Quat::euler(90, 0, 0) * Vec3::forward, IsNear(Vec3::down));
+    EXPECT_THAT(Quat::euler(90, 0, 90) * Vec3::right, IsNear(Vec3::forward));
+    EXPECT_THAT(Quat::euler(-20, -100, 30).eulerAngles(), IsNear(Vec3{340, 260, 30}));
+    EXPECT_THAT(Quat::euler(90, 40, 0).eulerAngles(), IsNear(Vec3{90, 40, 0}));
+    EXPECT_THAT(Quat::lookRotation({1, -1, 0}).eulerAngles(), IsNear(Vec3{45, 90, 0}));
+    EXPECT_THAT(slerp(Quat::euler(0, 350, 0), Quat::euler(0, 30, 0), 0.5f).eulerAngles(), IsNear(Vec3{0, 10, 0}));
+    EXPECT_THAT(lerp(Quat::identity, Quat::euler(0, 30, 0), 7).eulerAngles(), IsNear(Vec3{0, 30, 0}));
+}
+
+TEST(MathTest, DegenerateInputGivesSoundResults)
+{
+    constexpr Quat zero{0, 0, 0, 0};
+    EXPECT_EQ(Quat::lookRotation({}), Quat::identity);
+    EXPECT_THAT(Quat::lookRotation(Vec3::up) * Vec3::forward, IsNear(Vec3::up));
+    EXPECT_THAT(Quat::fromTo(Vec3::up, Vec3::down) * Vec3::up, IsNear(Vec3::down));
+    EXPECT_EQ(slerp(zero, zero, 0.5f), Quat::identity);
+    EXPECT_EQ(lerp(zero, zero, 0.5f), Quat::identity);
+    EXPECT_EQ(lerp(1.f, 2.f, std::nanf("")), 1);
+    EXPECT_EQ(roundToInt(2.5f), 2);
+    EXPECT_EQ(roundToInt(3.5f), 4);
+    EXPECT_EQ(floorToInt(1e20f), std::numeric_limits<int>::max());
+}
+
+TEST(RandomTest, MatchesThePublishedSequence)
+{
+    RandomStream stream(42, 54);
+    for (const std::uint32_t expected : {0xa15c02b7, 0x7b47f409u, 0xba1d3330, 0x83d2f293})
+        EXPECT_EQ(stream.next(), expected);
+}
+
+TEST(RandomTest, EveryDrawTakesOneStep)
+{
+    RandomStream drawn(7);
+    EXPECT_EQ(drawn.range(3, 3), 3);
+    EXPECT_THAT(drawn.range(5.f, 4.f), testing::FloatNear(4.5f, 0.5f));
+    drawn.insideUnitSphere();
+    drawn.range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+
+    RandomStream stepped(7);
+    for (int i = 0; i < 4; ++i)
+        stepped.next();
+    EXPECT_EQ(drawn.next(), stepped.next());
+}
+
+} // namespace
