@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game.h"
+
+// The planet's climate.
+class atmosphereManager : public Component {
+public:
+    static inline float planetTemperature = 0;
+};

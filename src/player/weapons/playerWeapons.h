@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/singletons/ComponentSingleton.h"
+
+// The player's weapons: ownership, ammunition, switching and firing.
+class playerWeapons : public ComponentSingleton<playerWeapons> {
+public:
+    static Ref<playerWeapons> manager() { return Instance(); }
+
+    static inline Ref<SceneObject> activeVezezid;
+
+    int lastWeapon = -1;
+    bool shooting = false;
+
+    void mobileButtonDown();
+    void mobileButtonUp();
+    void cycleWeaponsLeft();
+    void cycleWeaponsRight();
+    void pressedWeaponNum(int number);
+    void switchToWeapon(int index);
+    void refreshCurrentWeapon();
+
+    void setPause(bool state);
+    void holsterWeapon();
+    void unholsterWeapon();
+    void turnOffAllWeapons();
+    void turnOnAllWeapons();
+    void dropCarryingObject();
+
+    void gotNewWeapon(const std::string& pref);
+    void updateWeaponStats(int index);
+    void updateWeaponQuantity(const std::string& pref);
+    int getCapacity(int id);
+    int getRefillCost();
+    void refillAllWeaponAmmo();
+    void refillSpecificAmmo(const std::string& pref);
+    void saveCheckpointAmmo();
+    void loadCheckpointAmmo();
+
+    void spawnVezezid();
+    void setActiveVezezid(Ref<SceneObject> companion);
+    void removeVezezid();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game.h"
+
+// A cell of the star map. Known as starmapManager::IntVector2; it stands alone so that the story can hold one
+// without the whole star map.
+struct StarCell {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const StarCell&) const = default;
+
+    static void describe(Type<StarCell>& type) { type.field("x", &StarCell::x).field("y", &StarCell::y); }
+};

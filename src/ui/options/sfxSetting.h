@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game.h"
+
+// Keeps the volume of its audio source at the effects option.
+class sfxSetting : public Component {
+public:
+    // Set while something else fades the source.
+    bool disabled = false;
+};

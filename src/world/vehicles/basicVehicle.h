@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game.h"
+
+// A hover vehicle or a mount.
+class basicVehicle : public Component {
+public:
+    float getMagnitude() const;
+    void playerEnter();
+    void playerExit();
+    void forcePlayerExit();
+};
