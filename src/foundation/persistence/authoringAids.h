@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game.h"
+
+// Components that only hold what an author notes down in a scene. The running game reads none of them.
+
+class Notes : public Component {
+public:
+    std::string m_Notes;
+
+    static void describe(Type<Notes>& type);
+};
+
+class editorSceneObjects : public Component {
+public:
+    Ref<SceneObject> sceneObject;
+    std::vector<Template> additionalObjectsToSpawn;
+
+    static void describe(Type<editorSceneObjects>& type);
+};
+
+struct SceneObjectSaveData {
+    Ref<SceneObject> m_SceneObject;
+    bool m_Enabled = false;
+    bool m_Important = false;
+
+    static void describe(Type<SceneObjectSaveData>& type);
+};
+
+class SceneSaveManager : public Component {
+public:
+    static constexpr std::string_view DEFAULT_MODE = "Disabled";
+
+    std::string m_Mode{DEFAULT_MODE};
+    bool showSaveManager = false;
+    std::vector<SceneObjectSaveData> m_SceneObjects;
+
+    static void describe(Type<SceneSaveManager>& type);
+};
+
+class ComponentSaveManager : public Component {};
+class DebugSceneObject : public Component {};
