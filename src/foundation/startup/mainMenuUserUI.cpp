@@ -81,7 +81,7 @@ Routine mainMenuUserUI::openMenu()
             showPressAnyKey();
         setSceneObjectsActive(false);
     }
-    //PRESENCE MAIN_MENU
+    // PRESENCE MAIN_MENU
 }
 
 void mainMenuUserUI::GetUserAccounts()
@@ -136,7 +136,7 @@ void mainMenuUserUI::LoadedUserDataFromStorage(const StorageManager::Block& byte
 
     setSceneObjectsActive(true);
     UpdateUIForUserDataReady();
-    //ANALYTICS
+    // ANALYTICS
 }
 
 void mainMenuUserUI::UpdateUIForUserDataReady()
@@ -157,7 +157,7 @@ void mainMenuUserUI::StartGame()
 {
     m_CutsceneManager->setActive(true);
     object().setActive(false);
-    //PRESENCE PLAYING_GAME
+    // PRESENCE PLAYING_GAME
 }
 
 void mainMenuUserUI::SignOutCurrentUser()
