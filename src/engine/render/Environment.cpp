@@ -17,7 +17,8 @@ void describeLighting(Type<T>& type)
         .field("fog", &Lighting::fog)
         .field("fogColor", &Lighting::fogColor)
         .field("fogStart", &Lighting::fogStart)
-        .field("fogEnd", &Lighting::fogEnd);
+        .field("fogEnd", &Lighting::fogEnd)
+        .field("stars", &Lighting::stars);
 }
 
 } // namespace

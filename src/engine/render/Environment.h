@@ -23,6 +23,9 @@ struct Lighting {
     float fogStart = 30;
     float fogEnd = 300;
 
+    // How brightly stars show wherever the sky is dark.
+    float stars = 0;
+
     static Lighting& current();
     static void describe(Type<Lighting>& type);
 };

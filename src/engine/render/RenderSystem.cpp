@@ -1,22 +1,41 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/Engine.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/gpu/FramePainter.h"
 #include "engine/render/Material.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
+namespace {
+
+// That of the running engine, for the calls that draw outside its frame.
+FramePainter* activePainter = nullptr;
+
+} // namespace
 
 RenderSystem::RenderSystem()
 {
     Material::resetGlobals();
     Lighting::current() = {};
-    Scenes::unloading().add(this, [] { Lighting::current() = {}; });
+    if (Engine::settings().display != Settings::Display::none)
+        painter = std::make_unique<FramePainter>();
+    activePainter = painter.get();
+
+    Scenes::unloading().add(this, [this] {
+        Lighting::current() = {};
+        if (painter)
+            painter->forgetScene();
+    });
 }
 
 RenderSystem::~RenderSystem()
 {
     Scenes::unloading().remove(this);
+    activePainter = nullptr;
 }
 
 void RenderSystem::simulate()
@@ -24,6 +43,38 @@ void RenderSystem::simulate()
     Stage::updateVisibility();
 }
 
-void RenderSystem::draw() {}
+void RenderSystem::draw()
+{
+    if (Engine::settings().display == Settings::Display::window)
+        painter->paintWindow();
+    else if (painter)
+        painter->paintOffscreen();
+}
+
+void Camera::render()
+{
+    if (activePainter)
+        activePainter->paintTarget(*this);
+}
+
+Picture Picture::ofScreen(int scale)
+{
+    if (activePainter)
+        return activePainter->capture(scale);
+    Picture black{Screen::width() * std::max(scale, 1), Screen::height() * std::max(scale, 1)};
+    black.pixels.assign(static_cast<std::size_t>(black.width * black.height), Color32::from(Color::black));
+    return black;
+}
+
+RenderStats RenderStats::lastFrame()
+{
+    return activePainter ? activePainter->lastStats() : RenderStats{};
+}
+
+void RenderStats::waitForGpu()
+{
+    if (activePainter)
+        glFinish();
+}
 
 } // namespace engine

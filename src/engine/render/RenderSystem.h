@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
+
+class FramePainter;
 
 // Draws the cameras and the overlay.
 class RenderSystem {
@@ -13,6 +17,10 @@ public:
     // Particles, and who is seen by a camera. Runs with or without a display.
     void simulate();
     void draw();
+
+private:
+    // None without a display.
+    std::unique_ptr<FramePainter> painter;
 };
 
 } // namespace engine

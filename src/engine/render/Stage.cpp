@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+// What has moved once is likely to move again; what is new may yet turn out to be a shot or a spark.
+constexpr int unrestAfterMoving = 600;
+constexpr int unrestWhenNew = 3;
+
 std::vector<Stage::Entry> staged;
 unsigned lastSerial = 0;
 
@@ -51,6 +55,7 @@ std::span<const Stage::Entry> Stage::entries()
 {
     for (Entry& entry : staged) {
         if (entry.moved) {
+            entry.unrest = entry.bounds.isEmpty() ? unrestWhenNew : unrestAfterMoving;
             entry.bounds = entry.renderer->bounds();
             entry.moved = entry.renderer->hasRestlessBounds();
         }
@@ -67,6 +72,7 @@ void Stage::updateVisibility()
     entries();
     std::vector<Ref<Renderer>> changed;
     for (Entry& entry : staged) {
+        entry.unrest = std::max(entry.unrest - 1, 0);
         const bool seen = std::ranges::any_of(views, [&](const View& view) {
             return view.holds(entry.bounds) && view.reaches(entry.bounds, entry.renderer->object().layer());
         });

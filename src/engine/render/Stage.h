@@ -17,8 +17,12 @@ public:
         Renderer* renderer = nullptr;
         // Counts up as renderers are enabled, to break ties in the drawing order.
         unsigned serial = 0;
+        // How many more frames it must rest to count as still.
+        int unrest = 0;
         bool moved = true;
         bool seen = false;
+
+        bool isStill() const { return unrest == 0; }
     };
 
     static void add(Renderer& renderer);

@@ -1,0 +1,72 @@
+// Goes in front of every shader. Positions are measured from the eye, so they stay exact far from the origin.
+precision highp float;
+
+// The same layout as SceneUniforms. Light is linear, so that it adds up; colours are as the screen shows them.
+layout(std140) uniform Scene {
+    mat4 toClip;
+    mat4 toShadow;
+    vec3 eye;
+    float time;
+    vec3 forward;
+    float orthographic;
+    vec3 toSun;
+    float sunDisc;
+    vec3 sunLight;
+    float stars;
+    vec3 ambientAbove;
+    float windPhase;
+    vec3 ambientAround;
+    float windReach;
+    vec3 ambientBelow;
+    float fogScale;
+    vec3 fogColor;
+    float fogOffset;
+    vec3 skyColor;
+    float shadowFadeScale;
+    vec3 sunHaze;
+    float shadowTexel;
+    vec2 shadowFocus;
+};
+
+float brightest(vec3 color)
+{
+    return max(color.r, max(color.g, color.b));
+}
+
+// A triangle wave, -1..1, of period 1.
+vec4 zigzag(vec4 x)
+{
+    return abs(fract(x) - 0.5) * 4.0 - 1.0;
+}
+
+// Nearly a cosine of period 1, and much cheaper.
+vec4 wave(vec4 x)
+{
+    vec4 z = zigzag(x);
+    return z * (1.5 - 0.5 * z * z);
+}
+
+// 0..1, the same for the same cell.
+float hash(vec3 cell)
+{
+    vec3 p = fract(cell * 0.1031);
+    p += dot(p, p.zyx + 31.32);
+    return fract((p.x + p.y) * p.z);
+}
+
+// The air's own colour in a direction: warmer towards the sun.
+vec3 haze(vec3 direction)
+{
+    float sunward = max(dot(direction, toSun), 0.0);
+    sunward *= sunward;
+    return fogColor + sunHaze * (sunward * sunward);
+}
+
+// The sky without its sun and stars.
+vec3 skyGrade(vec3 direction)
+{
+    float low = 1.0 - clamp(direction.y, 0.0, 1.0);
+    low *= low;
+    low *= low;
+    return mix(skyColor, haze(direction), low * (1.35 - 0.35 * low));
+}

@@ -1,0 +1,116 @@
+#include "engine/render/gpu/CameraPainter.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Stage.h"
+#include "engine/render/gpu/SceneUniforms.h"
+#include "engine/scene/Callbacks.h"
+
+namespace engine {
+namespace {
+
+// Far to near. Water is wide and lies under most of what is near it, so its centre says nothing: it comes first.
+float blendingOrder(const QueuedItem& item, float away)
+{
+    return item.material->shader == Material::Shader::water ? -infinity : -away;
+}
+
+void clear(const Camera& camera, Pass::Purpose purpose, bool isFirst)
+{
+    const Color color = camera.background;
+    const bool toScreen = purpose == Pass::Purpose::screen;
+    if (camera.clear == Camera::Clear::color)
+        DrawTarget::clearColor(toScreen ? color.withAlpha(0) : color.shaded(color.a));
+    else if (camera.clear == Camera::Clear::depth && toScreen && isFirst)
+        DrawTarget::clearColor(Color::clear);
+    DrawTarget::clearDepth();
+}
+
+} // namespace
+
+CameraPainter::CameraPainter(Device& shared, ItemPainter& itemPainter)
+    : device(shared), painter(itemPainter), shadows(shared, itemPainter)
+{}
+
+void CameraPainter::paint(Camera& camera, const DrawTarget& target, Pass::Purpose purpose, bool isFirst)
+{
+    Callbacks::toEnabled(camera.object(), Callbacks::preRender);
+    paintScene(camera, target, purpose, isFirst);
+    Callbacks::toEnabled(camera.object(), Callbacks::postRender);
+}
+
+void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, Pass::Purpose purpose, bool isFirst)
+{
+    const View view = camera.view(target.size());
+    const Ref<Light> sun = brightestSun();
+    const bool toScreen = purpose == Pass::Purpose::screen;
+    if (toScreen && isFirst) {
+        hasShadows = sun && sun->shadows;
+        if (hasShadows)
+            shadows.update(camera, view, sun->object().forward());
+    }
+
+    const Pass pass{view, purpose, Lighting::current().fog, toScreen && hasShadows, Lamps(view)};
+    SceneUniforms scene = SceneUniforms::of(view);
+    scene.setAir(Lighting::current(), camera.background);
+    scene.setWind();
+    if (sun)
+        scene.setSun(*sun);
+    if (pass.shadowed)
+        shadows.bind(scene);
+    device.setScene(scene);
+
+    const Queues queues = collect(camera, view);
+    target.bind();
+    clear(camera, purpose, isFirst);
+    painter.paint(queues.solid, pass);
+    if (camera.clear == Camera::Clear::sky)
+        paintSky(camera, pass);
+    painter.paint(queues.seeThrough, pass);
+    painter.paint(queues.onTop, pass);
+}
+
+CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& view)
+{
+    std::vector<const Stage::Entry*> inView;
+    for (const Stage::Entry& entry : Stage::entries())
+        if (view.holds(entry.bounds) && view.reaches(entry.bounds, entry.renderer->object().layer()))
+            inView.push_back(&entry);
+    std::ranges::sort(inView, {}, &Stage::Entry::serial);
+
+    Queues queues;
+    DrawList list;
+    for (const Stage::Entry* entry : inView) {
+        const Vec3 offset = entry->bounds.center() - view.position;
+        const float away = view.lens.orthographic ? dot(offset, view.forward) : offset.length();
+        list.clear();
+        entry->renderer->draw(list, camera);
+        for (const DrawItem& drawn : list) {
+            QueuedItem item(drawn, entry->bounds);
+            if (!item.shows() || (camera.target && item.material->texture == camera.target))
+                continue;
+            const bool solid = !item.material->onTop && !item.material->isSeeThrough();
+            item.order = solid ? away : blendingOrder(item, away);
+            (solid ? queues.solid : item.material->onTop ? queues.onTop : queues.seeThrough).push_back(item);
+        }
+    }
+    ItemPainter::group(queues.solid);
+    std::ranges::stable_sort(queues.seeThrough, {}, &QueuedItem::order);
+    std::ranges::stable_sort(queues.onTop, {}, &QueuedItem::order);
+    return queues;
+}
+
+void CameraPainter::paintSky(const Camera& camera, const Pass& pass)
+{
+    const View& view = pass.view;
+    const Vec2 spread = camera.orthographic ? view.lens.spread / (2 * view.lens.spread.y) : view.lens.spread;
+    Program& program = device.use("screen.vert", "sky.frag", Lighting::current().stars > 0 ? "STARS" : "");
+    program.set("across", packed(view.right * spread.x));
+    program.set("upward", packed(view.up * spread.y));
+    program.set("alphaMix", pass.purpose == Pass::Purpose::screen ? Color{0, 1} : Color{1, 0});
+    device.fill(true);
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/gpu/SunShadows.h"
+
+namespace engine {
+
+// Draws what one camera sees: shadows, solid surfaces, the sky, then whatever is see-through.
+class CameraPainter {
+public:
+    CameraPainter(Device& shared, ItemPainter& itemPainter);
+
+    // `purpose` is the screen or a texture. The first camera of the screen decides where shadows fall.
+    void paint(Camera& camera, const DrawTarget& target, Pass::Purpose purpose, bool isFirst);
+
+private:
+    struct Queues {
+        ItemQueue solid;
+        ItemQueue seeThrough;
+        ItemQueue onTop;
+    };
+
+    static Queues collect(const Camera& camera, const View& view);
+    void paintScene(const Camera& camera, const DrawTarget& target, Pass::Purpose purpose, bool isFirst);
+    void paintSky(const Camera& camera, const Pass& pass);
+
+    Device& device;
+    ItemPainter& painter;
+    SunShadows shadows;
+    bool hasShadows = false;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/gpu/Device.h"
+
+#include "engine/render/gpu/SceneUniforms.h"
+
+namespace engine {
+
+Device::Device()
+{
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    setScene({});
+}
+
+Program& Device::use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches)
+{
+    const std::string key = std::string(fragmentFile).append(switches);
+    Program& program = programs.try_emplace(key, vertexFile, fragmentFile, switches).first->second;
+    program.use();
+    return program;
+}
+
+void Device::setScene(const SceneUniforms& scene)
+{
+    fillBuffer(GL_UNIFORM_BUFFER, sceneBuffer, std::span(&scene, 1), GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, sceneBuffer);
+}
+
+void Device::fill(bool onlyBackground)
+{
+    setCapability(GL_DEPTH_TEST, onlyBackground);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    count(1);
+}
+
+void Device::count(int triangles)
+{
+    stats.triangles += triangles;
+    ++stats.drawCalls;
+}
+
+} // namespace engine

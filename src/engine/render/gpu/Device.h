@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/RenderStats.h"
+#include "engine/render/gpu/Program.h"
+#include "engine/render/gpu/Uploads.h"
+
+namespace engine {
+
+struct SceneUniforms;
+
+// What all passes share on the graphics card.
+class Device {
+public:
+    Device();
+
+    // Compiles it on first use.
+    Program& use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches = {});
+    void setScene(const SceneUniforms& scene);
+    // Runs the program in use over the whole target, or only where no depth has been written.
+    void fill(bool onlyBackground = false);
+    void count(int triangles);
+
+    Uploads uploads;
+    RenderStats stats;
+
+private:
+    std::map<std::string, Program> programs;
+    GlBuffer sceneBuffer;
+    GlVertexArray noVertices;
+};
+
+} // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/gpu/FramePainter.h"
+
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gpu/SceneUniforms.h"
+
+namespace engine {
+namespace {
+
+constexpr auto withDepth = FrameBuffer::Layout::colorAndDepth;
+// In pixels, to either side of a page.
+constexpr float overlayDepth = 10000;
+
+// Those before the last one that clears its background would only be painted over.
+std::vector<Ref<Camera>> screenCameras()
+{
+    std::vector<Ref<Camera>> showing;
+    for (const Ref<Camera>& camera : Camera::all()) {
+        if (camera->target)
+            continue;
+        if (camera->clear != Camera::Clear::depth)
+            showing.clear();
+        showing.push_back(camera);
+    }
+    return showing;
+}
+
+} // namespace
+
+void FramePainter::paintWindow()
+{
+    paintFrame({0, std::max(Screen::width(), 1), std::max(Screen::height(), 1)});
+}
+
+void FramePainter::paintOffscreen()
+{
+    paintFrame(FrameBuffer::sized(offscreen, Screen::width(), Screen::height(), withDepth).target());
+    glFlush();
+}
+
+Picture FramePainter::capture(int scale)
+{
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    scale = clampInt(scale, 1, std::max(largest / std::max({Screen::width(), Screen::height(), 1}), 1));
+    const FrameBuffer picture(Screen::width() * scale, Screen::height() * scale, withDepth);
+    paintFrame(picture.target());
+    return picture.read();
+}
+
+void FramePainter::paintTarget(Camera& camera)
+{
+    // A hook may take the texture from the camera while it is being drawn into.
+    if (const Asset<Texture> texture = camera.target)
+        cameras.paint(camera, device.uploads.targetFor(texture).target(), Pass::Purpose::texture, true);
+}
+
+void FramePainter::paintFrame(const DrawTarget& screen)
+{
+    for (const Ref<Camera>& camera : Camera::all())
+        paintTarget(*camera);
+    paintCameras(screen);
+    paintOverlay(screen);
+    device.uploads.endFrame();
+    stats = std::exchange(device.stats, {});
+}
+
+void FramePainter::paintCameras(const DrawTarget& screen)
+{
+    const std::vector<Ref<Camera>> showing = screenCameras();
+    if (showing.empty()) {
+        screen.bind();
+        DrawTarget::clearColor(Color::black);
+        return;
+    }
+
+    const FrameBuffer& picture = FrameBuffer::sized(scene, screen.width, screen.height, withDepth);
+    Finisher::Effects effects;
+    for (const Ref<Camera>& camera : showing) {
+        cameras.paint(*camera, picture.target(), Pass::Purpose::screen, camera == showing.front());
+        effects.addThoseOf(*camera);
+    }
+    finisher.finish(picture, effects, screen);
+}
+
+void FramePainter::paintOverlay(const DrawTarget& screen)
+{
+    Overlay overlay;
+    if (fillOverlay)
+        fillOverlay(overlay);
+
+    const float scale = screen.size().y / std::max(Screen::size().y, 1.f);
+    ItemQueue queue;
+    for (const OverlayItem& given : overlay) {
+        QueuedItem item(given, {});
+        if (given.clip)
+            item.clip = Rect{given.clip->min * scale, given.clip->max * scale};
+        if (item.shows())
+            queue.push_back(item);
+    }
+    if (queue.empty())
+        return;
+
+    const Vec2 middle = screen.size() / (2 * scale);
+    const View view(toVec3(middle), {}, {true, middle, -overlayDepth, overlayDepth});
+    SceneUniforms uniforms = SceneUniforms::of(view);
+    uniforms.setStudioLight();
+    device.setScene(uniforms);
+    screen.bind();
+    DrawTarget::clearDepth();
+    items.paint(queue, {view, Pass::Purpose::overlay});
+}
+
+} // namespace engine

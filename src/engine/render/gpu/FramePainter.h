@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gpu/CameraPainter.h"
+#include "engine/render/gpu/Finisher.h"
+
+namespace engine {
+
+// Draws whole frames: the cameras with a target, those of the screen, the image effects, the overlay.
+// Needs a current OpenGL ES 3 context for as long as it lives.
+class FramePainter {
+public:
+    void paintWindow();
+    void paintOffscreen();
+    Picture capture(int scale);
+    void paintTarget(Camera& camera);
+
+    const RenderStats& lastStats() const { return stats; }
+    // Frees the meshes and textures that the next frame does not use.
+    void forgetScene() { device.uploads.expireAll(); }
+
+private:
+    void paintFrame(const DrawTarget& screen);
+    void paintCameras(const DrawTarget& screen);
+    void paintOverlay(const DrawTarget& screen);
+
+    Device device;
+    ItemPainter items{device};
+    CameraPainter cameras{device, items};
+    Finisher finisher{device};
+    std::optional<FrameBuffer> scene;
+    std::optional<FrameBuffer> offscreen;
+    RenderStats stats;
+};
+
+} // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/render/gpu/ItemPainter.h"
+
+#include "engine/mesh/Mesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/View.h"
+
+#include <tuple>
+
+namespace engine {
+namespace {
+
+using Sides = Patches::Sides;
+
+// The locations in shaders/surface.vert.
+constexpr GLuint vertexAttributes = 4;
+constexpr GLuint instanceAttributes = 4;
+
+auto batchKey(const QueuedItem& item)
+{
+    return std::tuple(item.mesh, item.surface, item.material, item.mirrored);
+}
+
+bool sharesCall(const QueuedItem& a, const QueuedItem& b)
+{
+    const bool sameClip =
+        a.clip && b.clip ? a.clip->min == b.clip->min && a.clip->max == b.clip->max : !a.clip && !b.clip;
+    return batchKey(a) == batchKey(b) && sameClip;
+}
+
+std::span<const QueuedItem> leadingBatch(std::span<const QueuedItem> items)
+{
+    return {items.begin(), std::ranges::find_if(items, [&](const auto& item) { return !sharesCall(item, items[0]); })};
+}
+
+const void* atByte(std::size_t offset)
+{
+    return reinterpret_cast<const void*>(offset);
+}
+
+// A page's own panels and texts, as opposed to a model shown on it.
+bool isPageContent(const QueuedItem& item, const Pass& pass)
+{
+    return pass.purpose == Pass::Purpose::overlay && item.mesh->bounds().size().z == 0 &&
+           (item.material->isSeeThrough() || item.material->shader == Material::Shader::unlit);
+}
+
+Sides sidesOf(const QueuedItem& item, const Pass& pass)
+{
+    if (item.material->twoSided || isPageContent(item, pass))
+        return Sides::both;
+    // The faces turned from the sun are dark anyway, so casting with those leaves no speckles on the lit ones.
+    return pass.purpose == Pass::Purpose::shadow ? Sides::back : Sides::front;
+}
+
+void setRasterState(const QueuedItem& item, const Pass& pass)
+{
+    const Sides sides = sidesOf(item, pass);
+    setCapability(GL_CULL_FACE, sides != Sides::both);
+    glCullFace(sides == Sides::back ? GL_FRONT : GL_BACK);
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    setCapability(GL_POLYGON_OFFSET_FILL, pass.purpose == Pass::Purpose::shadow && sides == Sides::both);
+
+    setCapability(GL_DEPTH_TEST, !item.material->onTop && !isPageContent(item, pass));
+    glDepthMask(!item.material->isSeeThrough());
+
+    setCapability(GL_SCISSOR_TEST, item.clip.has_value());
+    if (item.clip) {
+        const int left = roundToInt(item.clip->min.x);
+        const int bottom = roundToInt(item.clip->min.y);
+        glScissor(left, bottom, std::max(roundToInt(item.clip->max.x) - left, 0),
+                  std::max(roundToInt(item.clip->max.y) - bottom, 0));
+    }
+}
+
+} // namespace
+
+QueuedItem::QueuedItem(const DrawItem& item, const Bounds& around)
+    : OverlayItem{item}, bounds(around), mirrored(dot(cross(pose.column(0), pose.column(1)), pose.column(2)) < 0)
+{
+    if (!material)
+        material = Material::plain().get();
+}
+
+bool QueuedItem::shows() const
+{
+    return mesh && surface >= 0 && surface < countOf(mesh->surfaces) &&
+           !mesh->surfaces[static_cast<std::size_t>(surface)].indices.empty() &&
+           (!material->isSeeThrough() || tint.a * material->color().a > 0);
+}
+
+ItemPainter::ItemPainter(Device& shared) : device(shared), shading(shared)
+{
+    glBindVertexArray(layout);
+    for (GLuint attribute = 0; attribute < vertexAttributes + instanceAttributes; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, attribute < vertexAttributes ? 0 : 1);
+    }
+    glPolygonOffset(2, 4);
+}
+
+void ItemPainter::group(ItemQueue& items)
+{
+    struct Place {
+        float groupOrder;
+        std::size_t groupIndex;
+        float order;
+        std::size_t index;
+
+        auto operator<=>(const Place&) const = default;
+    };
+
+    // Addresses only tell groups apart and never decide the order, so every run draws the same picture.
+    std::map<decltype(batchKey(items[0])), std::pair<float, std::size_t>> groups;
+    for (const QueuedItem& item : items) {
+        float& lowest = groups.try_emplace(batchKey(item), item.order, groups.size()).first->second.first;
+        lowest = std::min(lowest, item.order);
+    }
+
+    std::vector<Place> places;
+    for (const QueuedItem& item : items) {
+        const auto [groupOrder, groupIndex] = groups[batchKey(item)];
+        places.push_back({groupOrder, groupIndex, item.order, places.size()});
+    }
+    std::sort(places.begin(), places.end());
+
+    ItemQueue sorted;
+    sorted.reserve(items.size());
+    for (const Place& place : places)
+        sorted.push_back(items[place.index]);
+    items = std::move(sorted);
+}
+
+void ItemPainter::paint(std::span<const QueuedItem> items, const Pass& pass)
+{
+    if (items.empty())
+        return;
+    glBindVertexArray(layout);
+    uploadInstances(items, pass.view.position);
+    for (std::size_t first = 0; first < items.size();) {
+        const std::span<const QueuedItem> batch = leadingBatch(items.subspan(first));
+        paintBatch(batch, first, pass);
+        first += batch.size();
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ItemPainter::uploadInstances(std::span<const QueuedItem> items, Vec3 eye)
+{
+    instances.clear();
+    for (const QueuedItem& item : items) {
+        const float* m = item.pose.m;
+        instances.push_back({{{m[0], m[4], m[8], m[12] - eye.x},
+                              {m[1], m[5], m[9], m[13] - eye.y},
+                              {m[2], m[6], m[10], m[14] - eye.z}},
+                             item.tint * Shading::colorOf(*item.material)});
+    }
+    fillBuffer(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+}
+
+void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firstInstance, const Pass& pass)
+{
+    const QueuedItem& item = batch.front();
+    const auto surfaceIndex = static_cast<std::size_t>(item.surface);
+    const std::vector<std::uint32_t>& indices = item.mesh->surfaces[surfaceIndex].indices;
+    Uploads::MeshCopy& copy = device.uploads.of(*item.mesh);
+    Uploads::MeshCopy::Surface& surface = copy.surfaces.at(surfaceIndex);
+
+    int corners = countOf(indices);
+    std::size_t start = surface.start;
+    if (batch.size() == 1 && corners >= Patches::worthwhileTriangles * 3 && !item.material->isSeeThrough()) {
+        if (!surface.patches)
+            surface.patches = std::make_unique<Patches>(item.mesh->vertices, indices);
+        surface.patches->select(item.pose, pass.view, sidesOf(item, pass), selection);
+        if (selection.empty())
+            return;
+        fillBuffer(GL_ELEMENT_ARRAY_BUFFER, selectionBuffer, selection, GL_STREAM_DRAW);
+        corners = countOf(selection);
+        start = 0;
+    } else {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+    }
+
+    Bounds bounds;
+    for (const QueuedItem& instance : batch)
+        bounds.add(instance.bounds);
+    shading.apply(*item.material, pass, bounds);
+    setRasterState(item, pass);
+    bindVertices(copy.vertices, firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, atByte(start), countOf(batch));
+    device.count(corners / 3 * countOf(batch));
+}
+
+void ItemPainter::bindVertices(GLuint vertices, std::size_t firstInstance)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), atByte(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), atByte(offsetof(Vertex, normal)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), atByte(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), atByte(offsetof(Vertex, uv)));
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint i = 0; i < instanceAttributes; ++i)
+        glVertexAttribPointer(vertexAttributes + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              atByte(firstInstance * sizeof(Instance) + i * sizeof(Color)));
+}
+
+} // namespace engine

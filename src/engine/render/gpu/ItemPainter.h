@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gpu/Shading.h"
+
+namespace engine {
+
+// An item on its way to be drawn. Its material is never null.
+struct QueuedItem : OverlayItem {
+    QueuedItem(const DrawItem& item, const Bounds& around);
+
+    // Whether there is anything to draw.
+    bool shows() const;
+
+    // Of its whole renderer, in the world.
+    Bounds bounds;
+    // Lower comes first, where the order is open.
+    float order = 0;
+    bool mirrored = false;
+};
+
+using ItemQueue = std::vector<QueuedItem>;
+
+// Draws items in the order given. Neighbours with the same mesh and material become instances of one draw call.
+class ItemPainter {
+public:
+    explicit ItemPainter(Device& shared);
+
+    // Brings together the items that can share a draw call, and puts those groups in rising order.
+    static void group(ItemQueue& items);
+
+    void paint(std::span<const QueuedItem> items, const Pass& pass);
+
+private:
+    // The rows of the pose, measured from the eye, and the colour.
+    struct Instance {
+        Color rows[3];
+        Color tint;
+    };
+
+    void uploadInstances(std::span<const QueuedItem> items, Vec3 eye);
+    void paintBatch(std::span<const QueuedItem> batch, std::size_t firstInstance, const Pass& pass);
+    void bindVertices(GLuint vertices, std::size_t firstInstance);
+
+    Device& device;
+    Shading shading;
+    GlVertexArray layout;
+    GlBuffer instanceBuffer;
+    GlBuffer selectionBuffer;
+    std::vector<Instance> instances;
+    std::vector<std::uint32_t> selection;
+};
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/gpu/Lamps.h"
+
+#include "engine/render/Light.h"
+#include "engine/render/View.h"
+#include "engine/render/gpu/Program.h"
+#include "engine/render/gpu/SceneUniforms.h"
+
+namespace engine {
+namespace {
+
+// Each count costs a shader of its own, and compiling one stalls a frame.
+constexpr std::size_t fewLamps = 2;
+constexpr std::size_t mostLamps = 6;
+constexpr float lampGain = 1.6f;
+// The share of a spot's cone that is fully lit.
+constexpr float spotCore = 0.6f;
+
+float brightness(const Light& light)
+{
+    return light.intensity * std::max({light.color.r, light.color.g, light.color.b});
+}
+
+} // namespace
+
+Ref<Light> brightestSun()
+{
+    Ref<Light> best;
+    for (const Ref<Light>& light : Light::all())
+        if (light->kind == Light::Kind::sun && brightness(*light) > (best ? brightness(*best) : 0))
+            best = light;
+    return best;
+}
+
+Lamps::Lamps(const View& view)
+{
+    struct Candidate {
+        float weight;
+        const Light* light;
+    };
+
+    std::vector<Candidate> candidates;
+    for (const Ref<Light>& light : Light::all()) {
+        const Vec3 position = light->object().position();
+        if (light->kind == Light::Kind::sun || brightness(*light) <= 0 || light->range <= 0 ||
+            !view.holds(Bounds::around(position, Vec3::one * (light->range * 2))))
+            continue;
+        const float apparentSize = light->range / (distance(position, view.position) + light->range / 2);
+        candidates.push_back({apparentSize * std::sqrt(brightness(*light)), light.get()});
+    }
+    std::ranges::stable_sort(candidates, std::greater{}, &Candidate::weight);
+
+    // A lamp dims as it nears the best one left out, so that they change places without a jump.
+    const float cutOff = candidates.size() > mostLamps ? candidates[mostLamps].weight : 0;
+    for (const auto& [weight, light] : std::span(candidates).first(std::min(candidates.size(), mostLamps)))
+        chosen.push_back(describe(*light, view, clamp01(4 * (1 - cutOff / weight))));
+}
+
+Lamps::Lamp Lamps::describe(const Light& light, const View& view, float strength)
+{
+    Vec3 coneAxis;
+    float coneOffset = 1;
+    if (light.kind == Light::Kind::spot) {
+        const float halfAngle = clamp(light.spotAngle, 1, 179) * degToRad / 2;
+        const float sharpness = 1 / (std::cos(halfAngle * spotCore) - std::cos(halfAngle));
+        coneAxis = light.object().forward() * -sharpness;
+        coneOffset = -std::cos(halfAngle) * sharpness;
+    }
+    const Vec3 position = light.object().position();
+    return {position,
+            light.range,
+            {packed(position - view.position, 1 / (light.range * light.range)),
+             packed(linearLight(light.color, light.intensity * lampGain * strength), coneOffset), packed(coneAxis)}};
+}
+
+std::vector<Color> Lamps::uniformsFor(const Bounds& bounds) const
+{
+    std::vector<Color> uniforms;
+    for (const Lamp& lamp : chosen)
+        if (distance(bounds.closestPoint(lamp.position), lamp.position) < lamp.range)
+            uniforms.insert(uniforms.end(), std::begin(lamp.uniforms), std::end(lamp.uniforms));
+    if (!uniforms.empty())
+        uniforms.resize((uniforms.size() > fewLamps * vectorsEach ? mostLamps : fewLamps) * vectorsEach, Color::clear);
+    return uniforms;
+}
+
+} // namespace engine

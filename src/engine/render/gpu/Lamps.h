@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace engine {
+
+class Light;
+struct View;
+
+// The few point and spot lights that matter most to a view.
+class Lamps {
+public:
+    static constexpr int vectorsEach = 3;
+
+    Lamps() = default;
+    explicit Lamps(const View& view);
+
+    // The shader's `lamps` for those that reach the box, filled up with dark ones to a count that has a shader.
+    std::vector<Color> uniformsFor(const Bounds& bounds) const;
+
+private:
+    struct Lamp {
+        Vec3 position;
+        float range = 0;
+        Color uniforms[vectorsEach];
+    };
+
+    static Lamp describe(const Light& light, const View& view, float strength);
+
+    std::vector<Lamp> chosen;
+};
+
+// None when no sun shines.
+Ref<Light> brightestSun();
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/gpu/Patches.h"
+
+#include "engine/mesh/Mesh.h"
+#include "engine/render/View.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t patchTriangles = 48;
+// Wind and waves move vertices after they are chosen.
+constexpr float swayMargin = 0.5f;
+
+} // namespace
+
+Patches::Patches(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices)
+{
+    triangles.reserve(indices.size() / 3);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 a = vertices[indices[i]].position;
+        const Vec3 b = vertices[indices[i + 1]].position;
+        const Vec3 c = vertices[indices[i + 2]].position;
+        const Vec3 normal = cross(b - a, c - a);
+        triangles.push_back({{indices[i], indices[i + 1], indices[i + 2]}, normal, dot(normal, a), (a + b + c) / 3});
+    }
+    divide(triangles, vertices);
+}
+
+void Patches::divide(std::span<Triangle> part, std::span<const Vertex> vertices)
+{
+    Bounds bounds;
+    if (part.size() <= patchTriangles) {
+        for (const Triangle& triangle : part)
+            for (std::uint32_t corner : triangle.corners)
+                bounds.add(vertices[corner].position);
+        patches.push_back({bounds, part});
+        return;
+    }
+
+    for (const Triangle& triangle : part)
+        bounds.add(triangle.center);
+    const Vec3 size = bounds.size();
+    const auto longest = size.x >= std::max(size.y, size.z) ? &Vec3::x : size.y >= size.z ? &Vec3::y : &Vec3::z;
+    const std::size_t half = part.size() / 2;
+    std::ranges::nth_element(part, part.begin() + static_cast<std::ptrdiff_t>(half), {},
+                             [&](const Triangle& triangle) { return triangle.center.*longest; });
+    divide(part.first(half), vertices);
+    divide(part.subspan(half), vertices);
+}
+
+void Patches::select(const Mat4& pose, const View& view, Sides sides, std::vector<std::uint32_t>& indices) const
+{
+    std::vector<std::pair<float, const Patch*>> inView;
+    for (const Patch& patch : patches) {
+        const Bounds bounds = patch.bounds.transformed(pose);
+        if (view.holds({bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin}))
+            inView.emplace_back(dot(bounds.center(), view.forward), &patch);
+    }
+    std::ranges::sort(inView);
+
+    // The eye in the mesh's own space; that of an orthographic view is infinitely far back.
+    const Mat4 toLocal = pose.inverse();
+    const float side = sides == Sides::front ? 1.f : sides == Sides::back ? -1.f : 0.f;
+    const Vec3 eye = (view.lens.orthographic ? toLocal.vector(-view.forward) : toLocal.point(view.position)) * side;
+    const float nearness = view.lens.orthographic ? 0 : side;
+
+    indices.resize(inView.size() * patchTriangles * 3);
+    std::uint32_t* next = indices.data();
+    for (const auto& [depth, patch] : inView) {
+        for (const Triangle& triangle : patch->triangles) {
+            // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
+            std::ranges::copy(triangle.corners, next);
+            next += dot(triangle.normal, eye) >= triangle.offset * nearness ? 3 : 0;
+        }
+    }
+    indices.resize(static_cast<std::size_t>(next - indices.data()));
+}
+
+} // namespace engine

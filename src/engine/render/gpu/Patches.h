@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+struct Vertex;
+struct View;
+
+// A large surface cut into compact patches, so that only the triangles that can show are sent to be drawn.
+// A software rasteriser pays for each one it is given, even those that face away or lie outside the picture.
+class Patches {
+public:
+    enum class Sides { front, back, both };
+
+    // Smaller surfaces are cheaper to draw whole.
+    static constexpr int worthwhileTriangles = 192;
+
+    Patches(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+
+    // Fills `indices` with the triangles in view that turn those sides to it, roughly near to far.
+    void select(const Mat4& pose, const View& view, Sides sides, std::vector<std::uint32_t>& indices) const;
+
+private:
+    struct Triangle {
+        std::uint32_t corners[3];
+        Vec3 normal;
+        float offset;
+        Vec3 center;
+    };
+
+    struct Patch {
+        Bounds bounds;
+        std::span<const Triangle> triangles;
+    };
+
+    void divide(std::span<Triangle> part, std::span<const Vertex> vertices);
+
+    std::vector<Triangle> triangles;
+    std::vector<Patch> patches;
+};
+
+} // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/render/gpu/Shading.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+using Shader = Material::Shader;
+
+// How far the wind shader moves even those vertices that the model gives no sway.
+constexpr float leastWindSway = 0.2f;
+// How much of an additive surface's brightness blooms.
+constexpr float additiveGlow = 0.6f;
+
+bool isUnlit(const Material& material)
+{
+    return material.shader == Shader::unlit || material.shader == Shader::additive;
+}
+
+bool takesLight(const Material& material)
+{
+    return !isUnlit(material) && material.shader != Shader::rim;
+}
+
+std::string familyOf(const Material& material)
+{
+    if (isUnlit(material))
+        return material.texture ? "UNLIT TEXTURED" : "UNLIT";
+    if (material.shader == Shader::ground)
+        return "LIT GROUND";
+    return material.shader == Shader::rim ? "RIM" : material.shader == Shader::water ? "WATER" : "LIT";
+}
+
+std::string switchesFor(const Material& material, const Pass& pass, int lampCount)
+{
+    std::string switches = familyOf(material) + " LAMPS=" + std::to_string(lampCount);
+    if (pass.fogged && material.fogged)
+        switches += " FOGGED";
+    if (pass.shadowed && material.fogged && takesLight(material))
+        switches += " SHADOWED";
+    if (Shading::wholeness(material) < 1)
+        switches += " DISSOLVE";
+    return switches;
+}
+
+void setLook(Program& program, const Material& material)
+{
+    program.set("motion", {material.shader == Shader::wind ? leastWindSway : 0, material.number("_Sway"),
+                           material.number("_WaveHeight"), material.number("_Glow")});
+    program.set("dissolve", material.color("_EdgeColor").withAlpha(Shading::wholeness(material)));
+
+    if (isUnlit(material)) {
+        const Vec2 tiling = material.textureOffset("_Tiling");
+        const Vec2 offset = material.textureOffset();
+        program.set("placement", {tiling.x, tiling.y, offset.x, offset.y});
+    } else if (material.shader == Shader::rim) {
+        program.set("firstColor", material.color("_InnerColor"));
+        program.set("secondColor", material.color("_RimColor"));
+        program.set("shape", {material.number("_RimPower")});
+    } else {
+        const Color emission = material.color("_Emission");
+        program.set("firstColor", emission.withAlpha(std::max({emission.r, emission.g, emission.b})));
+    }
+
+    if (material.shader == Shader::ground) {
+        program.set("groundColor", material.color("InnerColor"));
+        program.set("secondColor", material.color("OuterColor1"));
+        program.set("shape", {lerp(0.2f, -0.1f, material.number("stepRnd")), material.number("shapeRnd")});
+    }
+}
+
+// The shaders give premultiplied colour.
+void setBlending(Program& program, const Material& material, const Pass& pass)
+{
+    const bool notesGlow = pass.purpose == Pass::Purpose::screen;
+    const bool additive = material.shader == Shader::additive;
+    setCapability(GL_BLEND, material.isSeeThrough());
+    program.set("finish", {material.isSeeThrough() ? 1.f : 0.f, additive ? 0.f : 1.f});
+    if (additive) {
+        glBlendFunc(GL_ONE, GL_ONE);
+        program.set("alphaMix", {0, 0, 0, additiveGlow});
+    } else if (material.isSeeThrough()) {
+        glBlendColor(0, 0, 0, notesGlow ? material.number("_Glow") : 1);
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_CONSTANT_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        program.set("alphaMix", {0, 1, 0, 0});
+    } else {
+        program.set("alphaMix", notesGlow ? Color{0, 0, 1, 0} : Color{1, 0, 0, 0});
+    }
+}
+
+void configure(GLuint sampler, GLint wrap)
+{
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+}
+
+} // namespace
+
+Shading::Shading(Device& shared) : device(shared)
+{
+    configure(clamped, GL_CLAMP_TO_EDGE);
+    configure(repeated, GL_REPEAT);
+}
+
+Color Shading::colorOf(const Material& material)
+{
+    return isUnlit(material) ? material.color() * material.color("_TintColor") : material.color();
+}
+
+float Shading::wholeness(const Material& material)
+{
+    return inverseLerp(Material::dissolved, Material::undissolved, material.number("_DissolvePower"));
+}
+
+void Shading::apply(const Material& material, const Pass& pass, const Bounds& bounds)
+{
+    if (pass.purpose == Pass::Purpose::shadow) {
+        device.use("surface.vert", "surface.frag", "DEPTH LAMPS=0");
+        glDisable(GL_BLEND);
+        return;
+    }
+
+    const std::vector<Color> lamps = takesLight(material) ? pass.lamps.uniformsFor(bounds) : std::vector<Color>{};
+    Program& program =
+        device.use("surface.vert", "surface.frag", switchesFor(material, pass, countOf(lamps) / Lamps::vectorsEach));
+    if (!lamps.empty())
+        program.set("lamps", lamps);
+    setLook(program, material);
+    setBlending(program, material, pass);
+    if (isUnlit(material) && material.texture)
+        bindPicture(material);
+}
+
+void Shading::bindPicture(const Material& material)
+{
+    const bool repeats = material.has("_MainTex") || material.has("_Tiling");
+    bindTexture(TextureUnit::picture, device.uploads.of(*material.texture), repeats ? repeated : clamped);
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/Lamps.h"
+
+namespace engine {
+
+class Material;
+
+// What a run of items is drawn for.
+struct Pass {
+    enum class Purpose { screen, texture, overlay, shadow };
+
+    const View& view;
+    // For the screen, the picture's alpha notes what glows; elsewhere it is coverage.
+    Purpose purpose;
+    bool fogged = false;
+    bool shadowed = false;
+    Lamps lamps;
+};
+
+// Turns a material into a shader, its uniforms, its texture and its blending.
+class Shading {
+public:
+    explicit Shading(Device& shared);
+
+    // For surfaces inside `bounds`.
+    void apply(const Material& material, const Pass& pass, const Bounds& bounds);
+
+    // What the vertex colours are multiplied by.
+    static Color colorOf(const Material& material);
+    // 0 when it has dissolved, 1 when it is whole.
+    static float wholeness(const Material& material);
+
+private:
+    void bindPicture(const Material& material);
+
+    Device& device;
+    GlSampler clamped;
+    GlSampler repeated;
+};
+
+} // namespace engine

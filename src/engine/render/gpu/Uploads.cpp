@@ -1,0 +1,96 @@
+#include "engine/render/gpu/Uploads.h"
+
+#include "engine/mesh/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int framesKeptUnused = 1800;
+
+void upload(Uploads::MeshCopy& copy, const Mesh& mesh)
+{
+    std::vector<std::uint32_t> indices;
+    copy.surfaces.clear();
+    for (const Mesh::Surface& surface : mesh.surfaces) {
+        copy.surfaces.push_back({indices.size() * sizeof indices[0]});
+        indices.insert(indices.end(), surface.indices.begin(), surface.indices.end());
+    }
+    fillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices, GL_STATIC_DRAW);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
+}
+
+void upload(GlTexture& copy, const Texture& texture)
+{
+    // Premultiplied, so that filtering draws no dark fringe from clear pixels.
+    Picture picture = texture.picture();
+    for (Color32& pixel : picture.pixels)
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    bindTexture(TextureUnit::picture, copy);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// A new source may take the address of a dead one, but never its revision.
+template <class Cache, class Source>
+auto& currentCopy(Cache& cache, const Source& source)
+{
+    auto& cached = cache[&source];
+    if (cached.revision != source.revision() || cached.revision == 0) {
+        upload(cached.copy, source);
+        cached.revision = source.revision();
+    }
+    cached.framesLeft = framesKeptUnused;
+    return cached.copy;
+}
+
+template <class Cache>
+void age(Cache& cache)
+{
+    for (auto entry = cache.begin(); entry != cache.end();)
+        entry = --entry->second.framesLeft < 0 ? cache.erase(entry) : std::next(entry);
+}
+
+} // namespace
+
+Uploads::MeshCopy& Uploads::of(const Mesh& mesh)
+{
+    return currentCopy(meshes, mesh);
+}
+
+GLuint Uploads::of(const Texture& texture)
+{
+    if (!texture.isRenderTarget())
+        return currentCopy(textures, texture);
+    const auto found = targets.find(&texture);
+    return found == targets.end() || found->second.texture.expired() ? 0 : found->second.buffer->color();
+}
+
+FrameBuffer& Uploads::targetFor(const Asset<Texture>& texture)
+{
+    Target& target = targets[texture.get()];
+    if (target.texture.expired()) {
+        target.texture = texture.owner();
+        target.buffer.emplace(texture->picture().width, texture->picture().height, FrameBuffer::Layout::colorAndDepth);
+    }
+    return *target.buffer;
+}
+
+void Uploads::endFrame()
+{
+    age(meshes);
+    age(textures);
+    std::erase_if(targets, [](const auto& entry) { return entry.second.texture.expired(); });
+}
+
+void Uploads::expireAll()
+{
+    for (auto& [mesh, cached] : meshes)
+        cached.framesLeft = 0;
+    for (auto& [texture, cached] : textures)
+        cached.framesLeft = 0;
+}
+
+} // namespace engine

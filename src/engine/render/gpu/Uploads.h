@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/render/gpu/FrameBuffer.h"
+#include "engine/render/gpu/Patches.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+class Mesh;
+class Texture;
+
+// The graphics card's copies of meshes and textures. Each is made on first use, renewed when its source changes, and
+// freed once it has gone unused for a while.
+class Uploads {
+public:
+    struct MeshCopy {
+        struct Surface {
+            // In bytes.
+            std::size_t start = 0;
+            std::unique_ptr<Patches> patches;
+        };
+
+        GlBuffer vertices;
+        GlBuffer indices;
+        std::vector<Surface> surfaces;
+    };
+
+    MeshCopy& of(const Mesh& mesh);
+    // Its alpha is premultiplied. 0 for a render target that nothing has drawn into.
+    GLuint of(const Texture& texture);
+    // Stays for as long as the texture lives.
+    FrameBuffer& targetFor(const Asset<Texture>& texture);
+
+    void endFrame();
+    // Frees whatever the next frame does not use.
+    void expireAll();
+
+private:
+    template <class Copy>
+    struct Cached {
+        Copy copy;
+        std::uint64_t revision = 0;
+        int framesLeft = 0;
+    };
+
+    struct Target {
+        std::weak_ptr<Texture> texture;
+        std::optional<FrameBuffer> buffer;
+    };
+
+    std::unordered_map<const Mesh*, Cached<MeshCopy>> meshes;
+    std::unordered_map<const Texture*, Cached<GlTexture>> textures;
+    std::unordered_map<const Texture*, Target> targets;
+};
+
+} // namespace engine

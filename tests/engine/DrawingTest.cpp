@@ -1,0 +1,305 @@
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/ImageEffects.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Shader = Material::Shader;
+
+MATCHER_P(Shows, expected, "")
+{
+    *result_listener << "it is " << toText(arg);
+    const Color off = arg - expected;
+    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.03f;
+}
+
+// A unit square facing -z, of `cells` by `cells` quads.
+Asset<Mesh> square(std::uint32_t cells = 1)
+{
+    auto mesh = Asset<Mesh>::make();
+    auto& indices = mesh->surfaces.emplace_back().indices;
+    for (std::uint32_t i = 0, row = cells + 1; i < row * row; ++i) {
+        const Vec2 uv = Vec2{static_cast<float>(i % row), static_cast<float>(i / row)} / static_cast<float>(cells);
+        mesh->vertices.push_back({toVec3(uv - Vec2{0.5f, 0.5f}), Vec3::back});
+        if (i % row < cells && i / row < cells)
+            indices.insert(indices.end(), {i, i + row, i + 1, i + 1, i + row, i + row + 1});
+    }
+    mesh->changed();
+    return mesh;
+}
+
+Asset<Material> paint(Color color, Shader shader = Shader::unlit)
+{
+    auto material = Asset<Material>::make(shader);
+    material->setColor(color);
+    return material;
+}
+
+// The camera looks along z at a picture 20 units wide and high.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest()
+        : EngineTest({.display = Settings::Display::offscreen, .sound = Settings::Sound::none, .width = 100, .height = 100})
+    {}
+
+    ~DrawingTest() override { fillOverlay = nullptr; }
+
+    static Camera& addCamera()
+    {
+        auto& added = make<Camera>("camera");
+        added.orthographic = true;
+        added.orthographicSize = 10;
+        added.clear = Camera::Clear::color;
+        return added;
+    }
+
+    static MeshRenderer& addSquare(Vec3 at, float size, Asset<Material> material, Asset<Mesh> mesh = square())
+    {
+        auto& renderer = make<MeshRenderer>();
+        renderer.setMesh(std::move(mesh));
+        renderer.setMaterial(std::move(material));
+        renderer.object().setPosition(at);
+        renderer.object().setLocalScale(Vec3::one * size);
+        return renderer;
+    }
+
+    static Light& addLight(Light::Kind kind, Vec3 direction)
+    {
+        auto& light = make<Light>();
+        light.kind = kind;
+        light.object().lookAt(direction);
+        return light;
+    }
+
+    // In the world's units.
+    static Color seenAt(float x, float y)
+    {
+        const Picture picture = Picture::ofScreen();
+        const auto pixel = [](float at, int size) { return floorToInt((at + 10) / 20 * static_cast<float>(size)); };
+        const int index = pixel(y, picture.height) * picture.width + pixel(x, picture.width);
+        return picture.pixels.at(static_cast<std::size_t>(index)).toColor();
+    }
+
+    Camera& camera = addCamera();
+};
+
+TEST_F(DrawingTest, SolidsHideWhatIsBehindAndSeeThroughSurfacesBlendFarToNear)
+{
+    auto veil = [](Color color) {
+        auto material = paint(color.withAlpha(0.5f));
+        material->blended = true;
+        return material;
+    };
+    addSquare({-5, 5, 5}, 4, paint(Color::red));
+    addSquare({-5, 5, 9}, 8, paint(Color::green));
+    addSquare({-5, 5, 7}, 2, veil(Color::blue));
+    addSquare({5, 5, 5}, 4, veil(Color::red));
+    addSquare({5, 5, 9}, 4, veil(Color::blue));
+    addSquare({5, -5, 9}, 4, paint(Color::green));
+    addSquare({5, -5, 5}, 4, paint(Color::red.withAlpha(0.5f), Shader::additive));
+    addSquare({-5, -5, 5}, 4, paint(Color::red));
+    addSquare({-5, -5, 9}, 4, paint(Color::blue)).material().onTop = true;
+
+    EXPECT_THAT(seenAt(-5, 5), Shows(Color::red));
+    EXPECT_THAT(seenAt(-8, 5), Shows(Color::green));
+    EXPECT_THAT(seenAt(5, 5), Shows(Color{0.5f, 0, 0.25f}));
+    EXPECT_THAT(seenAt(5, -5), Shows(Color{0.5f, 1, 0}));
+    EXPECT_THAT(seenAt(-5, -5), Shows(Color::blue));
+}
+
+TEST_F(DrawingTest, OnlyFrontsShowAlsoInAMirrorWhetherTheMeshIsSmallOrLarge)
+{
+    addLight(Light::Kind::sun, Vec3::forward);
+    for (const std::uint32_t cells : {1u, 20u}) {
+        MeshRenderer& wall = addSquare({0, 0, 5}, 8, paint(Color::grey, Shader::lit), square(cells));
+        const Color front = seenAt(1, 1);
+        EXPECT_GT(front.r, 0.5f);
+        wall.object().setLocalScale({-8, 8, 8});
+        EXPECT_THAT(seenAt(1, 1), Shows(front));
+        wall.object().setLocalScale({8, 8, -8});
+        EXPECT_THAT(seenAt(1, 1), Shows(Color::black));
+        wall.material().twoSided = true;
+        EXPECT_GT(seenAt(1, 1).r, 0.1f);
+        wall.setEnabled(false);
+    }
+}
+
+TEST_F(DrawingTest, EqualItemsShareACallAndWhatIsOutOfViewIsNotSent)
+{
+    Picture::ofScreen();
+    const RenderStats empty = RenderStats::lastFrame();
+    const auto mesh = square();
+    const auto material = paint(Color::white);
+    for (float x = -98; x < 100; x += 4)
+        addSquare({x, 0, 5}, 2, material, mesh).tint = x == 2 ? Color::red : Color::green;
+
+    EXPECT_THAT(seenAt(2, 0), Shows(Color::red));
+    EXPECT_THAT(seenAt(6, 0), Shows(Color::green));
+    EXPECT_EQ(RenderStats::lastFrame().drawCalls, empty.drawCalls + 1);
+    EXPECT_EQ(RenderStats::lastFrame().triangles, empty.triangles + 6 * 2);
+
+    addSquare({0, 0, 9}, 400, paint(Color::blue), square(100));
+    EXPECT_THAT(seenAt(9, 9), Shows(Color::blue));
+    EXPECT_LT(RenderStats::lastFrame().triangles, 1000);
+}
+
+TEST_F(DrawingTest, ShadowsFollowCastersThatRestMoveAndVanish)
+{
+    addLight(Light::Kind::sun, {1, 0, 1}).shadows = true;
+    addSquare({0, 0, 10}, 30, paint(Color::grey, Shader::lit));
+    const Color sunny = seenAt(0, 0);
+    MeshRenderer& caster = addSquare({-5, 0, 5}, 3, nullptr);
+    caster.object().setEulerAngles({0, 180, 0});
+
+    step(10);
+    EXPECT_LT(seenAt(0, 0).r, sunny.r - 0.15f);
+    EXPECT_THAT(seenAt(0, 5), Shows(sunny));
+    for (const float y : {5.f, -5.f}) {
+        const float before = caster.object().position().y;
+        caster.object().setPosition({-5, y, 5});
+        step();
+        EXPECT_THAT(seenAt(0, before), Shows(sunny));
+        EXPECT_LT(seenAt(0, y).r, sunny.r - 0.15f);
+    }
+    caster.setEnabled(false);
+    EXPECT_THAT(seenAt(0, -5), Shows(sunny));
+}
+
+TEST_F(DrawingTest, LampsLightTheirRangeAndCone)
+{
+    Lighting::current().ambientIntensity = 0;
+    addSquare({0, 0, 3}, 30, nullptr);
+    Light& lamp = addLight(Light::Kind::point, Vec3::forward);
+    lamp.color = Color::red;
+    lamp.range = 8;
+    EXPECT_GT(seenAt(3, 0).r, 0.4f);
+    EXPECT_LT(seenAt(3, 0).g, 0.02f);
+    EXPECT_THAT(seenAt(9, 0), Shows(Color::black));
+
+    lamp.kind = Light::Kind::spot;
+    EXPECT_GT(seenAt(0, 0).r, 0.8f);
+    EXPECT_THAT(seenAt(3, 0), Shows(Color::black));
+}
+
+TEST_F(DrawingTest, FogIsLinearAndMeetsTheSkyAtTheHorizon)
+{
+    Lighting::current() = {.fog = true, .fogColor = Color::green, .fogStart = 100, .fogEnd = 300};
+    camera.clear = Camera::Clear::sky;
+    camera.background = Color::blue;
+    addSquare({-6, 0, 200}, 2, paint(Color::red));
+    addSquare({-3, 0, 200}, 2, paint(Color::red)).material().fogged = false;
+
+    EXPECT_THAT(seenAt(-6, 0), Shows(Color{0.5f, 0.5f, 0}));
+    EXPECT_THAT(seenAt(-3, 0), Shows(Color::red));
+    EXPECT_THAT(seenAt(5, -0.5f), Shows(Color::green));
+    camera.object().setEulerAngles({-90, 0, 0});
+    EXPECT_THAT(seenAt(0, 0), Shows(Color::blue));
+}
+
+TEST_F(DrawingTest, DissolvingRunsFromWholeToNothing)
+{
+    Material& skin = addSquare({0, 0, 5}, 30, nullptr).material();
+    const auto covered = [&](float power) {
+        skin.setNumber("_DissolvePower", power);
+        return std::ranges::count_if(Picture::ofScreen().pixels, [](Color32 pixel) { return pixel.g > 60; });
+    };
+    EXPECT_EQ(covered(0.65f), 10000);
+    EXPECT_GT(covered(0.2f), covered(-0.2f));
+    EXPECT_GT(covered(-0.2f), 0);
+    EXPECT_EQ(covered(-0.5f), 0);
+}
+
+TEST_F(DrawingTest, CamerasLayerByPriorityAndATargetKeepsItsPicture)
+{
+    addSquare({0, 0, 5}, 8, paint(Color::red));
+    addSquare({0, 0, 9}, 4, paint(Color::green)).object().setLayer(1);
+    Camera& second = addCamera();
+    second.clear = Camera::Clear::depth;
+    second.layers = LayerMask::only(1);
+    second.priority = 1;
+    EXPECT_THAT(seenAt(0, 0), Shows(Color::green));
+    EXPECT_THAT(seenAt(3, 0), Shows(Color::red));
+    second.priority = -1;
+    EXPECT_THAT(seenAt(0, 0), Shows(Color::red));
+
+    second.setEnabled(false);
+    second.target = Texture::renderTarget(32, 32);
+    second.orthographicSize = 1;
+    second.render();
+    addSquare({7, 7, 5}, 4, paint(Color::white)).material().texture = second.target;
+    step(3);
+    EXPECT_THAT(seenAt(7, 7), Shows(Color::green));
+}
+
+TEST_F(DrawingTest, EditedMeshesAndTexturesAreDrawnAnew)
+{
+    MeshRenderer& sign = addSquare({0, 0, 5}, 4, paint(Color::white));
+    const auto texture = Texture::fromPicture({1, 1, {Color32::from(Color::red)}});
+    sign.material().texture = texture;
+    EXPECT_THAT(seenAt(0, 0), Shows(Color::red));
+
+    texture->edit().pixels[0] = Color32::from(Color::blue);
+    for (Vertex& vertex : sign.editMesh().vertices)
+        vertex.position.x += 1.5f;
+    sign.editMesh().changed();
+    EXPECT_THAT(seenAt(0, 0), Shows(Color::black));
+    EXPECT_THAT(seenAt(6, 0), Shows(Color::blue));
+}
+
+TEST_F(DrawingTest, BloomSpreadsOnlyWhatGlowsAndVignetteDarkensCorners)
+{
+    camera.background = {0.3f, 0.3f, 0.3f};
+    addSquare({-5, 0, 5}, 4, paint(Color::white));
+    addSquare({5, 0, 5}, 4, paint(Color::white)).material().setNumber("_Glow", 1);
+    Bloom& bloom = camera.object().add<Bloom>();
+    EXPECT_THAT(seenAt(-5, 2.5f), Shows(camera.background));
+    EXPECT_GT(seenAt(5, 2.5f).r, 0.36f);
+    bloom.setEnabled(false);
+    EXPECT_THAT(seenAt(5, 2.5f), Shows(camera.background));
+
+    camera.object().add<Vignette>();
+    EXPECT_THAT(seenAt(0, 0), Shows(camera.background));
+    EXPECT_LT(seenAt(9.9f, 9.9f).r, 0.25f);
+}
+
+TEST_F(DrawingTest, TheOverlayKeepsItsOrderAndClipAtAnyCaptureSize)
+{
+    static const auto mesh = square();
+    static const auto panel = paint(Color::white);
+    fillOverlay = [](Overlay& overlay) {
+        const auto at = [](float depth) { return Mat4::pose({50, 50, depth}, {}, Vec3::one * 80); };
+        overlay.push_back({{mesh.get(), 0, panel.get(), at(0), Color::red}});
+        overlay.push_back({{mesh.get(), 0, panel.get(), at(5), Color::green}, Rect{{0, 0}, {50, 100}}});
+    };
+    EXPECT_THAT(seenAt(-1, 0), Shows(Color::green));
+    EXPECT_THAT(seenAt(1, 0), Shows(Color::red));
+
+    const Picture doubled = Picture::ofScreen(2);
+    ASSERT_EQ(doubled.width, 200);
+    EXPECT_THAT(doubled.pixels[100 * 200 + 95].toColor(), Shows(Color::green));
+    EXPECT_THAT(doubled.pixels[100 * 200 + 105].toColor(), Shows(Color::red));
+
+    Screen::resize(1, 1);
+    step();
+    EXPECT_EQ(Picture::ofScreen().pixels.size(), 1u);
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesWithEverySwitchOn)
+{
+    Lighting::current().fog = true;
+    Lighting::current().stars = 1;
+    camera.clear = Camera::Clear::sky;
+    addLight(Light::Kind::sun, Vec3::forward).shadows = true;
+    addLight(Light::Kind::point, Vec3::forward);
+    for (int shader = 0; shader <= static_cast<int>(Shader::ground); ++shader)
+        addSquare({0, 0, 5}, 1, paint(Color::white, static_cast<Shader>(shader))).material().setNumber("_DissolvePower", 0);
+    EXPECT_NO_THROW(Picture::ofScreen());
+}
+
+} // namespace
