@@ -45,7 +45,8 @@ Asset<Material> paint(Color color, Shader shader = Shader::unlit)
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest()
-        : EngineTest({.display = Settings::Display::offscreen, .sound = Settings::Sound::none, .width = 100, .height = 100})
+        : EngineTest(
+              {.display = Settings::Display::offscreen, .sound = Settings::Sound::none, .width = 100, .height = 100})
     {}
 
     ~DrawingTest() override { fillOverlay = nullptr; }
@@ -298,7 +299,9 @@ TEST_F(DrawingTest, EveryShaderCompilesWithEverySwitchOn)
     addLight(Light::Kind::sun, Vec3::forward).shadows = true;
     addLight(Light::Kind::point, Vec3::forward);
     for (int shader = 0; shader <= static_cast<int>(Shader::ground); ++shader)
-        addSquare({0, 0, 5}, 1, paint(Color::white, static_cast<Shader>(shader))).material().setNumber("_DissolvePower", 0);
+        addSquare({0, 0, 5}, 1, paint(Color::white, static_cast<Shader>(shader)))
+            .material()
+            .setNumber("_DissolvePower", 0);
     EXPECT_NO_THROW(Picture::ofScreen());
 }
 

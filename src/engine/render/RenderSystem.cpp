@@ -4,9 +4,9 @@
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
-#include "engine/render/gpu/FramePainter.h"
 #include "engine/render/Material.h"
 #include "engine/render/Stage.h"
+#include "engine/render/gpu/FramePainter.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {

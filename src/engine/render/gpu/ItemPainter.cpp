@@ -149,10 +149,9 @@ void ItemPainter::uploadInstances(std::span<const QueuedItem> items, Vec3 eye)
     instances.clear();
     for (const QueuedItem& item : items) {
         const float* m = item.pose.m;
-        instances.push_back({{{m[0], m[4], m[8], m[12] - eye.x},
-                              {m[1], m[5], m[9], m[13] - eye.y},
-                              {m[2], m[6], m[10], m[14] - eye.z}},
-                             item.tint * Shading::colorOf(*item.material)});
+        instances.push_back(
+            {{{m[0], m[4], m[8], m[12] - eye.x}, {m[1], m[5], m[9], m[13] - eye.y}, {m[2], m[6], m[10], m[14] - eye.z}},
+             item.tint * Shading::colorOf(*item.material)});
     }
     fillBuffer(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
 }

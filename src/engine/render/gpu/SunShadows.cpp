@@ -52,7 +52,8 @@ SunShadows::Placement SunShadows::place(const View& view, Vec3 focus, Vec3 sunDi
 void SunShadows::update(const Camera& camera, const View& view, Vec3 sunDirection)
 {
     focus = view.position + view.forward * focusAhead;
-    if (!placement || distance(placement->focus, focus) > slack || distance(placement->direction, sunDirection) > 1e-4f) {
+    if (!placement || distance(placement->focus, focus) > slack ||
+        distance(placement->direction, sunDirection) > 1e-4f) {
         placement = place(view, focus, sunDirection);
         stillSignature.reset();
     }
