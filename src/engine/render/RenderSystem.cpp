@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Stage.h"
 #include "engine/render/gpu/FramePainter.h"
 #include "engine/scene/Scenes.h"
@@ -20,6 +21,7 @@ FramePainter* activePainter = nullptr;
 RenderSystem::RenderSystem()
 {
     Material::resetGlobals();
+    ParticleSystem::resetAll();
     Lighting::current() = {};
     if (Engine::settings().display != Settings::Display::none)
         painter = std::make_unique<FramePainter>();
@@ -40,6 +42,7 @@ RenderSystem::~RenderSystem()
 
 void RenderSystem::simulate()
 {
+    ParticleSystem::simulateAll();
     Stage::updateVisibility();
 }
 

@@ -12,11 +12,20 @@ public:
     Color color = Color::white;
     Vec2 size{1, 1};
     bool faceCamera = false;
+    // Without a material: adds its light instead of covering what is behind.
+    bool additive = false;
 
     Bounds localBounds() const override;
     void draw(DrawList& list, const Camera& camera) override;
 
     static void describe(Type<SpriteRenderer>& type);
+
+private:
+    Asset<Material> defaultMaterial(int index) const override;
+    bool hasRestlessBounds() const override { return true; }
+
+    // The renderer's material with the sprite as its texture.
+    Material textured;
 };
 
 } // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/mesh/Mesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/EffectLook.h"
+
+namespace engine {
+namespace {
+
+const Registered<SpriteRenderer> registered;
+
+Mesh unitSquare()
+{
+    Mesh square;
+    for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+        square.vertices.push_back({.position = {uv.x - 0.5f, uv.y - 0.5f, 0}, .normal = Vec3::back, .uv = uv});
+    square.surfaces = {{{0, 1, 2, 0, 2, 3}}};
+    square.changed();
+    return square;
+}
+
+} // namespace
+
+void SpriteRenderer::describe(Type<SpriteRenderer>& type)
+{
+    type.base<Renderer>()
+        .field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("size", &SpriteRenderer::size)
+        .field("faceCamera", &SpriteRenderer::faceCamera)
+        .field("additive", &SpriteRenderer::additive);
+}
+
+Asset<Material> SpriteRenderer::defaultMaterial(int) const
+{
+    return materialOf(EffectLook::square, additive);
+}
+
+Bounds SpriteRenderer::localBounds() const
+{
+    return Bounds::around({}, faceCamera ? Vec3::one * size.length() : Vec3{std::abs(size.x), std::abs(size.y), 0});
+}
+
+void SpriteRenderer::draw(DrawList& list, const Camera& camera)
+{
+    static const Mesh square = unitSquare();
+    if (!sprite)
+        return;
+    textured = *sharedMaterial();
+    textured.texture = sprite;
+    const Mat4 pose = faceCamera ? Mat4::pose(object().position(), camera.object().rotation(), object().worldScale())
+                                 : object().matrix();
+    list.push_back({&square, 0, &textured, pose * Mat4::pose({}, {}, toVec3(size, 1)), color});
+}
+
+} // namespace engine
