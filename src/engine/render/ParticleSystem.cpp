@@ -241,7 +241,9 @@ ParticleSystem::Particle* ParticleSystem::spawn()
 {
     if (particleCount() >= maxParticles || lifetime <= 0)
         return nullptr;
-    const auto varied = [this](float value, float spread) { return value * (1 - clamp(spread, 0, 0.99f) * random.value()); };
+    const auto varied = [this](float value, float spread) {
+        return value * (1 - clamp(spread, 0, 0.99f) * random.value());
+    };
     const auto centred = [this] { return random.range(-0.5f, 0.5f); };
 
     const Launch launch = pickLaunch();
