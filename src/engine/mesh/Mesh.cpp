@@ -2,6 +2,26 @@
 
 namespace engine {
 
+Mesh::Surface& Mesh::surfaceFor(const Asset<Material>& material)
+{
+    const auto found = std::ranges::find(surfaces, material, &Surface::material);
+    return found != surfaces.end() ? *found : surfaces.emplace_back(Surface{.material = material});
+}
+
+void Mesh::append(const Mesh& other, const Mat4& pose, Color tint)
+{
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const float shrink = 1 / pose.column(0).length();
+    for (const Vertex& vertex : other.vertices)
+        vertices.push_back({pose.point(vertex.position), pose.vector(vertex.normal) * shrink,
+                            Color32::from(vertex.color.toColor() * tint), vertex.uv});
+    for (const Surface& surface : other.surfaces) {
+        auto& indices = surfaceFor(surface.material).indices;
+        for (const std::uint32_t index : surface.indices)
+            indices.push_back(first + index);
+    }
+}
+
 void Mesh::changed()
 {
     static std::uint64_t lastStamp = 0;

@@ -34,6 +34,11 @@ public:
     std::vector<Vertex> vertices;
     std::vector<Surface> surfaces;
 
+    // The surface with that material, added if there is none yet.
+    Surface& surfaceFor(const Asset<Material>& material);
+    // Adds a copy of another mesh, moved, turned and evenly scaled.
+    void append(const Mesh& other, const Mat4& pose, Color tint = Color::white);
+
     // Call after any edit: works out the bounds again and tells the renderer.
     void changed();
     // From the triangles; faces that share no vertex come out flat.
