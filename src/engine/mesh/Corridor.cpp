@@ -58,7 +58,11 @@ public:
         if (part["windows"])
             windows = part["windows"].as<Windows>();
         const float half = size.x / 2, cut = std::min(size.x, size.y) * 0.2f;
-        side = {{half - cut / 2, 0}, {half, cut * 0.6f}, {half, size.y * 0.28f}, {half, size.y - cut}, {half - cut, size.y}};
+        side = {{half - cut / 2, 0},
+                {half, cut * 0.6f},
+                {half, size.y * 0.28f},
+                {half, size.y - cut},
+                {half - cut, size.y}};
     }
 
     void addRun(const Run& run, bool isFirst)
@@ -99,7 +103,8 @@ private:
         across(areas.ceiling, side[4], opposite(side[4]));
 
         const Vec2 inward{-proud, proud};
-        onBothSides(areas.lights, areas.lights, lerp(side[0], side[1], 0.8f) + inward, lerp(side[0], side[1], 0.92f) + inward);
+        onBothSides(areas.lights, areas.lights, lerp(side[0], side[1], 0.8f) + inward,
+                    lerp(side[0], side[1], 0.92f) + inward);
         const Vec2 lamp{size.x * 0.06f, size.y - proud};
         areas.lights.add(run.strip(lamp, opposite(lamp), lerp(start, end, 0.2f), lerp(start, end, 0.7f)));
     }
@@ -119,7 +124,8 @@ private:
         }
         std::vector<Points> rings;
         for (std::size_t i = 0; i < inner.size(); ++i)
-            rings.push_back({run.at(inner[i], start), run.at(inner[i], end), run.at(outer[i], end), run.at(outer[i], start)});
+            rings.push_back(
+                {run.at(inner[i], start), run.at(inner[i], end), run.at(outer[i], end), run.at(outer[i], start)});
         areas.trim.addSkin(rings);
     }
 

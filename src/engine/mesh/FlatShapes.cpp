@@ -59,9 +59,11 @@ Points inset(const Points& outline, float amount, float height)
 {
     Points ring;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec3 before = cross(Vec3::up, outline[i] - outline[(i + outline.size() - 1) % outline.size()]).normalized();
+        const Vec3 before =
+            cross(Vec3::up, outline[i] - outline[(i + outline.size() - 1) % outline.size()]).normalized();
         const Vec3 after = cross(Vec3::up, outline[(i + 1) % outline.size()] - outline[i]).normalized();
-        ring.push_back((outline[i] + (before + after) * (amount / std::max(1 + dot(before, after), 0.3f))).withY(height));
+        ring.push_back(
+            (outline[i] + (before + after) * (amount / std::max(1 + dot(before, after), 0.3f))).withY(height));
     }
     return ring;
 }
@@ -168,7 +170,9 @@ Sketch shapes::plane(const Part& part)
     const float cell = part.size("cell", std::max(size.x, size.y));
     const int columns = clampInt(roundToInt(size.x / cell), 1, 256);
     const int rows = clampInt(roundToInt(size.y / cell), 1, 256);
-    const auto at = [&](int x, int z) { return Vec3{size.x * x / columns - size.x / 2, 0, size.y * z / rows - size.y / 2}; };
+    const auto at = [&](int x, int z) {
+        return Vec3{size.x * x / columns - size.x / 2, 0, size.y * z / rows - size.y / 2};
+    };
     Sketch sketch;
     for (int z = 0; z < rows; ++z)
         for (int x = 0; x < columns; ++x)

@@ -33,7 +33,8 @@ std::optional<float> heightAt(const GroundTriangle& triangle, Vec3 point)
 {
     const auto [a, b, c] = triangle;
     const float whole = triangle.facing().y;
-    const Vec3 shares = Vec3{cross(b - point, c - point).y, cross(c - point, a - point).y, cross(a - point, b - point).y} / whole;
+    const Vec3 shares =
+        Vec3{cross(b - point, c - point).y, cross(c - point, a - point).y, cross(a - point, b - point).y} / whole;
     if (std::min({shares.x, shares.y, shares.z}) < -1e-4f)
         return std::nullopt;
     return dot(shares, {a.y, b.y, c.y});
@@ -51,7 +52,8 @@ void dropOntoGround(SceneObject& object, const Node& value, Reader&)
     };
     float nearest = infinity;
     for (const GroundTriangle& triangle : groundBelow(object.root(), {}, isElsewhere))
-        if (const auto height = heightAt(triangle, start); height && std::abs(*height - start.y) < std::abs(nearest - start.y))
+        if (const auto height = heightAt(triangle, start);
+            height && std::abs(*height - start.y) < std::abs(nearest - start.y))
             nearest = *height;
     if (nearest == infinity)
         value.fail("there is no solid model above or below '" + object.name() + "'");

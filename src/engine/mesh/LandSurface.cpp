@@ -114,7 +114,8 @@ void Surveyor::slice(const std::vector<int>& lines, bool facesDown)
         if (a % columns == columns - 1)
             continue;
         const int b = a + columns, c = b + 1, d = a + 1;
-        const bool rising = distance(nodes[a].position, nodes[c].position) < distance(nodes[b].position, nodes[d].position);
+        const bool rising =
+            distance(nodes[a].position, nodes[c].position) < distance(nodes[b].position, nodes[d].position);
         sliceTriangle({a, b, rising ? c : d}, lines, facesDown);
         sliceTriangle({rising ? a : b, c, d}, lines, facesDown);
     }
@@ -173,9 +174,10 @@ int Surveyor::pointOnEdge(int inner, int outer, int line)
     const float along = a.beyond[line] / (a.beyond[line] - b.beyond[line]);
     const Vec3 position = lerp(a.position.withY(a.height[line]), b.position.withY(b.height[line]), along);
     const int nearer = along < 0.5f ? inner : outer;
-    const bool exact = a.spot.wildness == 0 && b.spot.wildness == 0 && std::ranges::any_of(plan.openings, [&](auto& o) {
-        return o.beyond(a.position) * o.beyond(b.position) <= 0 || std::abs(o.beyond(position)) < plan.cell;
-    });
+    const bool exact =
+        a.spot.wildness == 0 && b.spot.wildness == 0 && std::ranges::any_of(plan.openings, [&](auto& o) {
+            return o.beyond(a.position) * o.beyond(b.position) <= 0 || std::abs(o.beyond(position)) < plan.cell;
+        });
     return addPoint({line, exact ? inner : nearer, exact ? outer : nearer}, position, contours[line].light);
 }
 
@@ -206,9 +208,12 @@ std::vector<Face> Surveyor::triangles() const
 void cutOff(Face& face, const LandPlan::Opening& opening, const LandPlan& plan)
 {
     const float zone = plan.width / 2 + plan.reach + plan.cell * 3;
-    const auto inZone = [&](const Corner& c) { return std::max(opening.aside(c.position), opening.beyond(c.position)) < zone; };
+    const auto inZone = [&](const Corner& c) {
+        return std::max(opening.aside(c.position), opening.beyond(c.position)) < zone;
+    };
     if (std::ranges::any_of(face.corners, inZone))
-        face.corners = splitPolygon(face.corners, [&](const Corner& c) { return opening.beyond(c.position) - overlap; })[0];
+        face.corners =
+            splitPolygon(face.corners, [&](const Corner& c) { return opening.beyond(c.position) - overlap; })[0];
 }
 
 } // namespace

@@ -59,7 +59,8 @@ Asset<Mesh> bake(const Faces& faces, Vec3 origin)
             const float light = facetLight(*face, normal);
             for (const Corner* corner : {&a, &b, &c}) {
                 indices.push_back(static_cast<std::uint32_t>(mesh->vertices.size()));
-                mesh->vertices.push_back({corner->position - origin, face->smooth ? shared.at(corner->position) : normal,
+                mesh->vertices.push_back({corner->position - origin,
+                                          face->smooth ? shared.at(corner->position) : normal,
                                           Color32::from(corner->color.shaded(corner->light * light)), corner->uv});
             }
         }

@@ -88,8 +88,12 @@ private:
                     continue;
                 wall.walls.add({{left, low, 0}, {left, high, 0}, {right, high, 0}, {right, low, 0}}, i * 64 + j);
                 const float back = Interior::wallThickness;
-                const float outerLeft = left - (i == 1 ? back : 0), outerRight = right + (i + 1 == countOf(xs) ? back : 0);
-                wall.walls.add({{outerLeft, low, back}, {outerRight, low, back}, {outerRight, high, back}, {outerLeft, high, back}});
+                const float outerLeft = left - (i == 1 ? back : 0),
+                            outerRight = right + (i + 1 == countOf(xs) ? back : 0);
+                wall.walls.add({{outerLeft, low, back},
+                                {outerRight, low, back},
+                                {outerRight, high, back},
+                                {outerLeft, high, back}});
             }
         }
     }
@@ -100,7 +104,9 @@ private:
         const float lip = 0.04f, back = Interior::wallThickness;
         const auto [low, high] = hole;
         const float bottom = low.y > 0 ? low.y - frameWidth : -frameWidth;
-        const auto bar = [&](Vec2 from, Vec2 to) { wall.trim.addBox({toVec3(from, -frameDepth), toVec3(to, back + lip)}); };
+        const auto bar = [&](Vec2 from, Vec2 to) {
+            wall.trim.addBox({toVec3(from, -frameDepth), toVec3(to, back + lip)});
+        };
         bar({low.x - frameWidth, bottom}, {low.x + lip, high.y + frameWidth});
         bar({high.x - lip, bottom}, {high.x + frameWidth, high.y + frameWidth});
         bar({low.x + lip, high.y - lip}, {high.x - lip, high.y + frameWidth});
@@ -120,7 +126,8 @@ private:
 
     void addRib(Sketch& trim, float x) const
     {
-        if (std::ranges::any_of(holes, [&](auto& hole) { return x > hole.min.x - ribWidth && x < hole.max.x + ribWidth; }))
+        if (std::ranges::any_of(holes,
+                                [&](auto& hole) { return x > hole.min.x - ribWidth && x < hole.max.x + ribWidth; }))
             return;
         const auto ring = [&](float y, float depth) {
             const float left = x - ribWidth / 2, right = x + ribWidth / 2;

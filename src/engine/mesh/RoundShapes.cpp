@@ -57,7 +57,8 @@ Sketch shapes::cylinder(const Part& part)
     const auto [radius, height] = readSize2(part.shape);
     const float half = height / 2;
     const float bevel = clamp(part.keys.get("bevel", 0.f), 0, std::min(radius, half));
-    return spin({{radius - bevel, -half}, {radius, bevel - half}, {radius, half - bevel}, {radius - bevel, half}}, part);
+    return spin({{radius - bevel, -half}, {radius, bevel - half}, {radius, half - bevel}, {radius - bevel, half}},
+                part);
 }
 
 Sketch shapes::cone(const Part& part)
@@ -124,8 +125,8 @@ Sketch shapes::tube(const Part& part)
     std::vector<Points> rings;
     Quat frame;
     for (int i = 0; i <= last; ++i) {
-        const Vec3 heading = (path[i] - path[std::max(i - 1, 0)]).normalized() +
-                             (path[std::min(i + 1, last)] - path[i]).normalized();
+        const Vec3 heading =
+            (path[i] - path[std::max(i - 1, 0)]).normalized() + (path[std::min(i + 1, last)] - path[i]).normalized();
         frame = Quat::fromTo(frame * Vec3::up, heading) * frame;
         const float place = static_cast<float>(i * (countOf(radii) - 1)) / last;
         const int before = floorToInt(place);

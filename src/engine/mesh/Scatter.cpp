@@ -29,8 +29,7 @@ class Scatterer {
 public:
     Scatterer(SceneObject& object, Reader& fileReader)
         : ground(groundBelow(object, object.matrix())), holder(addChild(object, scatterHolder)), reader(fileReader)
-    {
-    }
+    {}
 
     void strew(const Node& entry, int index)
     {
@@ -95,7 +94,8 @@ private:
         const bool solid = entry.get("solid", true);
         const Color tint = entry.get("tint", Color{0.85f, 0.85f, 0.85f});
         for (const ScatterRule::Place& place : places) {
-            const CellKey key{floorToInt(place.position.x / cellSize), floorToInt(place.position.z / cellSize), layer, shadows};
+            const CellKey key{floorToInt(place.position.x / cellSize), floorToInt(place.position.z / cellSize), layer,
+                              shadows};
             const Mat4 pose = Mat4::pose(place.position - key.center(), place.rotation, Vec3::one * place.scale);
             const Model::Meshes& meshes = chosen(models, place)->body;
             append(cells[key].drawn, meshes.drawn, pose, lerp(Color::white, tint, place.hue));

@@ -24,7 +24,8 @@ public:
 
     std::pair<Vec3, const GroundTriangle*> pick(RandomStream& random) const
     {
-        const GroundTriangle* triangle = triangles[std::ranges::lower_bound(areaUpTo, random.value() * area()) - areaUpTo.begin()];
+        const GroundTriangle* triangle =
+            triangles[std::ranges::lower_bound(areaUpTo, random.value() * area()) - areaUpTo.begin()];
         const float depth = std::sqrt(random.value());
         return {lerp(triangle->a, lerp(triangle->b, triangle->c, random.value()), depth), triangle};
     }
@@ -93,7 +94,8 @@ std::vector<ScatterRule::Place> ScatterRule::placesOn(const std::vector<GroundTr
 
     const Part numbers{keys};
     const bool counted = keys.has("count");
-    const int wanted = counted ? numbers.count("count", 0, 0, mostPlaces) : roundToInt(keys["density"].as<float>() * sampler.area() / 100);
+    const int wanted = counted ? numbers.count("count", 0, 0, mostPlaces)
+                               : roundToInt(keys["density"].as<float>() * sampler.area() / 100);
     if (wanted > mostPlaces)
         keys["density"].fail("this density gives too many things");
     const Vec2 scale = keys["scale"] ? readSize2(keys["scale"]) : Vec2{0.8f, 1.25f};
