@@ -1,8 +1,12 @@
 #include "engine/paint/Font.h"
 
+#include "engine/paint/KerningTable.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <fmt/core.h>
 
@@ -37,6 +41,7 @@ struct Font::Face {
     float pixelsPerEm = 0;
     float capHeight = 0;
     std::unordered_map<char32_t, float> advances;
+    KerningTable kerning;
 
     ~Face() { FT_Done_FreeType(library); }
 
@@ -56,6 +61,11 @@ Font::Font(std::string_view fileName) : face(std::make_unique<Face>())
     if (FT_Init_FreeType(&face->library) != 0 || FT_New_Face(face->library, file.c_str(), 0, &face->data) != 0)
         throw std::runtime_error(fmt::format("The typeface {} cannot be read. Install the package fonts-play.", file));
     face->capHeight = face->toEms(face->load('H', FT_LOAD_NO_SCALE)->metrics.horiBearingY);
+
+    FT_ULong length = 0;
+    FT_Load_Sfnt_Table(face->data, TTAG_kern, 0, nullptr, &length);
+    face->kerning.bytes.resize(length);
+    FT_Load_Sfnt_Table(face->data, TTAG_kern, 0, face->kerning.bytes.data(), &length);
 }
 
 Font::~Font() = default;
@@ -82,10 +92,7 @@ float Font::advance(char32_t character)
 
 float Font::kerning(char32_t before, char32_t after) const
 {
-    FT_Vector amount{};
-    FT_Get_Kerning(face->data, FT_Get_Char_Index(face->data, before), FT_Get_Char_Index(face->data, after),
-                   FT_KERNING_UNSCALED, &amount);
-    return face->toEms(amount.x);
+    return face->toEms(face->kerning.between(FT_Get_Char_Index(face->data, before), FT_Get_Char_Index(face->data, after)));
 }
 
 Outline Font::outline(char32_t character)

@@ -41,6 +41,12 @@ void Renderer::boundsChanged()
     Stage::markMoved(*this);
 }
 
+void Renderer::setOnPage(bool on)
+{
+    onPage = on;
+    boundsChanged();
+}
+
 Bounds Renderer::bounds() const
 {
     return localBounds().transformed(object().matrix());

@@ -29,6 +29,9 @@ public:
     // Whether any camera's view held its bounds in the last frame.
     bool isVisible() const;
 
+    // For the widget toolkit: what is shown inside a page of the screen is hidden from cameras.
+    void setOnPage(bool on);
+
     virtual Bounds localBounds() const = 0;
     virtual void draw(DrawList& list, const Camera& camera) = 0;
 
@@ -55,6 +58,7 @@ private:
     std::vector<Asset<Material>> assigned;
     // Its place on the stage while it is enabled.
     int slot = -1;
+    bool onPage = false;
 };
 
 } // namespace engine

@@ -56,7 +56,7 @@ std::span<const Stage::Entry> Stage::entries()
     for (Entry& entry : staged) {
         if (entry.moved) {
             entry.unrest = entry.bounds.isEmpty() ? unrestWhenNew : unrestAfterMoving;
-            entry.bounds = entry.renderer->bounds();
+            entry.bounds = entry.renderer->onPage ? Bounds{} : entry.renderer->bounds();
             entry.moved = entry.renderer->hasRestlessBounds();
         }
     }

@@ -14,7 +14,7 @@ public:
     enum class Space { screen, world };
 
     Space space = Space::screen;
-    // Higher is in front.
+    // Higher is in front. Below another canvas, 0 keeps that one's order.
     int order = 0;
     Vec2 referenceSize{1280, 720};
     // 0 scales with the screen's width, 1 with its height. Without one, the whole reference size always fits.
@@ -24,8 +24,19 @@ public:
 
     // Pixels for each canvas unit.
     float scaleFactor() const;
+    // The topmost canvas at or above it, whose space and scale hold for everything below.
+    const Canvas& root() const;
+    // The camera through which a world canvas is pressed, if that is enabled.
+    Ref<Camera> pointerCamera() const;
 
+    // The topmost canvases of active objects, enabled or not, oldest first.
+    static std::vector<Canvas*> roots();
+
+    ~Canvas() override;
     static void describe(Type<Canvas>& type);
+
+private:
+    void onCreate() override;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 
 // Pointer events, focus and layout of all canvases.
@@ -12,6 +14,11 @@ public:
 
     void handleInput();
     void layout();
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state;
 };
 
 } // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a player can read and press right now, for tests and tools. Needs no display.
+namespace engine::Inspect {
+
+// Those of widgets from back to front, then the 3D texts that a camera has in view. As they are set, not in capitals.
+std::vector<std::string> visibleTexts();
+
+// Where to press the foremost visible, uncovered and interactable Button or PointerEvents that has this label (any
+// text on or below it, whatever the case), or whose object's path ends in these names, such as "pause/resume".
+std::optional<Vec2> buttonPoint(std::string_view labelOrPath);
+// The path and first label of everything that can be pressed, for a failure's message.
+std::vector<std::string> pressableButtons();
+
+} // namespace engine::Inspect

@@ -1,0 +1,75 @@
+#include "support/EngineTest.h"
+
+#include "engine/render/Texture.h"
+
+namespace {
+
+class TextureTest : public EngineTest {
+protected:
+    static Asset<Texture> texture(const std::string& recipe) { return Asset<Texture>::from(Node::parse(recipe, "test")); }
+    static Asset<Texture> drawing(const std::string& shapes) { return texture("{size: 20, shapes: [" + shapes + "]}"); }
+
+    // At a point of a 20-unit recipe, y down.
+    static Color32 pixel(const Asset<Texture>& sprite, float x, float y)
+    {
+        const Picture& picture = sprite->picture();
+        return picture.pixels.at(floorToInt((1 - y / 20) * picture.height) * picture.width +
+                                 floorToInt(x / 20 * picture.width));
+    }
+};
+
+TEST_F(TextureTest, ShapesCoverTheirArea)
+{
+    const std::pair<std::string, float> cases[] = {
+        {"{rect: [2.3, 2.3, 10, 10]}", 100},
+        {"{rect: [0, 0, 20, 20], cut: [4, 0, 4, 0]}", 384},
+        {"{circle: [10, 10, 8]}", pi * 64},
+        {"{circle: [10, 10, 8], stroke: 2}", pi * 32},
+        {"{arc: [10, 10, 8, 0, 90], inner: 4}", pi * 12},
+        {"{path: 'M2 10a8 8 0 0 1 8-8v8z'}", pi * 16},
+        {"{path: 'M2 10A8 8 0 1 0 10 2V10Z'}", pi * 48},
+        {"{path: 'M0 0H20V20H0Z m5 5h10v10h-10z'}", 300},
+        {"{rect: [-5, -5, 50, 50]}, {rect: [0, 0, 20, 5], erase: true}", 300},
+        {"{rect: [9, 0, 2, 4], repeat: 4}", 32},
+        {"{polygon: [0, 0, 4, 0, 0, 4], mirror: both}", 32}};
+    for (const auto& [shapes, expected] : cases) {
+        const Picture picture = drawing(shapes)->picture();
+        float covered = 0;
+        for (const Color32 color : picture.pixels)
+            covered += color.toColor().a;
+        EXPECT_NEAR(covered * 400 / countOf(picture.pixels), expected, 1) << shapes;
+    }
+}
+
+TEST_F(TextureTest, RecipesCountFromTheTopAndColorBleedsIntoClearPixels)
+{
+    const Asset<Texture> sprite = drawing("{rect: [0, 0, 10, 10], gradient: {colors: [ff0000, 0000ff], to: [0, 10]}}");
+    EXPECT_GT(pixel(sprite, 5, 0.1f).r, 245);
+    EXPECT_GT(pixel(sprite, 5, 9.9f).b, 245);
+    EXPECT_EQ(pixel(sprite, 15, 15).a, 0);
+    EXPECT_GT(pixel(sprite, 15, 15).b, 245);
+}
+
+TEST_F(TextureTest, RecipeIsRepaintedToFitUntilItIsEdited)
+{
+    const Asset<Texture> sprite = drawing("{text: Ö, at: [10, 10, 12]}");
+    EXPECT_EQ(Texture::sharpened(sprite, 1.5f)->picture().width, 30);
+    EXPECT_GE(Texture::sharpened(sprite, 12)->picture().width, 240);
+    EXPECT_EQ(Texture::sharpened(sprite, 12), Texture::sharpened(sprite, 12.01f));
+
+    const std::uint64_t before = sprite->revision();
+    sprite->edit();
+    EXPECT_NE(sprite->revision(), before);
+    EXPECT_EQ(Texture::sharpened(sprite, 12), sprite);
+}
+
+TEST_F(TextureTest, WrongRecipesAreRefused)
+{
+    for (const char* shape : {"{path: 'M0 0 X'}", "{path: 'M0 0L4'}", "{path: 'M0 0Z 1'}", "{circle: [1, 2]}",
+                              "{line: [0, 0, 1, 1]}", "{circle: [1, 2, 3], cut: 2}", "{color: white}"})
+        EXPECT_THROW(drawing(shape), ContentError) << shape;
+    for (const char* recipe : {"{target: [0, 10]}", "{portrait: no/such/model}", "{size: 8, border: 5, shapes: []}"})
+        EXPECT_THROW(texture(recipe), ContentError) << recipe;
+}
+
+} // namespace
