@@ -6,7 +6,10 @@ namespace {
 
 class TextureTest : public EngineTest {
 protected:
-    static Asset<Texture> texture(const std::string& recipe) { return Asset<Texture>::from(Node::parse(recipe, "test")); }
+    static Asset<Texture> texture(const std::string& recipe)
+    {
+        return Asset<Texture>::from(Node::parse(recipe, "test"));
+    }
     static Asset<Texture> drawing(const std::string& shapes) { return texture("{size: 20, shapes: [" + shapes + "]}"); }
 
     // At a point of a 20-unit recipe, y down.

@@ -92,7 +92,8 @@ float Font::advance(char32_t character)
 
 float Font::kerning(char32_t before, char32_t after) const
 {
-    return face->toEms(face->kerning.between(FT_Get_Char_Index(face->data, before), FT_Get_Char_Index(face->data, after)));
+    return face->toEms(
+        face->kerning.between(FT_Get_Char_Index(face->data, before), FT_Get_Char_Index(face->data, after)));
 }
 
 Outline Font::outline(char32_t character)

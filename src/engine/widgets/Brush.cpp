@@ -33,8 +33,9 @@ void paintModel(const PageItem& item, Batches& batches)
     const Bounds bounds = model.bounds();
     const Color tint = model.tint.withAlpha(model.tint.a * item.alpha);
     for (int surface = 0; model.mesh() && surface < countOf(model.mesh()->surfaces); ++surface)
-        batches.addModel({{model.mesh().get(), surface, model.sharedMaterial(surface).get(), item.toPage, tint}, item.clip},
-                         {bounds.min.xy(), bounds.max.xy()});
+        batches.addModel(
+            {{model.mesh().get(), surface, model.sharedMaterial(surface).get(), item.toPage, tint}, item.clip},
+            {bounds.min.xy(), bounds.max.xy()});
 }
 
 void paintGraphic(const Graphic* graphic, const PageItem& item, float pageDensity, Batches& batches)
@@ -53,7 +54,8 @@ void paintGraphic(const Graphic* graphic, const PageItem& item, float pageDensit
     const bool crisp = item.isOnScreenCanvas() && isPlain(right.x) && isPlain(up.y) &&
                        std::abs(scale / item.root->object().matrix().column(0).x - 1) < 1e-3f;
     constexpr float stepsPerDoubling = 3;
-    const float stepped = std::exp2(std::ceil(std::log2(scale * pageDensity) * stepsPerDoubling - 0.01f) / stepsPerDoubling);
+    const float stepped =
+        std::exp2(std::ceil(std::log2(scale * pageDensity) * stepsPerDoubling - 0.01f) / stepsPerDoubling);
     Brush brush(batches, item.toPage, crisp ? scale : stepped, crisp, item.clip);
     graphic->paint(brush, Placement::frameOf(*item.parts.widget), color);
 }
@@ -93,7 +95,8 @@ void Brush::paint(const Asset<Texture>& texture, Rect rect, Rect uv, Color color
 
     polygon.clear();
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
-        polygon.push_back({toVec3(rect.min + rect.size() * corner), Vec3::back, Color32::from(color), uv.min + uv.size() * corner});
+        polygon.push_back(
+            {toVec3(rect.min + rect.size() * corner), Vec3::back, Color32::from(color), uv.min + uv.size() * corner});
     for (const Cut& cut : cuts)
         cutPolygon(polygon, cut);
     for (Vertex& corner : polygon)

@@ -32,7 +32,8 @@ float CanvasRenderer::densityIn(const Camera& camera) const
 {
     constexpr float mostPixelsPerUnit = 256;
     const float away = std::max(distance(camera.object().position(), object().position()), camera.nearClip);
-    const float halfHeight = camera.orthographic ? camera.orthographicSize : away * std::tan(camera.fieldOfView * degToRad / 2);
+    const float halfHeight =
+        camera.orthographic ? camera.orthographicSize : away * std::tan(camera.fieldOfView * degToRad / 2);
     return std::min(object().matrix().column(1).length() * camera.pixelSize().y / (2 * halfHeight), mostPixelsPerUnit);
 }
 

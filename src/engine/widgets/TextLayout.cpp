@@ -27,7 +27,8 @@ const TextLayout& TextLayout::update(const std::string& newText, const TextStyle
     style = newStyle;
     fontSize = style.fontSize;
     breakLines();
-    while ((size().x > style.room.x + tolerance || size().y > style.room.y + tolerance) && fontSize > style.smallestSize) {
+    while ((size().x > style.room.x + tolerance || size().y > style.room.y + tolerance) &&
+           fontSize > style.smallestSize) {
         fontSize = std::max(std::min(fontSize - 1, std::ceil(fontSize * 0.95f)), style.smallestSize);
         breakLines();
     }
@@ -114,7 +115,8 @@ void TextLayout::paint(Brush& brush, Rect rect, TextAlign align, Color color) co
     const bool crisp = brush.crisp && std::abs(atlas.pixelsPerEm - fontSize * brush.density) < 0.5f;
     const float unitsPerPixel = crisp ? 1 / brush.density : fontSize / atlas.pixelsPerEm;
     // Capitals stand in the middle of their line.
-    float baseline = boundsIn(rect, align).max.y - (TextStyle::lineHeight + Font::get(style.bold).capHeight()) / 2 * fontSize;
+    float baseline =
+        boundsIn(rect, align).max.y - (TextStyle::lineHeight + Font::get(style.bold).capHeight()) / 2 * fontSize;
 
     for (const Line& line : lines) {
         const float left = rect.min.x + (rect.size().x - line.width * fontSize) * fractionOf(align).x;
