@@ -29,8 +29,8 @@ std::vector<SourceMention> firstArguments(std::initializer_list<std::string_view
 std::set<std::string> plannedScenes()
 {
     std::set<std::string> planned(vrxBuildInfo::SCENES_IN_BUILD.begin(), vrxBuildInfo::SCENES_IN_BUILD.end());
-    // The game loads it by name, though the table leaves it out.
-    planned.insert("genSpace");
+    // The game loads these by name, though the table leaves them out.
+    planned.insert({"androidPermissions", "genSpace"});
     return planned;
 }
 

@@ -26,7 +26,8 @@ std::vector<std::string> itemsMatching(std::string_view folder, const std::vecto
         const std::string pattern = adoptFile(folder, word);
         const std::vector<std::string> names = Content::names(folder);
         const std::size_t before = items.size();
-        std::ranges::copy_if(names, std::back_inserter(items), [&](auto& name) { return matchesPattern(name, pattern); });
+        std::ranges::copy_if(names, std::back_inserter(items),
+                             [&](auto& name) { return matchesPattern(name, pattern); });
         if (items.size() == before)
             throw std::runtime_error(unknownName(fmt::format("name in {}", folder), pattern, names));
     }
@@ -34,7 +35,8 @@ std::vector<std::string> itemsMatching(std::string_view folder, const std::vecto
 }
 
 // A broken item is reported, and the others are still shown.
-void forEachItem(std::string_view folder, const Arguments& arguments, const std::function<void(const std::string&)>& shoot)
+void forEachItem(std::string_view folder, const Arguments& arguments,
+                 const std::function<void(const std::string&)>& shoot)
 {
     for (const std::string& name : itemsMatching(folder, arguments.rest())) {
         try {
@@ -62,10 +64,13 @@ std::string measurements(const SceneObject& subject, const Bounds& bounds)
     for (const Ref<MeshRenderer>& renderer : subject.getAllBelow<MeshRenderer>())
         triangles += renderer->mesh() ? renderer->mesh()->triangleCount() : 0;
     const Vec3 size = bounds.size();
-    return bounds.isEmpty() ? "" : fmt::format("\n{:.1f} x {:.1f} x {:.1f}, {} triangles", size.x, size.y, size.z, triangles);
+    return bounds.isEmpty()
+               ? ""
+               : fmt::format("\n{:.1f} x {:.1f} x {:.1f}, {} triangles", size.x, size.y, size.z, triangles);
 }
 
-Shots shootObjects(Sandbox& sandbox, Arguments& arguments, std::string_view folder, Template (*source)(const std::string&))
+Shots shootObjects(Sandbox& sandbox, Arguments& arguments, std::string_view folder,
+                   Template (*source)(const std::string&))
 {
     const int angles = std::max(arguments.wholeNumber("--angles", 1), 1);
     const float yaw = arguments.number("--yaw", defaultYaw);
