@@ -1,0 +1,3 @@
+#include "platform/consoles/iosServices.h"
+
+static const Registered<iosAchievements, iCloudManager, iosReplayKit> registered;
