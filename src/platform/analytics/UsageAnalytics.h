@@ -37,7 +37,8 @@ public:
     void logEvent(std::string page, std::string category, std::string action);
     void logEvent(std::string page, std::string pageTitle, std::string category, std::string action);
     void logEvent(std::string page, std::string category, std::string action, std::string label, int value);
-    void logEvent(std::string page, std::string pageTitle, std::string category, std::string action, std::string label, int value);
+    void logEvent(std::string page, std::string pageTitle, std::string category, std::string action, std::string label,
+                  int value);
     // Its page is not wrapped in platform and version.
     void logPlainEvent(std::string eventStr);
 

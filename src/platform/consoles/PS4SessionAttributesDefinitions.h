@@ -5,7 +5,13 @@
 enum class PS4SessionAttributeType { INT, STRING };
 
 // The names give the limit in bytes; the values are the platform's.
-enum class PS4SessionAttributeMaxSize { MAX_SIZE_12 = 2, MAX_SIZE_28 = 4, MAX_SIZE_60 = 8, MAX_SIZE_124 = 16, MAX_SIZE_252 = 32 };
+enum class PS4SessionAttributeMaxSize {
+    MAX_SIZE_12 = 2,
+    MAX_SIZE_28 = 4,
+    MAX_SIZE_60 = 8,
+    MAX_SIZE_124 = 16,
+    MAX_SIZE_252 = 32
+};
 
 struct PS4SessionAttribute {
     std::string m_AttributeName;

@@ -1,6 +1,7 @@
 #include "platform/consoles/Windows10OnProtocolActivatedEventHelper.h"
 
-void Windows10OnProtocolActivatedEventHelper::AddOnProtocolActivatedEventListener(std::function<void(const Uri&)> a_OnProtocolActivatedEventListener)
+void Windows10OnProtocolActivatedEventHelper::AddOnProtocolActivatedEventListener(
+    std::function<void(const Uri&)> a_OnProtocolActivatedEventListener)
 {
     m_OnProtocolActivatedEventPrivate.add(std::move(a_OnProtocolActivatedEventListener));
     if (m_CurrentProtocolActivatedUri)

@@ -14,8 +14,8 @@ void ProfanityRequestItem::FireCallback(bool a_WasFiltered, bool a_FullyFiltered
 
 bool EditorProfanityFilterModule::DetectProfanityAsync(const ProfanityRequestItem& a_ProfanityRequestItem)
 {
-    m_ProfanityFilter->start(
-        callNextFrame([request = a_ProfanityRequestItem] { request.FireCallback(false, true, request.m_Message, false); }));
+    m_ProfanityFilter->start(callNextFrame(
+        [request = a_ProfanityRequestItem] { request.FireCallback(false, true, request.m_Message, false); }));
     return true;
 }
 
@@ -47,8 +47,9 @@ ProfanityFilterManager::GetCachedItem(std::string_view a_InputMessage)
     return std::nullopt;
 }
 
-void ProfanityFilterManager::AddCachedItem(std::string a_InputMessage, const std::optional<std::string>& a_OutputMessage,
-                                           bool a_WasFiltered, bool a_FullyFiltered)
+void ProfanityFilterManager::AddCachedItem(std::string a_InputMessage,
+                                           const std::optional<std::string>& a_OutputMessage, bool a_WasFiltered,
+                                           bool a_FullyFiltered)
 {
     m_CachedProfanityRequestItems.push_front(
         {std::move(a_InputMessage), a_WasFiltered ? a_OutputMessage : std::nullopt, a_WasFiltered, a_FullyFiltered});

@@ -6,8 +6,9 @@
 #include <deque>
 
 // The text is the one to use if it was filtered; otherwise it may be none. The context is the caller's own.
-using ProfanityFilteredDelegate = std::function<void(
-    bool a_WasFiltered, bool a_FullyFiltered, const std::optional<std::string>& a_FilteredString, const std::any& a_Context)>;
+using ProfanityFilteredDelegate =
+    std::function<void(bool a_WasFiltered, bool a_FullyFiltered, const std::optional<std::string>& a_FilteredString,
+                       const std::any& a_Context)>;
 
 // One request to filter a text.
 struct ProfanityRequestItem {

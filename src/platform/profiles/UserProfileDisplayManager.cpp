@@ -37,7 +37,8 @@ UserProfileDisplayManager::GetCachedUserIconDownload(std::string_view a_TargetUs
     return std::nullopt;
 }
 
-void UserProfileDisplayManager::AddCachedUserIconDownload(std::string a_TargetUserID, UserIconSize a_IconSize, Asset<Texture> a_Texture2D)
+void UserProfileDisplayManager::AddCachedUserIconDownload(std::string a_TargetUserID, UserIconSize a_IconSize,
+                                                          Asset<Texture> a_Texture2D)
 {
     m_CachedUserIconDownloads.push_back({std::move(a_TargetUserID), a_IconSize, std::move(a_Texture2D)});
 }

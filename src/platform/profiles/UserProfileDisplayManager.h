@@ -25,7 +25,8 @@ public:
     void GetUserIconAsync(ConsoleUser a_RequestingUser, const std::string& a_TargetUserID, UserIconSize a_IconSize,
                           IConsoleUser::IconCallback a_Callback);
 
-    std::optional<CachedUserIconDownload> GetCachedUserIconDownload(std::string_view a_TargetUserID, UserIconSize a_IconSize) const;
+    std::optional<CachedUserIconDownload> GetCachedUserIconDownload(std::string_view a_TargetUserID,
+                                                                    UserIconSize a_IconSize) const;
     void AddCachedUserIconDownload(std::string a_TargetUserID, UserIconSize a_IconSize, Asset<Texture> a_Texture2D);
 
 private:

@@ -18,16 +18,22 @@ public:
     void SetCurrentMultiplayerSession(MultiplayerSession a_MultiplayerSession);
 
     // These go to the primary module. Without one, a callback is told of the failure at once.
-void CreateNewMultiplayerSession(ConsoleUser a_ConsoleUser, MultiplayerSessionVisibility a_Visibility, const std::string& a_SessionID, int a_NumPlayers, const SessionProperties& a_CustomProperties, SessionCallback a_Callback);
-void JoinExistingMultiplayerSession(ConsoleUser a_ConsoleUser, JoinSessionData a_JoinSessionData, SessionCallback a_Callback);
-void InviteFriendsToSession(ConsoleUser a_ConsoleUser, MultiplayerSession a_MultiplayerSession, const std::string& a_InviteMessage);
-void ReserveSlotForUser(ConsoleUser a_ConsoleUser, MultiplayerSession a_MultiplayerSession, const std::string& a_TargetUserUniqueID, SlotReservedCallback a_SlotReservedCallback);
-void ReceivedSlotReservationData(const std::string& a_ReservationId, const std::string& a_TargetUserUniqueID);
-void MultiplayerRoundStarted(ConsoleUser a_ConsoleUser, int a_GameplayMode);
-void MultiplayerRoundEnded(ConsoleUser a_ConsoleUser);
-void BecomeHost(ConsoleUser a_ConsoleUser, MultiplayerSession a_MultiplayerSession);
-void LeaveSession(ConsoleUser a_ConsoleUser, MultiplayerSession a_MultiplayerSession, SessionLeftCallback a_Callback);
-void MakeSessionHiddenFromFriends(ConsoleUser a_ConsoleUser, MultiplayerSession a_MultiplayerSession);
+    void CreateNewMultiplayerSession(ConsoleUser a_ConsoleUser, MultiplayerSessionVisibility a_Visibility,
+                                     const std::string& a_SessionID, int a_NumPlayers,
+                                     const SessionProperties& a_CustomProperties, SessionCallback a_Callback);
+    void JoinExistingMultiplayerSession(ConsoleUser a_ConsoleUser, JoinSessionData a_JoinSessionData,
+                                        SessionCallback a_Callback);
+    void InviteFriendsToSession(ConsoleUser a_ConsoleUser, MultiplayerSession a_MultiplayerSession,
+                                const std::string& a_InviteMessage);
+    void ReserveSlotForUser(ConsoleUser a_ConsoleUser, MultiplayerSession a_MultiplayerSession,
+                            const std::string& a_TargetUserUniqueID, SlotReservedCallback a_SlotReservedCallback);
+    void ReceivedSlotReservationData(const std::string& a_ReservationId, const std::string& a_TargetUserUniqueID);
+    void MultiplayerRoundStarted(ConsoleUser a_ConsoleUser, int a_GameplayMode);
+    void MultiplayerRoundEnded(ConsoleUser a_ConsoleUser);
+    void BecomeHost(ConsoleUser a_ConsoleUser, MultiplayerSession a_MultiplayerSession);
+    void LeaveSession(ConsoleUser a_ConsoleUser, MultiplayerSession a_MultiplayerSession,
+                      SessionLeftCallback a_Callback);
+    void MakeSessionHiddenFromFriends(ConsoleUser a_ConsoleUser, MultiplayerSession a_MultiplayerSession);
 
     void ReadyForGameInviteEvents();
     // For modules. Until the game is ready, only the latest is kept.

@@ -28,6 +28,8 @@ public:
     virtual std::vector<std::shared_ptr<IVoiceChatUser>> GetVoiceChatUsers() const = 0;
     virtual void MultiplayerSessionUpdated(MultiplayerSession a_MultiplayerSession) = 0;
     virtual void AddUserToChatChannel(ConsoleUser a_ConsoleUser, int a_ChatChannel, Callback a_OnUserAddedCallback) = 0;
-    virtual void RemoveUserFromChatChannel(ConsoleUser a_ConsoleUser, int a_ChatChannel, Callback a_OnUserRemovedCallback) = 0;
-    virtual void RemoveUserFromAllChatChannels(ConsoleUser a_ConsoleUser, ChannelsLeftCallback a_OnUserRemovedCallback) = 0;
+    virtual void RemoveUserFromChatChannel(ConsoleUser a_ConsoleUser, int a_ChatChannel,
+                                           Callback a_OnUserRemovedCallback) = 0;
+    virtual void RemoveUserFromAllChatChannels(ConsoleUser a_ConsoleUser,
+                                               ChannelsLeftCallback a_OnUserRemovedCallback) = 0;
 };

@@ -24,7 +24,8 @@ std::vector<std::shared_ptr<IVoiceChatUser>> VoiceChatManager::GetVoiceChatUsers
     return firstModule()->GetVoiceChatUsers();
 }
 
-void VoiceChatManager::AddUserToChatChannel(ConsoleUser a_ConsoleUser, int a_ChatChannel, Callback a_OnUserAddedCallback)
+void VoiceChatManager::AddUserToChatChannel(ConsoleUser a_ConsoleUser, int a_ChatChannel,
+                                            Callback a_OnUserAddedCallback)
 {
     if (firstModule())
         firstModule()->AddUserToChatChannel(a_ConsoleUser, a_ChatChannel, a_OnUserAddedCallback);
@@ -32,7 +33,8 @@ void VoiceChatManager::AddUserToChatChannel(ConsoleUser a_ConsoleUser, int a_Cha
         a_OnUserAddedCallback();
 }
 
-void VoiceChatManager::RemoveUserFromChatChannel(ConsoleUser a_ConsoleUser, int a_ChatChannel, Callback a_OnUserRemovedCallback)
+void VoiceChatManager::RemoveUserFromChatChannel(ConsoleUser a_ConsoleUser, int a_ChatChannel,
+                                                 Callback a_OnUserRemovedCallback)
 {
     if (firstModule())
         firstModule()->RemoveUserFromChatChannel(a_ConsoleUser, a_ChatChannel, a_OnUserRemovedCallback);
@@ -40,7 +42,8 @@ void VoiceChatManager::RemoveUserFromChatChannel(ConsoleUser a_ConsoleUser, int 
         a_OnUserRemovedCallback();
 }
 
-void VoiceChatManager::RemoveUserFromAllChatChannels(ConsoleUser a_ConsoleUser, IVoiceChatModule::ChannelsLeftCallback a_OnUserRemovedCallback)
+void VoiceChatManager::RemoveUserFromAllChatChannels(ConsoleUser a_ConsoleUser,
+                                                     IVoiceChatModule::ChannelsLeftCallback a_OnUserRemovedCallback)
 {
     if (firstModule())
         firstModule()->RemoveUserFromAllChatChannels(a_ConsoleUser, a_OnUserRemovedCallback);

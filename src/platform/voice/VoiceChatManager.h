@@ -3,7 +3,8 @@
 #include "platform/managers/ModularManagerBase.h"
 #include "platform/voice/IVoiceChatModule.h"
 
-// The front of a platform's voice chat, which it also tells of session changes. Without a module, callbacks run at once.
+// The front of a platform's voice chat, which it also tells of session changes. Without a module, callbacks run at
+// once.
 class VoiceChatManager : public ModularManagerBase<VoiceChatManager, IVoiceChatModule> {
 public:
     using Callback = IVoiceChatModule::Callback;
@@ -18,7 +19,8 @@ public:
     std::vector<std::shared_ptr<IVoiceChatUser>> GetVoiceChatUsers() const;
     void AddUserToChatChannel(ConsoleUser a_ConsoleUser, int a_ChatChannel, Callback a_OnUserAddedCallback);
     void RemoveUserFromChatChannel(ConsoleUser a_ConsoleUser, int a_ChatChannel, Callback a_OnUserRemovedCallback);
-    void RemoveUserFromAllChatChannels(ConsoleUser a_ConsoleUser, IVoiceChatModule::ChannelsLeftCallback a_OnUserRemovedCallback);
+    void RemoveUserFromAllChatChannels(ConsoleUser a_ConsoleUser,
+                                       IVoiceChatModule::ChannelsLeftCallback a_OnUserRemovedCallback);
     void AddAllLocallySignedInUsersToChatClient(int a_ChatChannel);
     void RefreshMultiplayerSession(MultiplayerSession a_MultiplayerSession);
 
