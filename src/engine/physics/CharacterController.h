@@ -21,7 +21,8 @@ public:
     float stepHeight = 0.3f;
     float skinWidth = 0.04f;
 
-    // Moves at once, calling onControllerHit for each contact. Does nothing while disabled.
+    // Moves at once, calling onControllerHit for each contact. Does nothing while disabled. During those calls the
+    // three flags are already this move's, while the velocity is still the one it arrived with.
     void move(Vec3 offset);
 
     // These describe the last move.
@@ -33,10 +34,14 @@ public:
     static void describe(Type<CharacterController>& type);
 
 private:
+    void layOut(Shape& volume, bool convexOnly) const override;
+
     bool below = false;
     bool above = false;
     bool beside = false;
     Vec3 lastVelocity;
+    // How far above its lowest point it stands on the ground, as on a slope or an edge.
+    float footing = 0;
 };
 
 } // namespace engine

@@ -7,6 +7,8 @@ namespace engine {
 
 class Mesh;
 class RigidBody;
+class Shape;
+struct Proxy;
 
 // A solid shape or trigger volume that follows its object, scale included.
 class Collider : public Component {
@@ -25,8 +27,26 @@ public:
     static void describe(Type<Collider>& type);
 
 protected:
+    // Call after any change of shape.
+    void reshape();
+
     bool trigger = false;
     Vec3 offset;
+
+private:
+    friend class CollisionWorld;
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onPoseChanged() override { reshape(); }
+
+    // Lays its volume out in the world. Triggers and moving bodies must be convex.
+    virtual void layOut(Shape& volume, bool convexOnly) const = 0;
+
+    // Only while it is enabled.
+    Proxy* proxy = nullptr;
+    std::vector<Ref<Collider>> ignored;
 };
 
 class BoxCollider : public Collider {
@@ -37,6 +57,8 @@ public:
     static void describe(Type<BoxCollider>& type);
 
 private:
+    void layOut(Shape& volume, bool convexOnly) const override;
+
     Vec3 extent = Vec3::one;
 };
 
@@ -49,6 +71,8 @@ public:
     static void describe(Type<SphereCollider>& type);
 
 private:
+    void layOut(Shape& volume, bool convexOnly) const override;
+
     float reach = 0.5f;
 };
 
@@ -68,9 +92,13 @@ protected:
     float reach = 0.5f;
     float length = 2;
     Axis axis = Axis::y;
+
+private:
+    void layOut(Shape& volume, bool convexOnly) const override;
 };
 
-// The triangles of a mesh or, for triggers and rigid bodies, their convex hull.
+// The triangles of a mesh or, for triggers and rigid bodies that are not kinematic, their convex hull.
+// After editing the mesh, set it again.
 class MeshCollider : public Collider {
 public:
     const Asset<Mesh>& mesh() const { return shape; }
@@ -79,6 +107,8 @@ public:
     static void describe(Type<MeshCollider>& type);
 
 private:
+    void layOut(Shape& volume, bool convexOnly) const override;
+
     Asset<Mesh> shape;
     bool hull = false;
 };

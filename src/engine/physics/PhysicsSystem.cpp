@@ -1,10 +1,47 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include "engine/physics/PhysicsState.h"
+
 namespace engine {
 
-PhysicsSystem::PhysicsSystem() = default;
-PhysicsSystem::~PhysicsSystem() = default;
-void PhysicsSystem::step() {}
-void PhysicsSystem::findTriggerContacts() {}
+static PhysicsState* running = nullptr;
+
+PhysicsState& physics()
+{
+    if (!running)
+        throwNone(typeid(PhysicsSystem));
+    return *running;
+}
+
+PhysicsSystem::PhysicsSystem() : state(std::make_unique<PhysicsState>())
+{
+    running = state.get();
+    state->world.placed = [this](Proxy& proxy, const Bounds& before) {
+        state->triggers.noteChange(proxy);
+        state->simulation.noteChange(proxy, before);
+    };
+    state->world.leaving = [this](Proxy& proxy) {
+        state->triggers.forget(proxy);
+        state->simulation.forget(proxy);
+    };
+}
+
+PhysicsSystem::~PhysicsSystem()
+{
+    running = nullptr;
+}
+
+void PhysicsSystem::step()
+{
+    state->collisions.report(state->simulation.step());
+    state->triggers.reportStays();
+}
+
+void PhysicsSystem::findTriggerContacts()
+{
+    state->simulation.showBodies();
+    state->triggers.reportExitsAndEntries();
+    state->world.settle();
+}
 
 } // namespace engine

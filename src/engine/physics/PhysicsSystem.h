@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
+
+struct PhysicsState;
 
 // Owns the collision world.
 class PhysicsSystem {
@@ -12,8 +16,12 @@ public:
 
     // One fixed step of the rigid bodies, then their collision callbacks and onTriggerStay.
     void step();
-    // Trigger entries and exits; once a frame, whether or not there was a step.
+    // Shows the rigid bodies between their last two steps, then finds trigger entries and exits. Once a frame,
+    // after the steps, whether or not there was one.
     void findTriggerContacts();
+
+private:
+    std::unique_ptr<PhysicsState> state;
 };
 
 } // namespace engine

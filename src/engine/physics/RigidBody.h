@@ -15,14 +15,15 @@ public:
     bool useGravity = true;
     bool freezeRotation = false;
 
-    // A kinematic body is moved only through its object.
+    // A kinematic body is moved only through its object. Becoming kinematic stops it; a velocity set after that
+    // is the one it starts with when it is let go.
     bool isKinematic() const { return kinematic; }
     void setKinematic(bool on);
 
-    Vec3 velocity() const;
+    Vec3 velocity() const { return linear; }
     void setVelocity(Vec3 velocity);
     // In radians a second.
-    Vec3 angularVelocity() const;
+    Vec3 angularVelocity() const { return angular; }
     void setAngularVelocity(Vec3 velocity);
 
     // These act during the next step: velocity changes by force x step / mass.
@@ -33,7 +34,18 @@ public:
     static void describe(Type<RigidBody>& type);
 
 private:
+    friend class DynamicBody;
+
+    void onEnable() override;
+    void onDisable() override;
+    bool accepts(Vec3 value) const;
+
     bool kinematic = false;
+    Vec3 linear;
+    Vec3 angular;
+    // What the next step has to apply.
+    Vec3 pendingImpulse;
+    Vec3 pendingTwist;
 };
 
 } // namespace engine

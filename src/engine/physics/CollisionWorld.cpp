@@ -1,0 +1,207 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/RigidBody.h"
+
+#include <bit>
+
+namespace engine {
+namespace {
+
+// Game seconds.
+constexpr double restUntilStill = 1;
+
+bool canBeStill(const Proxy& proxy)
+{
+    return !proxy.isTrigger() && !proxy.isDynamic && !proxy.isController && !proxy.shape.isEmpty();
+}
+
+bool isCarried(const Proxy& proxy)
+{
+    return static_cast<bool>(proxy.object().getAbove<CharacterController>());
+}
+
+} // namespace
+
+CollisionWorld::CollisionWorld()
+{
+    try {
+        readPassThrough();
+    } catch (const ContentError& error) {
+        Log::fault("{}", error.what());
+    }
+}
+
+void CollisionWorld::readPassThrough()
+{
+    const Node project = Content::optionalFile("project");
+    for (const auto& [name, others] : project["passThrough"].entries()) {
+        for (const Node& other : others.items()) {
+            const int a = readLayer(name);
+            const int b = readLayer(other);
+            passThrough[static_cast<std::size_t>(a)].bits |= LayerMask::only(b).bits;
+            passThrough[static_cast<std::size_t>(b)].bits |= LayerMask::only(a).bits;
+        }
+    }
+}
+
+void CollisionWorld::add(Collider& collider)
+{
+    const ProxyId id = ++lastId;
+    const bool isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    collider.proxy = &proxies.emplace(id, Proxy{collider, id, isController}).first->second;
+    markStale(*collider.proxy);
+}
+
+void CollisionWorld::remove(Collider& collider)
+{
+    Proxy& proxy = *std::exchange(collider.proxy, nullptr);
+    leaving(proxy);
+    setStill(proxy, false, proxy.shape.bounds());
+    if (proxy.leaf)
+        treeOf(proxy).remove(proxy.leaf);
+    restless.erase(proxy.id);
+    proxies.erase(ProxyId{proxy.id});
+}
+
+void CollisionWorld::markStale(Proxy& proxy)
+{
+    if (!std::exchange(proxy.stale, true))
+        staleProxies.push_back(proxy.id);
+}
+
+void CollisionWorld::addBody(RigidBody& body)
+{
+    bodies[&body.object()] = body;
+    markStaleBelow(body.object());
+}
+
+void CollisionWorld::removeBody(RigidBody& body)
+{
+    bodies.erase(&body.object());
+    markStaleBelow(body.object());
+}
+
+void CollisionWorld::markStaleBelow(SceneObject& object)
+{
+    for (const Ref<Collider>& collider : object.getAllBelow<Collider>())
+        collider->reshape();
+}
+
+void CollisionWorld::refresh()
+{
+    if (staleProxies.empty())
+        return;
+    for (const ProxyId id : staleProxies)
+        if (Proxy* proxy = find(id))
+            place(*proxy);
+    staleProxies.clear();
+    for (BoundsTree& tree : trees)
+        tree.balance();
+}
+
+void CollisionWorld::place(Proxy& proxy)
+{
+    const Bounds before = proxy.shape.bounds();
+    const bool trigger = proxy.collider.isTrigger() && !proxy.isController;
+    proxy.stale = false;
+    proxy.body = bodyAbove(proxy.object());
+    proxy.isDynamic = proxy.body && !proxy.body->isKinematic() && !trigger && !proxy.isController;
+    proxy.collider.layOut(proxy.shape, trigger || proxy.isDynamic);
+    file(proxy, trigger ? Proxy::triggers : proxy.body || proxy.isController ? Proxy::actors : Proxy::scenery);
+    noteMove(proxy, before);
+    placed(proxy, before);
+}
+
+void CollisionWorld::file(Proxy& proxy, Proxy::Group group)
+{
+    if (proxy.leaf && (group != proxy.group || proxy.shape.isEmpty()))
+        treeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+    proxy.group = group;
+    if (proxy.leaf)
+        treeOf(proxy).move(proxy.leaf, proxy.shape.bounds());
+    else if (!proxy.shape.isEmpty())
+        proxy.leaf = treeOf(proxy).insert(proxy, proxy.shape.bounds());
+}
+
+void CollisionWorld::noteMove(Proxy& proxy, const Bounds& before)
+{
+    const Bounds& now = proxy.shape.bounds();
+    if (!canBeStill(proxy)) {
+        setStill(proxy, false, before);
+    } else if (before.isEmpty()) {
+        setStill(proxy, !isCarried(proxy), now);
+    } else if (!proxy.isStill || distance(before.min, now.min) + distance(before.max, now.max) > 1e-3f) {
+        setStill(proxy, false, before);
+        proxy.movedAt = Time::clock().game;
+        restless.try_emplace(proxy.id, &proxy);
+    }
+}
+
+void CollisionWorld::setStill(Proxy& proxy, bool still, const Bounds& where)
+{
+    if (std::exchange(proxy.isStill, still) != still)
+        stillChanges.push_back(where);
+}
+
+void CollisionWorld::settle()
+{
+    const double restedSince = Time::clock().game - restUntilStill;
+    std::erase_if(restless, [&](const auto& entry) {
+        Proxy& proxy = *entry.second;
+        if (proxy.movedAt > restedSince)
+            return false;
+        setStill(proxy, canBeStill(proxy) && !isCarried(proxy), proxy.shape.bounds());
+        return true;
+    });
+}
+
+Ref<RigidBody> CollisionWorld::bodyAbove(const SceneObject& object) const
+{
+    for (const SceneObject* above = &object; above && !bodies.empty(); above = above->parent().get())
+        if (const auto found = bodies.find(above); found != bodies.end())
+            return found->second;
+    return nullptr;
+}
+
+BoundsTree& CollisionWorld::treeOf(const Proxy& proxy)
+{
+    return trees[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(proxy.group)))];
+}
+
+Proxy* CollisionWorld::find(ProxyId id) const
+{
+    const auto found = proxies.find(id);
+    return found == proxies.end() ? nullptr : found->second.collider.proxy;
+}
+
+void CollisionWorld::ignorePair(Collider& a, Collider& b, bool ignore)
+{
+    for (const auto& [one, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+        std::erase_if(one->ignored, [&other = other](const Ref<Collider>& ref) { return !ref || ref.get() == other; });
+        if (ignore)
+            one->ignored.emplace_back(other);
+        one->reshape();
+    }
+}
+
+bool CollisionWorld::notices(const Proxy& a, const Proxy& b)
+{
+    if (&a.object() == &b.object() || (a.body && a.body == b.body))
+        return false;
+    return std::ranges::none_of(a.collider.ignored, [&](const Ref<Collider>& ref) { return ref.get() == &b.collider; });
+}
+
+bool CollisionWorld::blocks(const Proxy& a, const Proxy& b) const
+{
+    const auto carries = [](const Proxy& one, const Proxy& other) {
+        return one.isController && other.object().isWithin(one.object());
+    };
+    return !passThrough[static_cast<std::size_t>(a.object().layer())].contains(b.object().layer()) && notices(a, b) &&
+           !carries(a, b) && !carries(b, a);
+}
+
+} // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/physics/BoundsTree.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Shape.h"
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+
+// Counts up as colliders are enabled. Whatever has to come in a fixed order is sorted by it.
+using ProxyId = std::uint64_t;
+
+// An enabled collider as the collision world last saw it.
+struct Proxy {
+    // Actors are controllers and the solid colliders of rigid bodies; scenery is every other solid.
+    enum Group { scenery = 1, actors = 2, triggers = 4, solids = scenery | actors, everything = solids | triggers };
+
+    Collider& collider;
+    ProxyId id;
+    bool isController;
+    Shape shape;
+    Group group = scenery;
+    Ref<RigidBody> body;
+    // A solid part of a rigid body that physics moves.
+    bool isDynamic = false;
+    // A solid that has not moved lately and that no controller carries.
+    bool isStill = false;
+    bool stale = false;
+    double movedAt = 0;
+    btDbvtNode* leaf = nullptr;
+
+    bool isTrigger() const { return group == triggers; }
+    SceneObject& object() const { return collider.object(); }
+};
+
+// Knows where every enabled collider is. Changes are only noted, and caught up with before the next search.
+class CollisionWorld {
+public:
+    CollisionWorld();
+
+    // Called when a proxy has been placed anew, with its bounds before that, and when one is about to go.
+    std::function<void(Proxy&, const Bounds&)> placed;
+    std::function<void(Proxy&)> leaving;
+
+    // Where still solids have come or gone since the last call.
+    std::vector<Bounds> takeStillChanges() { return std::exchange(stillChanges, {}); }
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void markStale(Proxy& proxy);
+    void addBody(RigidBody& body);
+    void removeBody(RigidBody& body);
+    void markStaleBelow(SceneObject& object);
+
+    void refresh();
+    // Lets solids that have come to rest count as still again.
+    void settle();
+
+    // None once that collider has been disabled, even if it has been enabled again.
+    Proxy* find(ProxyId id) const;
+    static Proxy* proxyOf(const Collider& collider) { return collider.proxy; }
+
+    static void ignorePair(Collider& a, Collider& b, bool ignore);
+    static bool notices(const Proxy& a, const Proxy& b);
+    bool blocks(const Proxy& a, const Proxy& b) const;
+
+    // Neither of these refreshes.
+    template <class Test, class Visit>
+    void search(int groups, const Test& test, const Visit& visit) const
+    {
+        for (std::size_t i = 0; i < trees.size(); ++i)
+            if (groups & (1 << i))
+                trees[i].search(test, visit);
+    }
+
+    template <class Visit>
+    void searchIn(int groups, const Bounds& region, const Visit& visit) const
+    {
+        const auto touches = [&](const Bounds& other) {
+            return other.min.x <= region.max.x && other.max.x >= region.min.x && other.min.z <= region.max.z &&
+                   other.max.z >= region.min.z && other.min.y <= region.max.y && other.max.y >= region.min.y;
+        };
+        search(groups, touches, [&](Proxy& proxy) {
+            if (touches(proxy.shape.bounds()))
+                visit(proxy);
+        });
+    }
+
+private:
+    void readPassThrough();
+    void place(Proxy& proxy);
+    void file(Proxy& proxy, Proxy::Group group);
+    void noteMove(Proxy& proxy, const Bounds& before);
+    void setStill(Proxy& proxy, bool still, const Bounds& where);
+    Ref<RigidBody> bodyAbove(const SceneObject& object) const;
+    BoundsTree& treeOf(const Proxy& proxy);
+
+    std::unordered_map<ProxyId, Proxy> proxies;
+    std::unordered_map<const SceneObject*, Ref<RigidBody>> bodies;
+    std::array<BoundsTree, 3> trees;
+    std::vector<ProxyId> staleProxies;
+    std::map<ProxyId, Proxy*> restless;
+    std::vector<Bounds> stillChanges;
+    std::array<LayerMask, Layer::count> passThrough;
+    ProxyId lastId = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/physics/Sweeper.h"
+
+namespace engine {
+namespace {
+
+// A motion that would go no deeper than this passes, so that the seams of a floor or wall catch nothing.
+constexpr float graze = 5e-4f;
+constexpr float closeEnough = 1e-4f;
+constexpr int mostAdvances = 24;
+
+} // namespace
+
+Sweeper::Sweeper(const CollisionWorld& searched, const Convex& moved, int searchedGroups, Filter filter)
+    : world(searched), mover(moved), moverBounds(moved.bounds()), groups(searchedGroups), accepts(std::move(filter))
+{
+    pieces.reserve(16);
+    neighbours.reserve(8);
+}
+
+void Sweeper::expect(Vec3 lowestOffset, Vec3 highestOffset)
+{
+    gather(swept(moverBounds, lowestOffset, highestOffset));
+}
+
+void Sweeper::gather(const Bounds& needed)
+{
+    constexpr float spare = 0.05f;
+    if (encloses(gathered, needed))
+        return;
+    gathered = grown(needed, spare);
+    neighbours.clear();
+    world.searchIn(groups, gathered, [&](const Proxy& proxy) {
+        if (accepts(proxy))
+            neighbours.push_back(&proxy);
+    });
+    std::ranges::sort(neighbours, {}, &Proxy::id);
+
+    pieces.clear();
+    for (const Proxy* proxy : neighbours)
+        proxy->shape.piecesIn(gathered, [&](const Convex& piece) { pieces.push_back({proxy, piece, piece.bounds()}); });
+}
+
+Separation Sweeper::measure(Piece& piece, Vec3 at) const
+{
+    const Separation found = separation(mover, piece.convex, at);
+    if (found.coresMeet())
+        return wayOut(piece, at);
+    piece.normal = found.normal;
+    piece.gap = found.gap - dot(found.normal, at);
+    return found;
+}
+
+// For a mover whose very core is in the piece.
+Separation Sweeper::wayOut(const Piece& piece, Vec3 at) const
+{
+    const Vec3 low = mover.points().front() + at;
+    const Vec3 high = mover.points().back() + at;
+    Separation best{.gap = -infinity};
+    const auto consider = [&](Vec3 normal, Vec3 onSurface) {
+        const float gap = std::min(dot(low - onSurface, normal), dot(high - onSurface, normal)) - mover.radius;
+        if (normal != Vec3::zero && gap > best.gap)
+            best = {gap, normal, low - normal * dot(low - onSurface, normal)};
+    };
+
+    const auto points = piece.convex.points();
+    if (!piece.proxy->shape.isConvex()) {
+        // Judged from high up, so that whatever is sunk to its waist in the ground comes out on top.
+        const Vec3 normal = normalOf({points[0], points[1], points[2]});
+        consider(normal * sign(dot(lerp(low, high, 0.9f) - points[0], normal)), points[0]);
+    } else {
+        piece.proxy->shape.trianglesIn(piece.bounds, [&](const Triangle& face) { consider(normalOf(face), face[0]); });
+    }
+    if (best.coresMeet())
+        return {-mover.radius - piece.convex.radius, Vec3::right, low};
+    return best;
+}
+
+// The gap is a convex function of the way gone, so stepping to where its tangent reaches zero never goes too far.
+std::optional<Touch> Sweeper::sweepAgainst(Piece& piece, Vec3 from, Vec3 motion, float limit, float ignoredDepth) const
+{
+    const float parallel = motion.length() * 1e-4f;
+    float share = 0;
+    for (int advance = 0;; ++advance) {
+        const Separation found = measure(piece, from + motion * share);
+        const float approach = -dot(found.normal, motion);
+        if (approach <= parallel || found.gap - approach * (1 - share) > -graze)
+            return std::nullopt;
+        if (advance == 0 && found.gap < -ignoredDepth)
+            return std::nullopt;
+        if (found.gap < closeEnough || advance == mostAdvances)
+            return Touch{piece.proxy, found.point, found.normal, share};
+        share += found.gap / approach;
+        if (share >= limit)
+            return std::nullopt;
+    }
+}
+
+std::optional<Touch> Sweeper::sweep(Vec3 from, Vec3 motion, float ignoredDepth)
+{
+    const Bounds region = swept(moverBounds, from, from + motion);
+    gather(region);
+    std::optional<Touch> first;
+    for (Piece& piece : pieces) {
+        const float limit = first ? first->share : 1;
+        if (limit == 0)
+            break;
+        if (std::min(piece.leastGapAt(from), piece.leastGapAt(from + motion * limit)) > -graze ||
+            !piece.bounds.overlaps(region))
+            continue;
+        if (const auto touch = sweepAgainst(piece, from, motion, limit, ignoredDepth))
+            first = touch;
+    }
+    return first;
+}
+
+std::vector<Touch> Sweeper::overlaps(Vec3 at, float slack)
+{
+    const Bounds region = swept(moverBounds, at, at);
+    gather(region);
+    std::vector<Touch> found;
+    for (Piece& piece : pieces)
+        if (piece.leastGapAt(at) < -slack && piece.bounds.overlaps(region))
+            if (const Separation apart = measure(piece, at); apart.gap < -slack)
+                found.push_back({piece.proxy, apart.point, apart.normal, 0, -apart.gap});
+    return found;
+}
+
+std::optional<SurfaceHit> Sweeper::raycast(const Ray& ray, float length) const
+{
+    std::optional<SurfaceHit> nearest;
+    for (const Proxy* proxy : neighbours)
+        if (const auto hit = proxy->shape.raycast(ray, nearest ? nearest->distance : length))
+            nearest = hit;
+    return nearest;
+}
+
+} // namespace engine

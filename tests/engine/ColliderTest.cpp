@@ -1,0 +1,149 @@
+#include "PhysicsTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class ColliderTest : public PhysicsTest {
+protected:
+    static SphereCollider& sensor(Vec3 center, float radius, std::string name)
+    {
+        auto& collider = place<SphereCollider>(center, std::move(name));
+        collider.setRadius(radius);
+        collider.setTrigger(true);
+        return collider;
+    }
+
+    static float rayLength(Vec3 from, Vec3 direction)
+    {
+        const auto hit = Physics::raycast({from, direction});
+        return hit ? hit->distance : -1;
+    }
+};
+
+TEST_F(ColliderTest, TriggersMeetWithoutAPhysicsStep)
+{
+    Time::setScale(0);
+    auto& zone = sensor({}, 1, "zone");
+    auto& probe = box({5, 0, 0}, Vec3::one, "probe");
+    probe.setTrigger(true);
+    auto& log = zone.object().add<ContactLog>();
+    auto& probeLog = probe.object().add<ContactLog>();
+    probeLog.setEnabled(false);
+    const auto heard = [&] {
+        step(2);
+        return log.take();
+    };
+
+    EXPECT_THAT(heard(), IsEmpty());
+    zone.setRadius(4.6f);
+    EXPECT_THAT(heard(), ElementsAre("enter probe"));
+    EXPECT_THAT(probeLog.take(), ElementsAre("enter zone"));
+    probe.object().setPosition({});
+    probe.object().setParent(SceneObject::create("holder"));
+    EXPECT_THAT(heard(), IsEmpty());
+    probe.object().setActive(false);
+    probe.object().setActive(true);
+    EXPECT_THAT(heard(), ElementsAre("enter probe"));
+    zone.setRadius(0);
+    EXPECT_THAT(heard(), ElementsAre("exit probe"));
+    zone.setRadius(1);
+    EXPECT_THAT(heard(), ElementsAre("enter probe"));
+    at("holder").setLocalScale(Vec3::zero);
+    EXPECT_THAT(heard(), ElementsAre("exit probe"));
+    at("holder").setLocalScale(Vec3::one);
+    EXPECT_THAT(heard(), ElementsAre("enter probe"));
+    EXPECT_EQ(log.stays, 0);
+
+    Time::setScale(1);
+    run(0.2);
+    EXPECT_EQ(log.stays, 10);
+    probe.object().destroy();
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
+TEST_F(ColliderTest, TriggersNoticeSceneryOnlyFromARigidBodyAndReportInOrderOfEnabling)
+{
+    terrain(2, level);
+    place<CharacterController>({2, 0, 0}, "walker");
+    box({-2, 0, 0}, Vec3::one, "lift").object().add<RigidBody>().setKinematic(true);
+    auto& blast = sensor({}, 3, "blast");
+    Physics::ignorePair(blast, sensor({}, 1, "ignored"));
+    auto& log = blast.object().add<ContactLog>();
+    step();
+    EXPECT_THAT(log.take(), ElementsAre("enter walker", "enter lift"));
+    blast.object().add<RigidBody>().setKinematic(true);
+    step();
+    EXPECT_THAT(log.take(), ElementsAre("enter terrain"));
+}
+
+TEST_F(ColliderTest, APickupThatSwitchesItselfOffIsTakenOnce)
+{
+    class Pickup : public Component {
+        void onTriggerEnter(Collider&) override { object().setActive(false); }
+    };
+    sensor({}, 2, "coin").object().add<Pickup>();
+    auto& first = place<CharacterController>(Vec3::left).object().add<ContactLog>();
+    auto& second = place<CharacterController>(Vec3::right).object().add<ContactLog>();
+    step(3);
+    EXPECT_THAT(first.take(), ElementsAre("enter coin"));
+    EXPECT_THAT(second.take(), IsEmpty());
+}
+
+TEST_F(ColliderTest, RaysSeeEveryShapeAsItIsNowButNotFromInside)
+{
+    load(R"(objects:
+      - {name: box, at: [0, 0, 10], turn: 90, scale: [-4, 1, 1], components: {BoxCollider: {size: [1, 2, 2]}}}
+      - {name: ball, at: [10, 0, 10], scale: [1, 3, 1], components: {SphereCollider: {center: [0, 0, 1]}}}
+      - {name: log, at: [20, 0, 10], components: {CapsuleCollider: {axis: z, height: 6}}}
+      - {name: walker, at: [30, 0, 10], turn: [90, 0, 0], components: {CharacterController: {}}})");
+    auto& gem = place<MeshCollider>({40, 0, 10});
+    gem.setMesh(terrainMesh(1, [](float x, float z) { return x == 0 && z == 0 ? 1.f : -1.f; }), true);
+
+    for (const auto& [x, length] : {std::pair(0.f, 8.f), {10.f, 9.5f}, {20.f, 7.f}, {30.f, 9.5f}, {40.f, 9.5f}}) {
+        EXPECT_NEAR(rayLength({x, 0, 0}, {0, 0, 7}), length, 1e-3f) << x;
+        EXPECT_EQ(rayLength({x, 0, 10}, Vec3::forward), -1) << x;
+        EXPECT_NEAR(Physics::sphereCast({{x, 0, -100}}, 0.01f, infinity).value().distance, length + 99.99f, 0.01f);
+    }
+    at("box").translate({0, 0, 90000});
+    EXPECT_NEAR(rayLength({}, Vec3::forward), 90008, 0.1f);
+    EXPECT_EQ(rayLength({}, {}), -1);
+}
+
+TEST_F(ColliderTest, ScaledMeshesAreHitFromBothSidesAndOnTheirSeams)
+{
+    const Asset<Mesh> slope = terrainMesh(2, [](float x, float) { return x; });
+    auto& collider = make<MeshCollider>();
+    collider.setMesh(slope);
+    collider.object().setLocalScale({10, 5, 1});
+    EXPECT_NEAR(rayLength({10, 20, 1}, Vec3::down), 15, 1e-3f);
+    EXPECT_THAT(Physics::raycast({{10, -20, 1}, Vec3::up})->normal, IsNear(Vec3{1, -2, 0}.normalized(), 1e-3f));
+
+    for (Vertex& vertex : slope->vertices)
+        vertex.position.y = 1;
+    slope->changed();
+    collider.setMesh(slope);
+    EXPECT_NEAR(rayLength({0, 20, 0}, Vec3::down), 15, 1e-3f);
+    EXPECT_THAT(collider.closestPoint({30, 9, 0}), IsNear(Vec3{20, 5, 0}, 1e-3f));
+}
+
+TEST_F(ColliderTest, QueriesFilterByLayerAndTrigger)
+{
+    box({0, 0, 9}, Vec3::one, "wall");
+    sensor({0, 0, 6}, 1, "zone");
+    box({0, 0, 3}, Vec3::one, "glass").object().setLayer(Layer::ignoreRays);
+    const auto nameOf = [](const std::optional<RayHit>& hit) { return hit ? hit->object().name() : "nothing"; };
+
+    EXPECT_EQ(nameOf(Physics::raycast({})), "zone");
+    EXPECT_EQ(nameOf(Physics::raycast({}, infinity, LayerMask::all)), "glass");
+    EXPECT_EQ(nameOf(Physics::raycast({}, infinity, LayerMask::rays, Triggers::ignore)), "wall");
+    EXPECT_EQ(nameOf(Physics::linecast({}, {0, 0, 4.9f})), "nothing");
+    std::vector<std::string> all;
+    std::ranges::transform(Physics::raycastAll({}, infinity, LayerMask::all), std::back_inserter(all), nameOf);
+    EXPECT_THAT(all, ElementsAre("glass", "zone", "wall"));
+    EXPECT_EQ(Physics::overlapSphere({0, 0, 6}, 2.6f).size(), 3u);
+    EXPECT_EQ(Physics::overlapSphere({0, 0, 6}, 2.4f, LayerMask::all, Triggers::ignore).size(), 0u);
+}
+
+} // namespace
