@@ -22,6 +22,7 @@ public:
 
     // From the start, or from where setTime put it.
     void play();
+    // Holds the clip and the one-shots, until resume or play.
     void pause();
     void resume();
     // The clip and the one-shots.
@@ -37,9 +38,49 @@ public:
     void setTime(float seconds);
 
     static void describe(Type<AudioSource>& type);
+
+private:
+    friend class AudioSystem;
+
+    // A clip being played. The engine's clock moves it on, whether or not anything can be heard.
+    struct Voice {
+        Asset<AudioClip> clip;
+        float volume = 1;
+        double position = 0;
+        // A new one tells the mixer to start afresh.
+        std::uint64_t id = 0;
+        std::int64_t startFrame = 0;
+    };
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // The sources that may have voices.
+    static std::vector<Ref<AudioSource>>& sounding();
+    bool canPlay() const { return isEnabled() && object().isActive(); }
+    bool hasVoices() const { return clipVoice || !oneShots.empty(); }
+    Voice startVoice(const Asset<AudioClip>& sound, float volumeScale, double position);
+    void advance();
+    void playClipOnce() { playOneShot(clip); }
+    void setVolume(float value) { volume = value; }
+    void setPitch(float value) { pitch = value; }
+
+    std::optional<Voice> clipVoice;
+    std::vector<Voice> oneShots;
+    // Where the next play starts.
+    float cue = 0;
+    bool paused = false;
 };
 
 // The ear. The one enabled last counts; without any, sounds are heard from the main camera.
-class AudioListener : public Component {};
+class AudioListener : public Component {
+public:
+    // None when there is neither a listener nor a main camera.
+    static Ref<SceneObject> ear();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
 
 } // namespace engine
