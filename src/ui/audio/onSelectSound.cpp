@@ -1,0 +1,33 @@
+#include "ui/audio/onSelectSound.h"
+
+#include "ui/audio/sfxManager.h"
+
+static const Registered<onSelectSound> registered;
+
+void onSelectSound::describe(Type<onSelectSound>& type)
+{
+    type.field("sfxSoundName", &onSelectSound::sfxSoundName);
+}
+
+void onSelectSound::onSelect()
+{
+    if (!usingMouse)
+        play();
+}
+
+void onSelectSound::onPointerEnter(const PointerEvent&)
+{
+    usingMouse = true;
+    play();
+}
+
+void onSelectSound::onPointerExit(const PointerEvent&)
+{
+    usingMouse = false;
+}
+
+void onSelectSound::play() const
+{
+    if (const auto player = sfxManager::sfx())
+        player->PlayOneShotName(sfxSoundName);
+}
