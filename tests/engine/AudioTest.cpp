@@ -120,7 +120,10 @@ TEST_F(Hearing, ManyLoudSoundsAtOnceDoNotClip)
 {
     for (int i = 0; i < 10; ++i)
         source.playOneShot(clipOf(twoSecondTone));
-    EXPECT_LE(listen(0.5).peak, 1);
+    const Heard heard = settled();
+    EXPECT_NEAR(heard.peak, 0.9f, 0.101f);
+    // Still a sine, not one with its tops cut off.
+    EXPECT_NEAR(heard.left / heard.peak, 0.71f, 0.04f);
 }
 
 TEST_F(Hearing, ASongStreamsInStereoAndLoopsWithoutAGap)
