@@ -195,7 +195,9 @@ TEST_F(AudioPlayers, TheShippedPlayersCoverEverySceneAndEveryNameInTheCode)
     const Template musicPlayer = Template::named("audio/musicPlayer");
     for (const std::string_view scene : vrxBuildInfo::SCENES_IN_BUILD)
         EXPECT_EQ(std::ranges::count(musicPlayer->get<musicManager>()->musicForScenes, scene,
-                                     &musicManager::sceneMusic::sceneName), 1) << scene;
+                                     &musicManager::sceneMusic::sceneName),
+                  1)
+            << scene;
 
     sfxManager::sfx()->sounds = Template::named("audio/sfxPlayer")->get<sfxManager>()->sounds;
     for (const char* name : {"uiSelect", "uiTab", "uiConfirm", "uiUpArrow", "uiDownArrow", "uiPositive", "uiNegative",

@@ -118,7 +118,8 @@ private:
         const std::vector<float> pitches = pitchesOf(strike, chord, track.octave);
         const float accent = strike.kind == Pattern::Strike::Kind::softHit ? softHitGain : 1;
         for (const float pitch : pitches) {
-            const float gain = track.gain * accent * random.range(softestTouch, 1.f) / std::sqrt(countOf(pitches) * 1.f);
+            const float gain =
+                track.gain * accent * random.range(softestTouch, 1.f) / std::sqrt(countOf(pitches) * 1.f);
             side = -side;
             const float pan = clamp(track.pan + side * track.spread * random.range(0.4f, 1.f), -1, 1);
             for (const auto& layer : track.instrument->layers)
@@ -161,7 +162,8 @@ private:
 
 Score readSong(const Node& recipe)
 {
-    recipe.allowKeys({"tempo", "chordBeats", "transpose", "gain", "loop", "echo", "reverb", "tracks", "sections", "form"});
+    recipe.allowKeys(
+        {"tempo", "chordBeats", "transpose", "gain", "loop", "echo", "reverb", "tracks", "sections", "form"});
     return SongReader(recipe).score;
 }
 

@@ -44,7 +44,8 @@ Synthesiser::Synthesiser(std::shared_ptr<const Score> played, double startSecond
 {
     // Notes that should still be held are struck late; the others have passed.
     for (; nextNote < score->notes.size() && blocksIn(score->notes[nextNote].start) < position; ++nextNote)
-        if (const Note& note = score->notes[nextNote]; note.layer->sustain > 0 && note.start + note.length / 2 > startSeconds)
+        if (const Note& note = score->notes[nextNote];
+            note.layer->sustain > 0 && note.start + note.length / 2 > startSeconds)
             tones.emplace_back(note, score->blocks);
 }
 
