@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
+
+struct NavigationState;
 
 // Builds navigation meshes where they are needed and moves the agents.
 class NavigationSystem {
@@ -11,6 +15,9 @@ public:
     NavigationSystem& operator=(const NavigationSystem&) = delete;
 
     void update();
+
+private:
+    std::unique_ptr<NavigationState> state;
 };
 
 } // namespace engine

@@ -44,10 +44,16 @@ DynamicBody::~DynamicBody()
     dynamics.removeRigidBody(&simulated);
 }
 
+const DynamicBody* DynamicBody::behind(const btCollisionObject& object)
+{
+    return object.isKinematicObject() ? nullptr : static_cast<const DynamicBody*>(object.getUserPointer());
+}
+
 void DynamicBody::beforeStep()
 {
     followObject();
-    if (std::exchange(shapeInDoubt, false))
+    const auto isGone = [this](const Part& part) { return !owns(world.find(part.id)); };
+    if (std::exchange(shapeInDoubt, false) || std::ranges::any_of(parts, isGone))
         rebuildIfChanged();
     const btVector3 gravity = toBullet(body.useGravity ? Physics::gravity : Vec3::zero);
     const bool pushed = body.pendingImpulse != Vec3::zero || body.pendingTwist != Vec3::zero ||
@@ -89,13 +95,18 @@ void DynamicBody::moveSimulated()
     simulated.setCenterOfMassTransform(toBullet(current.position + current.rotation * centerOfMass, current.rotation));
 }
 
+bool DynamicBody::owns(const Proxy* proxy) const
+{
+    return proxy && proxy->isDynamic && proxy->body.get() == &body && !proxy->shape.isEmpty();
+}
+
 std::vector<DynamicBody::Part> DynamicBody::currentParts() const
 {
     const Quat toBody = body.object().rotation().inverse();
     std::vector<Part> found;
     for (const Ref<Collider>& collider : body.object().getAllBelow<Collider>()) {
         const Proxy* proxy = CollisionWorld::proxyOf(*collider);
-        if (proxy && proxy->isDynamic && proxy->body.get() == &body && !proxy->shape.isEmpty()) {
+        if (owns(proxy)) {
             const Shape& shape = proxy->shape;
             const Pose pose{toBody * (shape.position() - body.object().position()), toBody * shape.rotation()};
             found.push_back({proxy->id, shape.form(), pose});
@@ -194,7 +205,10 @@ void DynamicBody::stopAtFirstObstacle()
         core.radius = std::max(core.radius * 0.9f, leastRadius);
         if (motion.length() < core.radius / 2)
             continue;
-        Sweeper sweeper(world, core, Proxy::solids, [&](const Proxy& other) { return world.blocks(*proxy, other); });
+        Sweeper sweeper(world, core, Proxy::solids, [&](const Proxy& other) {
+            const bool keepsAhead = other.isDynamic && dot(other.body->velocity() - arrival / 2, arrival) > 0;
+            return !keepsAhead && world.blocks(*proxy, other);
+        });
         if (const auto touch = sweeper.sweep(previous.position - shown.position, motion, core.radius / 2))
             // One that slides along what it touches has already been dealt with by the step.
             if (touch->share > 0 || -dot(motion, touch->normal) > core.radius / 2)
@@ -223,7 +237,7 @@ std::vector<const Proxy*> DynamicBody::proxies() const
 {
     std::vector<const Proxy*> found;
     for (const Part& part : parts)
-        if (const Proxy* proxy = world.find(part.id); proxy && !proxy->shape.isEmpty())
+        if (const Proxy* proxy = world.find(part.id); owns(proxy))
             found.push_back(proxy);
     return found;
 }

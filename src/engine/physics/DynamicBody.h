@@ -13,6 +13,9 @@ public:
     DynamicBody(RigidBody& component, const CollisionWorld& colliders, btDiscreteDynamicsWorld& simulation);
     ~DynamicBody();
 
+    // None for an obstacle.
+    static const DynamicBody* behind(const btCollisionObject& object);
+
     RigidBody& component() const { return body; }
     bool isAwake() const { return simulated.isActive(); }
     // One of its colliders may have changed.
@@ -45,6 +48,7 @@ private:
         std::unique_ptr<btCollisionShape> shape;
     };
 
+    bool owns(const Proxy* proxy) const;
     std::vector<Part> currentParts() const;
     void rebuildIfChanged();
     void followObject();

@@ -7,6 +7,7 @@
 namespace engine {
 
 class DynamicBody;
+class Obstacle;
 
 // Moves the rigid bodies that are not kinematic. Other solids enter the simulation only while a body is near them,
 // so a scene's thousands of colliders cost it nothing.
@@ -27,7 +28,6 @@ public:
 
 private:
     struct Dynamics;
-    class Obstacle;
 
     DynamicBody* find(const RigidBody* body) const;
     void wakeDisturbed();
