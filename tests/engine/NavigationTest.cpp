@@ -36,6 +36,13 @@ TEST_F(NavigationTest, AShortPathRoundARockIsCompleteAtOnce)
     EXPECT_EQ(Navigation::findPath({0, 50, 0}, {}).status, Status::invalid);
 }
 
+TEST_F(NavigationTest, PathsOverOpenGroundAreStraight)
+{
+    ground();
+    for (const Vec3 goal : {Vec3{70, 0, 25}, {-50, 0, 41}, {64, 0, 0}, {-20, 0, -75}})
+        EXPECT_EQ(settledPath({3, 0, 5}, goal).corners.size(), 2u) << toText(goal);
+}
+
 TEST_F(NavigationTest, PathsFollowDoorsThatCloseOpenAndVanish)
 {
     box({0, -1, 0}, {40, 2, 6});

@@ -150,6 +150,38 @@ NavPath NavMesh::findPath(Vec3 from, Vec3 to)
     return path;
 }
 
+bool NavMesh::isStraightWalk(Vec3 from, Vec3 to) const
+{
+    // Corners lie on the very edge of the surface, so the line is taken a little short at both ends.
+    constexpr float inset = 0.05f;
+    constexpr Vec3 reach{inset, 1, inset};
+    const auto start = locate(moveTowards(from, to, inset), reach);
+    const auto end = locate(moveTowards(to, from, inset), reach);
+    if (!start || !end)
+        return false;
+    std::array<dtPolyRef, longestPath> crossed;
+    int count = 0;
+    float share = 0;
+    Vec3 wall;
+    query.raycast(start->polygon, &start->point.x, &end->point.x, &anywhere, &share, &wall.x, crossed.data(), &count,
+                  longestPath);
+    return share >= 1 && count > 0 && crossed[static_cast<std::size_t>(count - 1)] == end->polygon;
+}
+
+// The search goes from polygon to polygon, and so bends at the corners of tiles even in open country.
+std::vector<Vec3> NavMesh::withShortcuts(std::span<const Vec3> corners) const
+{
+    constexpr std::size_t mostSkipped = 8;
+    std::vector<Vec3> kept{corners.front()};
+    for (std::size_t at = 0; at + 1 < corners.size();) {
+        std::size_t next = std::min(at + 1 + mostSkipped, corners.size() - 1);
+        while (next > at + 1 && !isStraightWalk(corners[at], corners[next]))
+            --next;
+        kept.push_back(corners[at = next]);
+    }
+    return kept;
+}
+
 // A goal that is off the surface is approached as far as the surface goes.
 NavPath NavMesh::search(Vec3 from, Vec3 to) const
 {
@@ -177,7 +209,7 @@ NavPath NavMesh::search(Vec3 from, Vec3 to) const
     if (cornerCount == 0)
         return {};
     return {arrives && goalOnSurface ? NavPath::Status::complete : NavPath::Status::partial,
-            {corners.begin(), corners.begin() + cornerCount}};
+            withShortcuts({corners.begin(), corners.begin() + cornerCount})};
 }
 
 NavPath Navigation::findPath(Vec3 from, Vec3 to)

@@ -48,6 +48,8 @@ private:
     void requireAround(Vec3 point, float reach);
     void requireAlong(Vec3 from, Vec3 to, float reach);
     std::optional<Spot> locate(Vec3 point, Vec3 reach) const;
+    bool isStraightWalk(Vec3 from, Vec3 to) const;
+    std::vector<Vec3> withShortcuts(std::span<const Vec3> corners) const;
     NavPath search(Vec3 from, Vec3 to) const;
 
     // Before the mesh, which refers to their data.

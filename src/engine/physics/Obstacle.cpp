@@ -14,7 +14,8 @@ Obstacle::Obstacle(Proxy& source, btCollisionWorld& simulation)
 {
     simulated.setUserPointer(&source);
     // Kinematic, so that its velocity carries what lies on it; asleep, so that it keeps nothing awake.
-    simulated.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    simulated.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     simulated.forceActivationState(ISLAND_SLEEPING);
     // The two sides' values are multiplied, which leaves the body's own.
     simulated.setFriction(1);

@@ -5,7 +5,6 @@
 #include "engine/physics/DynamicBody.h"
 #include "engine/physics/Obstacle.h"
 
-
 namespace engine {
 namespace {
 
