@@ -38,7 +38,7 @@ Color pixelOf(EffectLook look, Vec2 p)
         break;
     case EffectLook::puff: {
         const float angle = std::atan2(p.y, p.x);
-        const float edge = 0.88f + 0.07f * std::sin(5 * angle) + 0.05f * std::sin(3 * angle + 1);
+        const float edge = 0.9f + 0.025f * std::sin(7 * angle) + 0.06f * std::sin(3 * angle + 1);
         return Color::white.shaded(0.9f + 0.1f * p.y).withAlpha(smoothStep(0, 1, (edge - r) / 0.6f));
     }
     case EffectLook::hexagon:
@@ -50,7 +50,7 @@ Color pixelOf(EffectLook look, Vec2 p)
         alpha = (0.1f + 0.8f * std::pow(r, 6.f)) * within(r, 0.97f) + within(distance(p, {-0.35f, 0.4f}), 0.16f);
         break;
     case EffectLook::star:
-        alpha = 2.5f * clamp01(1 - std::pow(std::abs(p.x), 0.55f) - std::pow(std::abs(p.y), 0.55f)) +
+        alpha = 1.6f * clamp01(1 - std::pow(std::abs(p.x), 0.55f) - std::pow(std::abs(p.y), 0.55f)) +
                 0.3f * falloff * falloff;
         break;
     default:

@@ -268,12 +268,11 @@ ParticleSystem::Particle* ParticleSystem::spawn()
 
 void ParticleSystem::measure()
 {
-    const float largest = sizes.empty() ? 1 : std::ranges::max(sizes);
     const float across = solid() ? 2 * highest(solid()->bounds().max, -solid()->bounds().min).length() : 1.5f;
     extent = {};
     for (const Particle& particle : particles) {
         const float streak = stretch > 0 ? (particle.velocity + drift).length() * stretch : 0;
-        const float width = particle.size * particle.scale * largest * across + 2 * streak;
+        const float width = sizeOf(particle) * across + 2 * streak;
         extent.add(Bounds::around(particle.position, Vec3::one * width));
     }
     boundsChanged();
