@@ -7,6 +7,7 @@ enum class Windows { left, right, both };
 
 constexpr float ribWidth = 0.6f;
 constexpr float ribDepth = 0.3f;
+constexpr float hullThickness = 0.08f;
 // How far the lights stand off their surface.
 constexpr float proud = 0.03f;
 
@@ -68,7 +69,7 @@ public:
     void addRun(const Run& run, bool isFirst)
     {
         const float length = distance(run.from, run.to);
-        const int bays = clampInt(roundToInt(length / (spacing > 0 ? spacing : Interior::panel)), 1, 1000);
+        const int bays = spacing > 0 ? clampInt(roundToInt(length / spacing), 1, 1000) : Interior::panelsAlong(length);
         const float rib = ribWidth / length;
         for (int bay = 0; bay < bays; ++bay) {
             const float start = float(bay) / bays, end = float(bay + 1) / bays;
@@ -81,20 +82,29 @@ public:
     }
 
     Interior areas;
+    // The hull, for whoever sees it from a window, and to cast its shadow.
+    Sketch outside;
 
 private:
     static Vec2 opposite(Vec2 point) { return {-point.x, point.y}; }
 
+    Vec2 standOff(Vec2 point) const { return Vec2{sign(point.x), sign(point.y - size.y / 2)} * hullThickness; }
+
     void addBay(const Run& run, float start, float end)
     {
-        const auto across = [&](Sketch& area, Vec2 a, Vec2 b) { area.add(run.strip(a, b, start, end), ++tone); };
+        const auto across = [&](Sketch& area, Vec2 a, Vec2 b) {
+            area.add(run.strip(a, b, start, end), ++tone);
+            if (&area != &areas.glass)
+                outside.add(run.strip(b + standOff(b), a + standOff(a), start, end));
+        };
         const auto onBothSides = [&](Sketch& left, Sketch& right, Vec2 a, Vec2 b) {
             across(right, a, b);
             across(left, opposite(b), opposite(a));
         };
         const Vec2 walkway{side[0].x * 0.55f, 0};
-        across(areas.floor, opposite(walkway), walkway);
-        onBothSides(areas.floor, areas.floor, walkway, side[0]);
+        for (const auto& [a, b] : {std::pair{opposite(side[0]), opposite(walkway)}, {opposite(walkway), walkway}, {walkway, side[0]}})
+            Interior::addPanel(areas.floor, run.strip(a, b, start, end));
+        outside.add(run.strip(side[0] + standOff(side[0]), opposite(side[0] + standOff(side[0])), start, end));
         onBothSides(areas.trim, areas.trim, side[0], side[1]);
         onBothSides(areas.walls, areas.walls, side[1], side[2]);
         onBothSides(windows && windows != Windows::right ? areas.glass : areas.walls,
@@ -102,9 +112,15 @@ private:
         onBothSides(areas.walls, areas.walls, side[3], side[4]);
         across(areas.ceiling, side[4], opposite(side[4]));
 
-        const Vec2 inward{-proud, proud};
-        onBothSides(areas.lights, areas.lights, lerp(side[0], side[1], 0.8f) + inward,
-                    lerp(side[0], side[1], 0.92f) + inward);
+        addLights(run, start, end);
+    }
+
+    void addLights(const Run& run, float start, float end)
+    {
+        const Vec2 low = lerp(side[0], side[1], 0.8f) + Vec2{-proud, proud};
+        const Vec2 high = lerp(side[0], side[1], 0.92f) + Vec2{-proud, proud};
+        areas.lights.add(run.strip(low, high, start, end));
+        areas.lights.add(run.strip(opposite(high), opposite(low), start, end));
         const Vec2 lamp{size.x * 0.06f, size.y - proud};
         areas.lights.add(run.strip(lamp, opposite(lamp), lerp(start, end, 0.2f), lerp(start, end, 0.7f)));
     }
@@ -146,13 +162,9 @@ Sketch shapes::corridor(const Part& part)
     for (const Run& run : runs)
         corridor.addRun(run, &run == runs.data());
 
-    Sketch outside = corridor.areas.walls;
-    outside.add(corridor.areas.ceiling);
-    outside.add(corridor.areas.floor);
-    outside.turnInsideOut();
-    for (Face& face : outside.faces)
+    for (Face& face : corridor.outside.faces)
         face.solid = false;
-    corridor.areas.walls.add(std::move(outside));
+    corridor.areas.walls.add(std::move(corridor.outside));
     return corridor.areas.finish(part);
 }
 

@@ -4,6 +4,10 @@ namespace engine {
 namespace {
 
 constexpr float usualStepHeight = 0.35f;
+constexpr float panelSize = 4;
+constexpr int mostPanels = 12;
+constexpr float seamWidth = 0.09f;
+constexpr float seamLight = 0.62f;
 
 // What an area looks like when the recipe does not say.
 Node lookOr(const Node& look, std::string_view fallback)
@@ -28,6 +32,25 @@ float Interior::ribSpacing(const Part& part, float fallback)
     if (spacing != 0 && spacing < 1)
         part["ribs"].fail("ribs stand at least 1 apart, or 0 for none");
     return spacing;
+}
+
+int Interior::panelsAlong(float length)
+{
+    return clampInt(roundToInt(length / panelSize), 1, mostPanels);
+}
+
+void Interior::addPanel(Sketch& area, const Points& corners)
+{
+    Face panel{.tone = countOf(area.faces)};
+    for (int i = 0; i < 4; ++i) {
+        const auto towards = [&](int other) { return clampLength((corners[other % 4] - corners[i]) / 3, seamWidth); };
+        panel.corners.push_back({corners[i] + towards(i + 1) + towards(i + 3)});
+    }
+    for (int i = 0; i < 4; ++i) {
+        const auto edge = [&](int index) { return Corner{.position = corners[index % 4], .light = seamLight}; };
+        area.add(Face{.corners = {edge(i), edge(i + 1), panel.corners[(i + 1) % 4], panel.corners[i]}, .tone = panel.tone});
+    }
+    area.add(std::move(panel));
 }
 
 void Interior::add(Interior other, const Mat4& pose)

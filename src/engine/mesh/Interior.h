@@ -6,8 +6,7 @@ namespace engine {
 
 // The areas of a room or corridor, each painted by the recipe's key of the same name.
 struct Interior {
-    // The size that floors and walls are divided into.
-    static constexpr float panel = 4;
+    
     // Walls stand outside the given size.
     static constexpr float wallThickness = 0.5f;
     static constexpr Vec2 usualDoor{8, 6};
@@ -16,6 +15,10 @@ struct Interior {
 
     // The distance between ribs, or 0 for none.
     static float ribSpacing(const Part& part, float fallback);
+    // How many panels a floor or wall of that length is divided into.
+    static int panelsAlong(float length);
+    // A four-cornered face with a dark seam round it.
+    static void addPanel(Sketch& area, const Points& corners);
     void add(Interior other, const Mat4& pose);
     Sketch finish(const Part& part);
 };

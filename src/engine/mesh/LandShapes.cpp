@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 // How far a cliff's top stands back from its foot, for each unit of height.
-constexpr float lean = 0.16f;
+constexpr float lean = 0.2f;
 
 // Scree, then cliffs with ledges between them, a rim, and a back that falls away below the floor.
 LandProfile steppedCliffs(const Part& part, const LandPlan& plan)
@@ -13,20 +13,23 @@ LandProfile steppedCliffs(const Part& part, const LandPlan& plan)
     const int steps = part.count("steps", 3, 1, 4);
     const float ledge = part.size("ledge", 3);
     const float ragged = part.keys.get("ragged", 1.f);
+    const float crag = std::min(plan.cell / 4, height / steps / 6) * ragged;
     const float scree = std::min(height / steps / 5, plan.cell / 3);
 
-    std::vector<Contour> contours{{-scree * 1.6f, 0, 0, 0, 0.94f}, {0, scree, scree / 2, scree / 3 * ragged, 0.7f}};
+    std::vector<Contour> contours{{-scree * 1.6f, 0, 0, 0, 0.94f}, {0, scree, scree / 2, scree / 3 * ragged, 0.74f, crag / 2}};
     float outside = 0;
     for (int step = 1; step <= steps; ++step) {
         const float top = height * step / steps;
         const float heave = top * 0.3f * ragged;
-        outside += height / steps * lean;
-        contours.push_back({outside, top, 0.8f * ragged, heave, 1});
+        const float rise = height / steps;
+        contours.push_back({outside + rise * lean * 0.6f, top - rise * 0.4f, 0.5f * ragged, heave * 0.85f, 0.92f, crag * 1.3f});
+        outside += rise * lean;
+        contours.push_back({outside, top, 0.5f * ragged, heave, 1, crag});
         const float shelf = step < steps ? ledge : part.size("rim", 9);
         outside += shelf;
-        contours.push_back({outside, top + shelf * 0.15f, ledge * ragged, heave, step < steps ? 0.76f : 1});
+        contours.push_back({outside, top + shelf * 0.15f, ledge * ragged, heave, step < steps ? 0.8f : 1, crag / 2});
     }
-    contours.push_back({outside + height * lean, -height / 3, 0, 0, 0.7f});
+    contours.push_back({outside + height * lean, -height / 3, 0, 0, 0.7f, crag});
     return {contours};
 }
 
@@ -53,9 +56,9 @@ Sketch shapes::cave(const Part& part)
     const float unit = plan.width / 16;
     return buildLand(part, plan,
                      {.upper = {{-unit, 0, 0, 0, 0.9f},
-                                {0, height * 0.12f, unit / 3, heave / 3, 0.7f},
-                                {unit, height * 0.5f, unit / 3, heave, 1}},
-                      .lower = {{-unit * 3, height, unit, heave, 0.7f}, {-unit, height * 0.82f, 0, heave, 0.85f}},
+                                {0, height * 0.12f, unit / 3, heave / 3, 0.7f, unit / 3},
+                                {unit, height * 0.5f, unit / 3, heave, 1, unit * 0.7f}},
+                      .lower = {{-unit * 3, height, unit, heave, 0.7f, unit}, {-unit, height * 0.82f, 0, heave, 0.85f, unit * 0.7f}},
                       .vault = height * 0.3f});
 }
 
@@ -67,8 +70,8 @@ Sketch shapes::island(const Part& part)
     const float lip = shore / 4 + plan.cell / 3;
     return buildLand(part, plan,
                      {.upper = {{0, 0}, {shore, -shore / 4, 0, 0, 0.92f}, {shore + 0.4f, -lip}},
-                      .lower = {{-plan.width * 0.2f, -lip - depth * 0.6f, plan.cell / 2, depth / 5, 0.7f},
-                                {-plan.cell / 2, -lip - depth * 0.25f, 0, depth / 8, 0.85f}},
+                      .lower = {{-plan.width * 0.2f, -lip - depth * 0.6f, plan.cell / 2, depth / 5, 0.7f, plan.cell / 2},
+                                {-plan.cell / 2, -lip - depth * 0.25f, 0, depth / 8, 0.85f, plan.cell / 4}},
                       .vault = -depth * 0.4f});
 }
 

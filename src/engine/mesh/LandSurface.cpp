@@ -7,10 +7,12 @@
 namespace engine {
 namespace {
 
-constexpr int mostContours = 12;
+constexpr int mostContours = 16;
 constexpr float mostNodes = 400'000;
 // In cells.
 constexpr float gridJitter = 0.28f;
+// A node this near to a contour becomes part of it.
+constexpr float snapping = 0.25f;
 // The upward part of the normal from which a facet counts as floor.
 constexpr float floorSlope = 0.72f;
 // Pieces overlap by this much at an opening, so that rounding shows no pinholes.
@@ -51,6 +53,7 @@ private:
     int pointAtNode(int node, const std::vector<int>& lines, bool facesDown);
     int pointOnEdge(int inner, int outer, int line);
     int addPoint(std::array<int, 3> key, Vec3 position, float light);
+    int addContourPoint(int line, int node, Vec3 position);
 
     const LandPlan& plan;
     const LandProfile& profile;
@@ -101,8 +104,8 @@ GridNode Surveyor::survey(Vec3 position) const
         drift = line - contour.outside;
         previous = line;
         node.beyond[i] = node.spot.outside - line;
-        // The two edges of a ledge heave together.
-        const float own = wave(2.6f, 40 + i / 2) * 0.45f + wave(1.1f, 60 + i) * 0.12f;
+        // A ledge and the foot of the cliff behind it heave together.
+        const float own = wave(2.6f, 40 + i / 3) * 0.45f + wave(1.1f, 60 + i) * 0.12f;
         node.height[i] = node.spot.floor + contour.height + contour.heave * (skyline + own);
     }
     return node;
@@ -153,6 +156,11 @@ void Surveyor::sliceTriangle(std::array<int, 3> corners, const std::vector<int>&
 int Surveyor::pointAtNode(int index, const std::vector<int>& lines, bool facesDown)
 {
     const GridNode& node = nodes[index];
+    const auto gap = [&](int line) { return std::abs(node.beyond[line]); };
+    if (const auto line = std::ranges::min_element(lines, {}, gap);
+        line != lines.end() && node.spot.wildness > 0 && gap(*line) < plan.cell * snapping)
+        return addContourPoint(*line, index, node.position.withY(node.height[*line]));
+
     float height = node.spot.floor;
     float light = 1;
     if (const int band = bandOf(index, lines); band > 0) {
@@ -173,12 +181,20 @@ int Surveyor::pointOnEdge(int inner, int outer, int line)
     const GridNode &a = nodes[inner], &b = nodes[outer];
     const float along = a.beyond[line] / (a.beyond[line] - b.beyond[line]);
     const Vec3 position = lerp(a.position.withY(a.height[line]), b.position.withY(b.height[line]), along);
-    const int nearer = along < 0.5f ? inner : outer;
+    
     const bool exact =
         a.spot.wildness == 0 && b.spot.wildness == 0 && std::ranges::any_of(plan.openings, [&](auto& o) {
             return o.beyond(a.position) * o.beyond(b.position) <= 0 || std::abs(o.beyond(position)) < plan.cell;
         });
-    return addPoint({line, exact ? inner : nearer, exact ? outer : nearer}, position, contours[line].light);
+    return exact ? addPoint({line, inner, outer}, position, contours[line].light)
+                 : addContourPoint(line, along < 0.5f ? inner : outer, position);
+}
+
+int Surveyor::addContourPoint(int line, int node, Vec3 position)
+{
+    const auto jut = [&](int axis) { return latticeNoise(node, line, axis, plan.seed); };
+    const Vec3 crag = Vec3{jut(0), jut(1) * 0.6f, jut(2)} * contours[line].crag * nodes[node].spot.wildness;
+    return addPoint({line, node, node}, position + crag, contours[line].light);
 }
 
 int Surveyor::addPoint(std::array<int, 3> key, Vec3 position, float light)

@@ -14,6 +14,8 @@ struct Contour {
     float heave = 0;
     // Shading painted onto the land here.
     float light = 1;
+    // How far each of its corners may jut out.
+    float crag = 0;
 };
 
 // The cross-section of a piece of land, from the floor outward.

@@ -63,13 +63,17 @@ private:
         return std::ranges::any_of(holes, [&](const Rect& hole) { return hole.contains(point); });
     }
 
-    // Where the wall is divided along one axis: at its ends, at the holes' edges, and every `step`.
-    std::vector<float> divisions(float Vec2::*axis, float from, float to, float step) const
+    // Where the wall is divided along one axis: at its ends, at the holes' edges, and into equal pieces.
+    std::vector<float> divisions(float Vec2::*axis, float from, float to, int pieces) const
     {
         std::vector<float> lines;
-        const int pieces = std::max(roundToInt((to - from) / step), 1);
-        for (int piece = 0; piece <= pieces; ++piece)
-            lines.push_back(from + (to - from) * piece / pieces);
+        
+        for (int piece = 0; piece <= pieces; ++piece) {
+            const float line = from + (to - from) * piece / pieces;
+            const auto crowds = [&](const Rect& hole) { return line > hole.min.*axis - 1 && line < hole.max.*axis + 1; };
+            if (piece == 0 || piece == pieces || std::ranges::none_of(holes, crowds))
+                lines.push_back(line);
+        }
         for (const Rect& hole : holes)
             lines.insert(lines.end(), {hole.min.*axis, hole.max.*axis});
         std::ranges::sort(lines);
@@ -79,14 +83,14 @@ private:
 
     void addPanels(Interior& wall) const
     {
-        const auto xs = divisions(&Vec2::x, -size.x / 2, size.x / 2, Interior::panel);
-        const auto ys = divisions(&Vec2::y, 0, size.y, Interior::panel);
+        const auto xs = divisions(&Vec2::x, -size.x / 2, size.x / 2, Interior::panelsAlong(size.x));
+        const auto ys = divisions(&Vec2::y, 0, size.y, Interior::panelsAlong(size.y));
         for (int i = 1; i < countOf(xs); ++i) {
             for (int j = 1; j < countOf(ys); ++j) {
                 const float left = xs[i - 1], right = xs[i], low = ys[j - 1], high = ys[j];
                 if (isHole({(left + right) / 2, (low + high) / 2}))
                     continue;
-                wall.walls.add({{left, low, 0}, {left, high, 0}, {right, high, 0}, {right, low, 0}}, i * 64 + j);
+                Interior::addPanel(wall.walls, {{left, low, 0}, {left, high, 0}, {right, high, 0}, {right, low, 0}});
                 const float back = Interior::wallThickness;
                 const float outerLeft = left - (i == 1 ? back : 0),
                             outerRight = right + (i + 1 == countOf(xs) ? back : 0);
@@ -118,7 +122,7 @@ private:
     // Along the wall, broken by the holes.
     void addBand(Sketch& area, float low, float high, float depth) const
     {
-        const auto xs = divisions(&Vec2::x, -size.x / 2, size.x / 2, size.x);
+        const auto xs = divisions(&Vec2::x, -size.x / 2, size.x / 2, 1);
         for (int i = 1; i < countOf(xs); ++i)
             if (const float middle = (xs[i - 1] + xs[i]) / 2; !isHole({middle, low}) && !isHole({middle, high}))
                 area.addBox({{xs[i - 1], low, -depth}, {xs[i], high, 0}});
@@ -156,12 +160,12 @@ std::vector<float> ribsAlong(float length, float spacing)
 Sketch deck(Vec3 size)
 {
     Sketch sketch;
-    const int columns = clampInt(roundToInt(size.x / Interior::panel), 1, 64);
-    const int rows = clampInt(roundToInt(size.z / Interior::panel), 1, 64);
+    const int columns = Interior::panelsAlong(size.x);
+    const int rows = Interior::panelsAlong(size.z);
     const auto at = [&](int x, int z) { return Vec3{size.x * x / columns, 0, size.z * z / rows} - size.flat() / 2; };
     for (int z = 0; z < rows; ++z)
         for (int x = 0; x < columns; ++x)
-            sketch.add({at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x + 1, z)}, z * columns + x);
+            Interior::addPanel(sketch, {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x + 1, z)});
     const float thick = Interior::wallThickness;
     sketch.addBox(Bounds::around({0, -thick / 2, 0}, size.withY(-thick) + Vec3::one * thick * 2));
     sketch.faces.pop_back(); // The box's lid, where the panels are.
