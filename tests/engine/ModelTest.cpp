@@ -1,5 +1,5 @@
-#include "engine/content/Content.h"
 #include "engine/mesh/Model.h"
+#include "engine/content/Content.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
@@ -47,7 +47,10 @@ protected:
         return sum;
     }
 
-    static void expectNear(Vec3 actual, Vec3 expected) { EXPECT_LT(distance(actual, expected), 0.02f) << toText(actual); }
+    static void expectNear(Vec3 actual, Vec3 expected)
+    {
+        EXPECT_LT(distance(actual, expected), 0.02f) << toText(actual);
+    }
 };
 
 TEST_F(ModelTest, SolidsAreClosedAndFaceOutward)
@@ -154,8 +157,10 @@ TEST_F(ModelTest, OpenEndsShareOneCrossSection)
                     cut.push_back({p, q});
             return cut;
         };
-        const auto bend = section("[[0, 0, 0], [20, 5, 50, 50], [50, 8, 90], [70, 8, 110, open]], seed: 3", {70, 8, 110}, 45);
-        const auto clearing = section("[[[0, 2, 0, open], [0, 0, 70]], [[0, 0, 70, 80]], [[0, 0, 70], [70, 0, 70, open]]]", {0, 2, 0}, 0);
+        const auto bend =
+            section("[[0, 0, 0], [20, 5, 50, 50], [50, 8, 90], [70, 8, 110, open]], seed: 3", {70, 8, 110}, 45);
+        const auto clearing =
+            section("[[[0, 2, 0, open], [0, 0, 70]], [[0, 0, 70, 80]], [[0, 0, 70], [70, 0, 70, open]]]", {0, 2, 0}, 0);
         ASSERT_GT(std::min(bend.size(), clearing.size()), 10u);
         for (const auto& [one, other] : {std::pair{bend, clearing}, {clearing, bend}}) {
             for (const auto& [point, unused] : one) {

@@ -102,7 +102,8 @@ private:
             across(left, opposite(b), opposite(a));
         };
         const Vec2 walkway{side[0].x * 0.55f, 0};
-        for (const auto& [a, b] : {std::pair{opposite(side[0]), opposite(walkway)}, {opposite(walkway), walkway}, {walkway, side[0]}})
+        for (const auto& [a, b] :
+             {std::pair{opposite(side[0]), opposite(walkway)}, {opposite(walkway), walkway}, {walkway, side[0]}})
             Interior::addPanel(areas.floor, run.strip(a, b, start, end));
         outside.add(run.strip(side[0] + standOff(side[0]), opposite(side[0] + standOff(side[0])), start, end));
         onBothSides(areas.trim, areas.trim, side[0], side[1]);

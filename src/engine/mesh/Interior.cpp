@@ -48,7 +48,8 @@ void Interior::addPanel(Sketch& area, const Points& corners)
     }
     for (int i = 0; i < 4; ++i) {
         const auto edge = [&](int index) { return Corner{.position = corners[index % 4], .light = seamLight}; };
-        area.add(Face{.corners = {edge(i), edge(i + 1), panel.corners[(i + 1) % 4], panel.corners[i]}, .tone = panel.tone});
+        area.add(
+            Face{.corners = {edge(i), edge(i + 1), panel.corners[(i + 1) % 4], panel.corners[i]}, .tone = panel.tone});
     }
     area.add(std::move(panel));
 }

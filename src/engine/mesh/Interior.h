@@ -6,7 +6,7 @@ namespace engine {
 
 // The areas of a room or corridor, each painted by the recipe's key of the same name.
 struct Interior {
-    
+
     // Walls stand outside the given size.
     static constexpr float wallThickness = 0.5f;
     static constexpr Vec2 usualDoor{8, 6};

@@ -16,13 +16,15 @@ LandProfile steppedCliffs(const Part& part, const LandPlan& plan)
     const float crag = std::min(plan.cell / 4, height / steps / 6) * ragged;
     const float scree = std::min(height / steps / 5, plan.cell / 3);
 
-    std::vector<Contour> contours{{-scree * 1.6f, 0, 0, 0, 0.94f}, {0, scree, scree / 2, scree / 3 * ragged, 0.74f, crag / 2}};
+    std::vector<Contour> contours{{-scree * 1.6f, 0, 0, 0, 0.94f},
+                                  {0, scree, scree / 2, scree / 3 * ragged, 0.74f, crag / 2}};
     float outside = 0;
     for (int step = 1; step <= steps; ++step) {
         const float top = height * step / steps;
         const float heave = top * 0.3f * ragged;
         const float rise = height / steps;
-        contours.push_back({outside + rise * lean * 0.6f, top - rise * 0.4f, 0.5f * ragged, heave * 0.85f, 0.92f, crag * 1.3f});
+        contours.push_back(
+            {outside + rise * lean * 0.6f, top - rise * 0.4f, 0.5f * ragged, heave * 0.85f, 0.92f, crag * 1.3f});
         outside += rise * lean;
         contours.push_back({outside, top, 0.5f * ragged, heave, 1, crag});
         const float shelf = step < steps ? ledge : part.size("rim", 9);
@@ -54,12 +56,13 @@ Sketch shapes::cave(const Part& part)
     const float height = part.size("height", plan.width * 0.7f);
     const float heave = height * 0.12f * part.keys.get("ragged", 1.f);
     const float unit = plan.width / 16;
-    return buildLand(part, plan,
-                     {.upper = {{-unit, 0, 0, 0, 0.9f},
-                                {0, height * 0.12f, unit / 3, heave / 3, 0.7f, unit / 3},
-                                {unit, height * 0.5f, unit / 3, heave, 1, unit * 0.7f}},
-                      .lower = {{-unit * 3, height, unit, heave, 0.7f, unit}, {-unit, height * 0.82f, 0, heave, 0.85f, unit * 0.7f}},
-                      .vault = height * 0.3f});
+    return buildLand(
+        part, plan,
+        {.upper = {{-unit, 0, 0, 0, 0.9f},
+                   {0, height * 0.12f, unit / 3, heave / 3, 0.7f, unit / 3},
+                   {unit, height * 0.5f, unit / 3, heave, 1, unit * 0.7f}},
+         .lower = {{-unit * 3, height, unit, heave, 0.7f, unit}, {-unit, height * 0.82f, 0, heave, 0.85f, unit * 0.7f}},
+         .vault = height * 0.3f});
 }
 
 Sketch shapes::island(const Part& part)
@@ -68,11 +71,12 @@ Sketch shapes::island(const Part& part)
     const float depth = part.size("height", plan.width * 0.4f);
     const float shore = part.size("shore", plan.cell / 3);
     const float lip = shore / 4 + plan.cell / 3;
-    return buildLand(part, plan,
-                     {.upper = {{0, 0}, {shore, -shore / 4, 0, 0, 0.92f}, {shore + 0.4f, -lip}},
-                      .lower = {{-plan.width * 0.2f, -lip - depth * 0.6f, plan.cell / 2, depth / 5, 0.7f, plan.cell / 2},
-                                {-plan.cell / 2, -lip - depth * 0.25f, 0, depth / 8, 0.85f, plan.cell / 4}},
-                      .vault = -depth * 0.4f});
+    return buildLand(
+        part, plan,
+        {.upper = {{0, 0}, {shore, -shore / 4, 0, 0, 0.92f}, {shore + 0.4f, -lip}},
+         .lower = {{-plan.width * 0.2f, -lip - depth * 0.6f, plan.cell / 2, depth / 5, 0.7f, plan.cell / 2},
+                   {-plan.cell / 2, -lip - depth * 0.25f, 0, depth / 8, 0.85f, plan.cell / 4}},
+         .vault = -depth * 0.4f});
 }
 
 Sketch shapes::ground(const Part& part)

@@ -181,7 +181,7 @@ int Surveyor::pointOnEdge(int inner, int outer, int line)
     const GridNode &a = nodes[inner], &b = nodes[outer];
     const float along = a.beyond[line] / (a.beyond[line] - b.beyond[line]);
     const Vec3 position = lerp(a.position.withY(a.height[line]), b.position.withY(b.height[line]), along);
-    
+
     const bool exact =
         a.spot.wildness == 0 && b.spot.wildness == 0 && std::ranges::any_of(plan.openings, [&](auto& o) {
             return o.beyond(a.position) * o.beyond(b.position) <= 0 || std::abs(o.beyond(position)) < plan.cell;

@@ -67,10 +67,12 @@ private:
     std::vector<float> divisions(float Vec2::*axis, float from, float to, int pieces) const
     {
         std::vector<float> lines;
-        
+
         for (int piece = 0; piece <= pieces; ++piece) {
             const float line = from + (to - from) * piece / pieces;
-            const auto crowds = [&](const Rect& hole) { return line > hole.min.*axis - 1 && line < hole.max.*axis + 1; };
+            const auto crowds = [&](const Rect& hole) {
+                return line > hole.min.*axis - 1 && line < hole.max.*axis + 1;
+            };
             if (piece == 0 || piece == pieces || std::ranges::none_of(holes, crowds))
                 lines.push_back(line);
         }
