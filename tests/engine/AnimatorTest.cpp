@@ -147,6 +147,10 @@ TEST_F(AnimatorTest, FadesBackToRestAndThenLetsGo)
     body().setLocalPosition({7, 7, 7});
     play(0.2f);
     EXPECT_THAT(body().localPosition(), IsNear(Vec3{7, 7, 7}));
+
+    animator.play("open", 0.75f);
+    step(1, 0);
+    EXPECT_THAT(body().localPosition(), IsNear(Vec3{0, 4, 0})) << "a played state shows before a transition leaves it";
 }
 
 TEST_F(AnimatorTest, TheRestPoseSurvivesCloningAndReenabling)

@@ -66,6 +66,7 @@ void Animator::play(std::string_view state, float progress)
     if (const auto index = prepare() ? playing->findState(state) : std::nullopt) {
         enter(*index, 0);
         played = progress;
+        justPlayed = true;
     }
 }
 
@@ -137,7 +138,8 @@ void Animator::advance()
         rig.bind(object(), *set);
     if (playing != set)
         return;
-    takeTransition();
+    if (!std::exchange(justPlayed, false))
+        takeTransition();
 
     const AnimationSet::State& state = set->states[current];
     const float elapsed = speed * (realTime ? Time::realDelta() : Time::delta());

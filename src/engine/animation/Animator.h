@@ -20,7 +20,7 @@ public:
     void setFloat(std::string_view parameter, float value);
     float getFloat(std::string_view parameter) const;
 
-    // `progress` is the fraction of the clip to start at.
+    // `progress` is the fraction of the clip to start at. The state shows for a frame before any transition leaves it.
     void play(std::string_view state, float progress = 0);
     void crossFade(std::string_view state, float seconds);
 
@@ -66,6 +66,7 @@ private:
     // How far the cross-fade has come, 0..1, and its length in seconds.
     float fade = 1;
     float fadeLength = 0;
+    bool justPlayed = false;
     bool bound = false;
     bool listed = false;
     // Whether the pose has been written and only changes with the progress.
