@@ -7,6 +7,7 @@
 #include "ui/audio/musicManager.h"
 #include "ui/audio/sfxManager.h"
 #include "ui/options/optionsManager.h"
+#include "ui/options/sfxSetting.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ protected:
               - name: sfx
                 components:
                   AudioSource: {}
+                  sfxSetting: {}
                   sfxManager:
                     sounds: [{name: beep, sound: test/ten}, {name: beep, sound: test/one}, {name: mute}]
               - {name: button, components: {onSelectSound: {sfxSoundName: absent}}}
@@ -166,6 +168,19 @@ TEST_F(AudioPlayers, NamedSoundsOverlapOrCutEachOtherOff)
     sfx->PlayOneShot(Asset<AudioClip>::load("test/five"));
     sfx->PlaySingleSoundName("beep");
     EXPECT_NEAR(secondsUntilSilent(), 5, 0.05f);
+}
+
+TEST_F(AudioPlayers, EffectsFollowTheirOptionUnlessSomethingElseFadesThem)
+{
+    speaker = at("sfx").get<AudioSource>();
+    optionsManager::sfxValue = 0.5f;
+    at("sfx").get<sfxSetting>()->disabled = true;
+    speaker->volume = 0.1f;
+    step();
+    EXPECT_EQ(speaker->volume, 0.1f);
+    at("sfx").get<sfxSetting>()->disabled = false;
+    step();
+    EXPECT_EQ(speaker->volume, 0.5f);
 }
 
 TEST_F(AudioPlayers, AHoverThatSelectsSoundsOnce)

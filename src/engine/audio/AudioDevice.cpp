@@ -57,9 +57,9 @@ std::vector<float> AudioDevice::pull(double seconds)
     return samples;
 }
 
-bool hasArrived(const PendingSamples& samples)
+bool hasArrived(const PendingBuffer& buffer)
 {
-    return samples.valid() && samples.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+    return buffer.valid() && buffer.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 AudioBuffer::AudioBuffer(const std::vector<float>& samples, int channels)

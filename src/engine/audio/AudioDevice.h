@@ -29,13 +29,7 @@ private:
     bool loopback = false;
 };
 
-// Samples on their way from the synthesiser.
-using PendingSamples = std::future<std::vector<float>>;
-
-// Whether they can be taken without waiting for another thread.
-bool hasArrived(const PendingSamples& samples);
-
-// Samples in the device's keeping. It must outlive its use by a source.
+// Samples in the device's keeping. Any thread can make one; it must outlive its use by a source.
 class AudioBuffer {
 public:
     AudioBuffer(const std::vector<float>& samples, int channels);
@@ -48,5 +42,10 @@ public:
 private:
     unsigned name = 0;
 };
+
+using PendingBuffer = std::future<std::shared_ptr<AudioBuffer>>;
+
+// Whether it can be taken without waiting for another thread.
+bool hasArrived(const PendingBuffer& buffer);
 
 } // namespace engine

@@ -20,6 +20,13 @@ double startOf(const Playback& playback)
     return playback.position > forgivenDelay ? playback.position : 0;
 }
 
+// None once the song is over.
+std::shared_ptr<AudioBuffer> makePiece(synth::Synthesiser& synthesiser, bool loop)
+{
+    const std::vector<float> samples = synthesiser.render(synth::blocksIn(pieceSeconds), loop);
+    return samples.empty() ? nullptr : std::make_shared<AudioBuffer>(samples, 2);
+}
+
 int sourceValue(ALuint source, ALenum property)
 {
     ALint value = 0;
@@ -106,16 +113,15 @@ void Channel::stream()
         buffers.pop_front();
     }
     if (hasArrived(nextPiece)) {
-        const std::vector<float> samples = nextPiece.get();
-        songEnded = samples.empty();
-        if (!songEnded) {
-            const ALuint buffer = buffers.emplace_back(std::make_shared<AudioBuffer>(samples, 2))->id();
+        std::shared_ptr<AudioBuffer> piece = nextPiece.get();
+        songEnded = !piece;
+        if (piece) {
+            const ALuint buffer = buffers.emplace_back(std::move(piece))->id();
             alSourceQueueBuffers(source, 1, &buffer);
         }
     }
     if (!nextPiece.valid() && buffers.size() < piecesAhead && (!songEnded || wanted.loop))
-        nextPiece = std::async(launch, &synth::Synthesiser::render, synthesiser.get(), synth::blocksIn(pieceSeconds),
-                               wanted.loop);
+        nextPiece = std::async(launch, makePiece, std::ref(*synthesiser), wanted.loop);
     if (silent && !buffers.empty())
         alSourcePlay(source);
 }

@@ -50,7 +50,7 @@ private:
     std::unique_ptr<synth::Synthesiser> synthesiser;
     std::launch launch{};
     // After the synthesiser, which it uses until it is destroyed.
-    PendingSamples nextPiece;
+    PendingBuffer nextPiece;
     bool songEnded = false;
 };
 

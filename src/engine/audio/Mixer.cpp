@@ -8,6 +8,11 @@ constexpr float faintestGain = 0.001f;
 constexpr float lowestPitch = 0.01f;
 constexpr float highestPitch = 8;
 
+std::shared_ptr<AudioBuffer> makeSound(const Mixer::SharedScore& score)
+{
+    return std::make_shared<AudioBuffer>(synth::Synthesiser::renderWhole(score), 1);
+}
+
 } // namespace
 
 void Mixer::prepare(const SharedScore& score)
@@ -45,9 +50,9 @@ std::shared_ptr<AudioBuffer> Mixer::bufferOf(const SharedScore& score)
 {
     Sound& sound = sounds[score];
     if (!sound.buffer && !sound.pending.valid())
-        sound.pending = std::async(device->synthesis(), synth::Synthesiser::renderWhole, score);
+        sound.pending = std::async(device->synthesis(), makeSound, score);
     if (hasArrived(sound.pending))
-        sound.buffer = std::make_shared<AudioBuffer>(sound.pending.get(), 1);
+        sound.buffer = sound.pending.get();
     return sound.buffer;
 }
 

@@ -22,7 +22,7 @@ public:
 
 private:
     struct Sound {
-        PendingSamples pending;
+        PendingBuffer pending;
         std::shared_ptr<AudioBuffer> buffer;
     };
 
