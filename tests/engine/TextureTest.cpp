@@ -66,6 +66,16 @@ TEST_F(TextureTest, RecipeIsRepaintedToFitUntilItIsEdited)
     EXPECT_EQ(Texture::sharpened(sprite, 12), sprite);
 }
 
+TEST_F(TextureTest, PortraitFramesTheNearestSurfaceWithoutADisplay)
+{
+    const Asset<Texture> sprite = texture(R"({size: 20, portrait: {turn: 0, tilt: 0, model: {parts: [
+        {box: [1, 1, 1], at: [0, 0, -5], color: ff0000}, {box: [2, 4, 1], color: 0000ff}]}}})");
+    EXPECT_GT(pixel(sprite, 10, 10).r, 100);
+    EXPECT_GT(pixel(sprite, 10, 2).b, 100);
+    EXPECT_EQ(pixel(sprite, 10, 2).a, 255);
+    EXPECT_EQ(pixel(sprite, 2, 10).a, 0);
+}
+
 TEST_F(TextureTest, WrongRecipesAreRefused)
 {
     for (const char* shape : {"{path: 'M0 0 X'}", "{path: 'M0 0L4'}", "{path: 'M0 0Z 1'}", "{circle: [1, 2]}",

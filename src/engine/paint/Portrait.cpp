@@ -19,8 +19,8 @@ Color shade(const Vertex& vertex, Vec3 normal, const Material* material)
     constexpr Vec3 toRimLight{0.9f, 0.3f, 0.3f};
     constexpr Color key{0.72f, 0.68f, 0.6f, 0};
     constexpr Color rim{0.2f, 0.34f, 0.45f, 0};
-    constexpr Color below{0.3f, 0.3f, 0.4f};
-    constexpr Color above{0.5f, 0.54f, 0.62f};
+    constexpr Color below{0.42f, 0.42f, 0.52f};
+    constexpr Color above{0.6f, 0.63f, 0.7f};
 
     const Color surface = vertex.color.toColor() * (material ? material->color() : Color::white);
     if (material && material->shader == Material::Shader::unlit)

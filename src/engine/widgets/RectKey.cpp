@@ -56,6 +56,14 @@ private:
 
     void readAnchor(const Node& anchor)
     {
+        // What stretched has no length of its own, so it takes that of its content until it is given one.
+        for (const Axis axis : {&Vec2::x, &Vec2::y}) {
+            if (stretches(axis)) {
+                widget.extent.*axis = 0;
+                fits(axis) = true;
+            }
+        }
+
         const auto items = anchor.items();
         if (!anchor.isList()) {
             // The names form a table whose last row and column stretch.

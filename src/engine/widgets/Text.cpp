@@ -32,7 +32,7 @@ const TextLayout& Text::layoutIn(Vec2 room) const
     TextStyle wanted = style(room.x);
     if (shrinkTo <= 0)
         return wrapped.update(text, wanted);
-    wanted.room = room;
+    wanted.room = {room.x, wrap ? room.y : infinity};
     wanted.smallestSize = shrinkTo;
     return fitted.update(text, wanted);
 }
