@@ -31,6 +31,7 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 Settings activeSettings;
+bool stopping = false;
 
 double secondsBetween(WallClock::time_point from, WallClock::time_point to)
 {
@@ -56,6 +57,7 @@ struct Engine::Services {
 Engine::Engine(Settings settings)
 {
     activeSettings = std::move(settings);
+    stopping = false;
     if (activeSettings.contentFolder.empty())
         activeSettings.contentFolder = defaultContentFolder(activeSettings.title);
     Content::open(activeSettings.contentFolder);
@@ -67,6 +69,7 @@ Engine::Engine(Settings settings)
 
 Engine::~Engine()
 {
+    stopping = true;
     for (const Ref<Component>& component : Scenes::findAll<Component>())
         if (component->isActiveAndEnabled())
             Callbacks::guarded(*component, [&] { (*component.*Callbacks::applicationQuit)(); });
@@ -82,6 +85,11 @@ Engine::~Engine()
 const Settings& Engine::settings()
 {
     return activeSettings;
+}
+
+bool Engine::isStopping()
+{
+    return stopping;
 }
 
 void Engine::run()

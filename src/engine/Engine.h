@@ -45,6 +45,8 @@ public:
 
     // With the folders filled in.
     static const Settings& settings();
+    // From just before the quit notice on.
+    static bool isStopping();
 
     // Runs frames by the wall clock until the game or the player quits.
     void run();

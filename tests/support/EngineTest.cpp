@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -47,6 +48,14 @@ void EngineTest::step(int frames, double length)
 void EngineTest::run(double seconds, double length)
 {
     step(static_cast<int>(std::lround(seconds / length)), length);
+}
+
+bool EngineTest::stepUntil(const std::function<bool()>& happened)
+{
+    using namespace std::chrono;
+    for (const auto deadline = steady_clock::now() + 20s; !happened() && steady_clock::now() < deadline; step())
+        std::this_thread::sleep_for(1ms);
+    return happened();
 }
 
 void EngineTest::load(const std::string& sceneYaml)

@@ -18,6 +18,8 @@ protected:
     void step(int frames = 1, double length = frameTime);
     // Real seconds.
     void run(double seconds, double length = frameTime);
+    // For work that goes by the wall clock, such as a download. False if it has not happened within 20 seconds.
+    bool stepUntil(const std::function<bool()>& happened);
 
     // Loads a scene written in place, or a shipped one, and makes its first runs. Takes one frame.
     void load(const std::string& sceneYaml);

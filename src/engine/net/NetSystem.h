@@ -2,14 +2,9 @@
 
 namespace engine {
 
-// Moves the running HTTP requests on.
+// Moves the running HTTP requests on. While there are none it holds nothing, and libcurl is never started.
 class NetSystem {
 public:
-    NetSystem();
-    ~NetSystem();
-    NetSystem(const NetSystem&) = delete;
-    NetSystem& operator=(const NetSystem&) = delete;
-
     void poll();
 };
 

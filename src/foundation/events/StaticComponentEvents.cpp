@@ -1,5 +1,6 @@
 #include "foundation/events/StaticComponentEvents.h"
 
+#include "engine/Engine.h"
 #include "foundation/build/vrxBuildHelper.h"
 
 static const Registered<StaticComponentEvents> registered;
@@ -10,10 +11,9 @@ void StaticComponentEvents::RegisterInstance()
     Scenes::loaded().add(this, &StaticComponentEvents::onSceneLoaded);
 }
 
-void StaticComponentEvents::onApplicationQuit()
+bool StaticComponentEvents::IsApplicationQuitting()
 {
-    m_IsApplicationQuitting = true;
-    EngineOnApplicationQuit();
+    return Engine::isStopping();
 }
 
 void StaticComponentEvents::onSceneLoaded(const std::string& scene, LoadMode mode)

@@ -6,7 +6,8 @@
 // `StaticComponentEvents::Instance()->start(routine())` outlives scene loads.
 class StaticComponentEvents : public ComponentSingletonPersistent<StaticComponentEvents> {
 public:
-    static inline bool m_IsApplicationQuitting = false;
+    // Also true when there was no relay to receive the quit notice.
+    static bool IsApplicationQuitting();
 
     Event<> EngineUpdate;
     Event<> EngineOnApplicationQuit;
@@ -18,7 +19,7 @@ public:
 private:
     void RegisterInstance() override;
     void update() override { EngineUpdate(); }
-    void onApplicationQuit() override;
+    void onApplicationQuit() override { EngineOnApplicationQuit(); }
     void onApplicationPause(bool paused) override { EngineOnApplicationPause(paused); }
     void onApplicationFocus(bool focused) override { EngineOnApplicationFocus(focused); }
     void onSceneLoaded(const std::string& scene, LoadMode mode);

@@ -18,7 +18,7 @@ void reportDuplicate(const Component& duplicate, const std::type_info& type)
 
 bool mayAutoCreate()
 {
-    return !StaticComponentEvents::m_IsApplicationQuitting;
+    return !StaticComponentEvents::IsApplicationQuitting();
 }
 
 SceneObject& createHolder(const std::type_info& type)
