@@ -34,12 +34,9 @@ TEST_F(HttpRequestTest, EveryFailureEndsWithAnError)
     server.stall("/stall");
     server.redirect("/loop", "/loop");
     server.redirect("/escape", localFile);
-    const std::pair<std::string, const char*> cases[] = {{server.url("/missing"), "404"},
-                                                         {server.url("/cut"), "partial"},
-                                                         {server.url("/loop"), "redirects"},
-                                                         {server.url("/escape"), "protocol"},
-                                                         {localFile, "protocol"},
-                                                         {"", "URL"}};
+    const std::pair<std::string, const char*> cases[] = {
+        {server.url("/missing"), "404"},     {server.url("/cut"), "partial"}, {server.url("/loop"), "redirects"},
+        {server.url("/escape"), "protocol"}, {localFile, "protocol"},         {"", "URL"}};
     for (const auto& [url, problem] : cases)
         EXPECT_THAT(fetch(url).error(), testing::HasSubstr(problem)) << url;
     EXPECT_THAT(fetch(server.url("/stall"), 0.2f).error(), testing::HasSubstr("Timeout"));

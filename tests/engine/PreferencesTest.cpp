@@ -88,12 +88,10 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndTheLastGoodCopyUsed)
 {
     fill(Store::current(), 1);
     Preferences::save();
-    const std::function<void()> damages[] = {
-        [&] { std::ofstream(saveFile) << "not a database"; },
-        [&] { fs::resize_file(saveFile, fs::file_size(saveFile) / 2); },
-        [&] { std::fstream(saveFile).seekp(4096) << std::string(4096, 'x'); },
-        [&] { fs::resize_file(saveFile, 0); },
-        [&] { fs::remove(saveFile); }};
+    const std::function<void()> damages[] = {[&] { std::ofstream(saveFile) << "not a database"; },
+                                             [&] { fs::resize_file(saveFile, fs::file_size(saveFile) / 2); },
+                                             [&] { std::fstream(saveFile).seekp(4096) << std::string(4096, 'x'); },
+                                             [&] { fs::resize_file(saveFile, 0); }, [&] { fs::remove(saveFile); }};
     for (const auto& damage : damages) {
         damage();
         restart();

@@ -1,7 +1,7 @@
+#include "foundation/saves/saveManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Store.h"
 #include "foundation/prefs/LocalPlayerPrefs.h"
-#include "foundation/saves/saveManager.h"
 #include "platform/storage/StorageManager.h"
 #include "support/SignedInTest.h"
 
@@ -18,7 +18,8 @@ auto about(float seconds)
 struct SaveManagerTest : SignedInTest {
     SaveManagerTest()
     {
-        LocalPlayerPrefs::OnLocalPlayerPrefsSaved.add([this, begin = Time::realNow()] { saves.push_back(Time::realNow() - begin); });
+        LocalPlayerPrefs::OnLocalPlayerPrefsSaved.add(
+            [this, begin = Time::realNow()] { saves.push_back(Time::realNow() - begin); });
     }
 
     // When each happened.

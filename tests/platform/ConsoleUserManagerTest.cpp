@@ -1,5 +1,5 @@
-#include "engine/input/DeviceEvents.h"
 #include "platform/users/ConsoleUserManager.h"
+#include "engine/input/DeviceEvents.h"
 #include "platform/users/EditorConsoleUserModule.h"
 #include "support/EngineTest.h"
 

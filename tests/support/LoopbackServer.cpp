@@ -10,7 +10,8 @@ namespace {
 
 std::string head(int status, std::size_t length, const std::string& moreFields = {})
 {
-    return fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n", status, length, moreFields);
+    return fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n", status, length,
+                       moreFields);
 }
 
 std::string halfAnswer(const std::string& body)
@@ -39,7 +40,8 @@ LoopbackServer::LoopbackServer() : listener(socket(AF_INET, SOCK_STREAM, 0))
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 || getsockname(listener, generic, &size) != 0)
+    if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
+        getsockname(listener, generic, &size) != 0)
         throw std::runtime_error("cannot listen on the loopback address");
     port = ntohs(address.sin_port);
     thread = std::thread(&LoopbackServer::acceptClients, this);
@@ -52,15 +54,30 @@ LoopbackServer::~LoopbackServer()
     close(listener);
 }
 
-std::string LoopbackServer::host() const { return fmt::format("127.0.0.1:{}", port); }
+std::string LoopbackServer::host() const
+{
+    return fmt::format("127.0.0.1:{}", port);
+}
 
-void LoopbackServer::serve(const std::string& path, const std::string& body, int status) { setAnswer(path, {head(status, body.size()) + body}); }
+void LoopbackServer::serve(const std::string& path, const std::string& body, int status)
+{
+    setAnswer(path, {head(status, body.size()) + body});
+}
 
-void LoopbackServer::redirect(const std::string& path, const std::string& location) { setAnswer(path, {head(302, 0, "Location: " + location + "\r\n")}); }
+void LoopbackServer::redirect(const std::string& path, const std::string& location)
+{
+    setAnswer(path, {head(302, 0, "Location: " + location + "\r\n")});
+}
 
-void LoopbackServer::cut(const std::string& path, const std::string& body) { setAnswer(path, {halfAnswer(body)}); }
+void LoopbackServer::cut(const std::string& path, const std::string& body)
+{
+    setAnswer(path, {halfAnswer(body)});
+}
 
-void LoopbackServer::stall(const std::string& path, const std::string& body) { setAnswer(path, {halfAnswer(body), false}); }
+void LoopbackServer::stall(const std::string& path, const std::string& body)
+{
+    setAnswer(path, {halfAnswer(body), false});
+}
 
 std::vector<std::string> LoopbackServer::requests() const
 {

@@ -86,7 +86,10 @@ HttpRequest::HttpRequest(HttpRequest&&) noexcept = default;
 HttpRequest& HttpRequest::operator=(HttpRequest&&) noexcept = default;
 HttpRequest::~HttpRequest() = default;
 
-bool HttpRequest::isDone() const { return transfer->response.done; }
+bool HttpRequest::isDone() const
+{
+    return transfer->response.done;
+}
 
 float HttpRequest::progress() const
 {
@@ -96,13 +99,25 @@ float HttpRequest::progress() const
     return expected > 0 ? std::min(1.f, static_cast<float>(bytes().size()) / static_cast<float>(expected)) : 0;
 }
 
-const std::string& HttpRequest::error() const { return transfer->response.error; }
+const std::string& HttpRequest::error() const
+{
+    return transfer->response.error;
+}
 
-int HttpRequest::status() const { return static_cast<int>(infoOf<long>(transfer->handle.get(), CURLINFO_RESPONSE_CODE)); }
+int HttpRequest::status() const
+{
+    return static_cast<int>(infoOf<long>(transfer->handle.get(), CURLINFO_RESPONSE_CODE));
+}
 
-const std::vector<std::uint8_t>& HttpRequest::bytes() const { return transfer->response.body; }
+const std::vector<std::uint8_t>& HttpRequest::bytes() const
+{
+    return transfer->response.body;
+}
 
-std::string HttpRequest::text() const { return {bytes().begin(), bytes().end()}; }
+std::string HttpRequest::text() const
+{
+    return {bytes().begin(), bytes().end()};
+}
 
 void NetSystem::poll()
 {

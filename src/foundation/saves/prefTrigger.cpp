@@ -28,7 +28,10 @@ void prefTrigger::doEvent()
         completeEvent();
 }
 
-void prefTrigger::completeEvent() { saveManager::SetInt(playerPref, setTo); }
+void prefTrigger::completeEvent()
+{
+    saveManager::SetInt(playerPref, setTo);
+}
 
 void prefTrigger::onTriggerEnter(Collider& other)
 {
