@@ -1,0 +1,84 @@
+#include "dev/bench/Recorder.h"
+
+#include "engine/render/RenderStats.h"
+#include "engine/scene/Scenes.h"
+
+namespace dev {
+namespace {
+
+// The first frames drawn compile shaders and upload meshes, which a player's game has done behind the fader.
+constexpr int warmUpFrames = 3;
+
+Recorder* active = nullptr;
+
+// Outside the benchmark this does nothing, so a route can also be driven as a journey.
+void measure(Journey&, Words& words)
+{
+    const std::string name = words.empty() ? Scenes::current() : words.take();
+    if (active && name == "off")
+        active->stop();
+    else if (active)
+        active->start(name);
+}
+
+const Register<Verb> verbs{{"measure", measure}};
+
+} // namespace
+
+Recorder::Recorder(Journey& journey) : journey(journey)
+{
+    active = this;
+    journey.sandbox.afterFrame.add(this, &Recorder::takeFrame);
+    Scenes::loaded().add(this, [this](const std::string&, LoadMode) { sceneJustLoaded = true; });
+}
+
+Recorder::~Recorder()
+{
+    Scenes::loaded().remove(this);
+    journey.sandbox.afterFrame.remove(this);
+    active = nullptr;
+}
+
+void Recorder::start(const std::string& name)
+{
+    stop();
+    stretch = {name, lastLoadMilliseconds, warmUpFrames};
+    journey.sandbox.engine().setDrawing(true);
+}
+
+void Recorder::stop()
+{
+    if (!stretch)
+        return;
+    results.push_back({stretch->name,
+                       {{"load_ms", stretch->loadMilliseconds},
+                        {"sim_ms", percentile(stretch->simulation, 0.5)},
+                        {"frame_ms", percentile(stretch->frames, 0.5)},
+                        {"frame_p99_ms", percentile(stretch->frames, 0.99)},
+                        {"triangles", stretch->triangles},
+                        {"draw_calls", stretch->drawCalls}}});
+    stretch.reset();
+    journey.sandbox.engine().setDrawing(false);
+}
+
+void Recorder::takeFrame(double seconds)
+{
+    const double simulation = (seconds - journey.sandbox.engine().lastDrawTime()) * 1000;
+    if (std::exchange(sceneJustLoaded, false)) {
+        lastLoadMilliseconds = simulation;
+        return;
+    }
+    if (!stretch)
+        return;
+
+    const Stopwatch waiting;
+    RenderStats::waitForGpu();
+    if (stretch->warmUpFrames-- > 0)
+        return;
+    stretch->simulation.push_back(simulation);
+    stretch->frames.push_back(seconds * 1000 + waiting.milliseconds());
+    stretch->triangles = std::max(stretch->triangles, RenderStats::lastFrame().triangles);
+    stretch->drawCalls = std::max(stretch->drawCalls, RenderStats::lastFrame().drawCalls);
+}
+
+} // namespace dev

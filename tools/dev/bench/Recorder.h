@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dev/bench/Figures.h"
+#include "dev/drive/Journey.h"
+
+namespace dev {
+
+// Times the frames of a journey between its `measure NAME` and `measure off` steps, and draws them.
+class Recorder {
+public:
+    explicit Recorder(Journey& journey);
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void start(const std::string& name);
+    void stop();
+
+    std::vector<Figures> results;
+
+private:
+    struct Stretch {
+        std::string name;
+        double loadMilliseconds = 0;
+        int warmUpFrames = 0;
+        std::vector<double> simulation;
+        std::vector<double> frames;
+        int triangles = 0;
+        int drawCalls = 0;
+    };
+
+    void takeFrame(double seconds);
+
+    Journey& journey;
+    std::optional<Stretch> stretch;
+    bool sceneJustLoaded = false;
+    double lastLoadMilliseconds = 0;
+};
+
+} // namespace dev

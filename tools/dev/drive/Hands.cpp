@@ -1,0 +1,223 @@
+#include "dev/drive/Hands.h"
+
+#include "dev/drive/Journey.h"
+#include "dev/drive/Targets.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Names.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Bindings.h"
+#include "engine/widgets/Button.h"
+
+namespace dev {
+namespace {
+
+constexpr int controllerId = 0;
+enum Finger { pointerFinger, stickFinger, lookFinger, firstActionFinger };
+
+// A key counts as pressed for a direction that leans its way by more than half of 45 degrees.
+constexpr float keyShare = 0.38f;
+// In pixels from where the thumb landed: where the on-screen stick starts to act, and where it is at full tilt.
+constexpr float stickSlack = 32;
+constexpr float stickReach = 135;
+// As fractions of the screen.
+constexpr Rect stickArea{{0.15f, 0.25f}, {0.35f, 0.6f}};
+constexpr Rect lookLandingArea{{0.72f, 0.5f}, {0.85f, 0.8f}};
+constexpr Rect lookArea{{0.52f, 0.02f}, {0.98f, 0.98f}};
+constexpr float longestSwipe = 0.12f;
+
+template <class Control>
+Control controlNamed(std::string_view what, std::string_view name)
+{
+    if (const auto control = enumNamed<Control>(name))
+        return *control;
+    throw std::runtime_error(unknownName(what, name, enumNames<Control>()));
+}
+
+template <class Control>
+std::optional<Control> firstBound(const std::vector<Bindings::Bound<Control>>& controls, float direction)
+{
+    const auto found = std::ranges::find(controls, direction, &Bindings::Bound<Control>::direction);
+    return found == controls.end() ? std::nullopt : std::optional(found->control);
+}
+
+// A place for a thumb that presses no button.
+Vec2 freeSpotIn(const Rect& area)
+{
+    for (const float x : {0.f, 0.5f, 1.f})
+        for (const float y : {0.f, 0.5f, 1.f})
+            if (const Vec2 spot = (area.min + area.size() * Vec2{x, y}) * Screen::size(); !Pointer::isOverWidget(spot))
+                return spot;
+    return area.min * Screen::size();
+}
+
+} // namespace
+
+void Hands::use(Device device)
+{
+    releaseAll();
+    current = device;
+    if (device == Device::controller)
+        plugController(true);
+}
+
+void Hands::plugController(bool plugged)
+{
+    if (plugged)
+        DeviceEvents::controllerAdded(controllerId, "Journey controller");
+    else
+        DeviceEvents::controllerRemoved(controllerId);
+}
+
+void Hands::releaseAll()
+{
+    DeviceEvents::releaseAll();
+    stickOrigin = lookPoint = std::nullopt;
+}
+
+void Hands::set(const std::string& control, bool down)
+{
+    if (control.starts_with("mouse:"))
+        DeviceEvents::mouseButton(controlNamed<MouseButton>("mouse button", control.substr(6)), down);
+    else if (control.starts_with("pad:"))
+        setPadButton(controlNamed<PadButton>("controller button", control.substr(4)), down);
+    else if (control.starts_with('-'))
+        setAction(control.substr(1), -1, down);
+    else if (std::isupper(control[0]))
+        setAction(control, 1, down);
+    else
+        DeviceEvents::key(controlNamed<Key>("key", std::isdigit(control[0]) ? "digit" + control : control), down);
+}
+
+void Hands::setAction(const std::string& action, float direction, bool down)
+{
+    if (current == Device::touch)
+        return setByTouch(action, down);
+    const Bindings& bindings = Bindings::of(action);
+    if (current == Device::keyboard) {
+        if (const auto key = firstBound(bindings.keys, direction))
+            return DeviceEvents::key(*key, down);
+        if (const auto button = firstBound(bindings.mouse, direction))
+            return DeviceEvents::mouseButton(*button, down);
+    } else {
+        if (const auto button = firstBound(bindings.pad, direction))
+            return setPadButton(*button, down);
+        if (!bindings.sticks.empty())
+            return setPadAxis(bindings.sticks[0].control, down ? direction * bindings.sticks[0].direction : 0);
+    }
+    throw std::runtime_error(fmt::format("{} has no control on the {}", action, enumName(current)));
+}
+
+void Hands::setByTouch(const std::string& action, bool down)
+{
+    const int finger = actionFingers.try_emplace(action, firstActionFinger + countOf(actionFingers)).first->second;
+    if (!down)
+        return DeviceEvents::touchEnded(finger);
+    const std::string button = touchButtons.contains(action) ? touchButtons[action] : "touch" + action;
+    // Whatever answers Action also answers a tap on it.
+    const bool tapsTheView = action == "Action" && !touchButtons.contains(action) && objectsNamed(button).empty();
+    DeviceEvents::touchBegan(finger, tapsTheView ? Screen::center() : screenPoint(button));
+}
+
+void Hands::setPadButton(PadButton button, bool down)
+{
+    plugController(true);
+    DeviceEvents::padButton(controllerId, button, down);
+}
+
+void Hands::setPadAxis(PadAxis axis, float value)
+{
+    plugController(true);
+    DeviceEvents::padAxis(controllerId, axis, value);
+}
+
+void Hands::tilt(bool leftStick, Vec2 tilt)
+{
+    const Vec2 raw = tilt.normalized() * lerp(DeviceEvents::deadZone, 1, tilt.length());
+    setPadAxis(leftStick ? PadAxis::leftX : PadAxis::rightX, raw.x);
+    setPadAxis(leftStick ? PadAxis::leftY : PadAxis::rightY, raw.y);
+}
+
+void Hands::moveMouse(Vec2 movement)
+{
+    const Vec2 moved = mouse + movement;
+    mouse = {clamp(moved.x, 0, Screen::size().x), clamp(moved.y, 0, Screen::size().y)};
+    DeviceEvents::mouseMoved(mouse, movement);
+}
+
+void Hands::pointAt(Vec2 screenPoint)
+{
+    if (current == Device::touch)
+        DeviceEvents::touchMoved(pointerFinger, screenPoint);
+    else
+        moveMouse(screenPoint - mouse);
+}
+
+void Hands::pointerDown(Vec2 screenPoint)
+{
+    if (current == Device::touch)
+        return DeviceEvents::touchBegan(pointerFinger, screenPoint);
+    if (Screen::isMouseCaptured())
+        throw Missing("the mouse is captured, so it cannot point");
+    pointAt(screenPoint);
+    DeviceEvents::mouseButton(MouseButton::left, true);
+}
+
+void Hands::pointerUp()
+{
+    if (current == Device::touch)
+        DeviceEvents::touchEnded(pointerFinger);
+    else
+        DeviceEvents::mouseButton(MouseButton::left, false);
+}
+
+void Hands::move(Vec2 direction)
+{
+    if (current == Device::controller)
+        return tilt(true, direction);
+    if (current == Device::touch)
+        return moveByTouch(direction);
+    for (const float sign : {-1.f, 1.f}) {
+        setAction("MoveHorizontal", sign, direction.normalized().x * sign > keyShare);
+        setAction("MoveVertical", sign, direction.normalized().y * sign > keyShare);
+    }
+}
+
+void Hands::moveByTouch(Vec2 direction)
+{
+    if (direction == Vec2{}) {
+        DeviceEvents::touchEnded(stickFinger);
+        stickOrigin.reset();
+        return;
+    }
+    if (!stickOrigin)
+        DeviceEvents::touchBegan(stickFinger, stickOrigin.emplace(freeSpotIn(stickArea)));
+    const float reach = lerp(stickSlack, stickReach, direction.length());
+    DeviceEvents::touchMoved(stickFinger, *stickOrigin + direction.normalized() * reach);
+}
+
+void Hands::look(Vec2 amount)
+{
+    if (current == Device::controller)
+        tilt(false, amount);
+    else if (current == Device::touch)
+        lookByTouch(amount);
+    else if (amount != Vec2{})
+        moveMouse(amount);
+}
+
+// At the edge of its half of the screen the thumb lifts, and lands again in the next frame.
+void Hands::lookByTouch(Vec2 movement)
+{
+    if (!lookPoint) {
+        if (movement != Vec2{})
+            DeviceEvents::touchBegan(lookFinger, lookPoint.emplace(freeSpotIn(lookLandingArea)));
+        return;
+    }
+    *lookPoint += movement.normalized() * std::min(movement.length(), longestSwipe * Screen::size().y);
+    if (movement != Vec2{} && Rect{lookArea.min * Screen::size(), lookArea.max * Screen::size()}.contains(*lookPoint))
+        return DeviceEvents::touchMoved(lookFinger, *lookPoint);
+    DeviceEvents::touchEnded(lookFinger);
+    lookPoint.reset();
+}
+
+} // namespace dev

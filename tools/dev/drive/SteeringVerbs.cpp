@@ -1,0 +1,249 @@
+// Aiming, walking, jumping and fighting: each watches the game and answers with real input, frame by frame.
+
+#include "dev/drive/Condition.h"
+#include "dev/drive/Gaze.h"
+#include "dev/drive/Legs.h"
+#include "dev/drive/Targets.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+
+namespace dev {
+namespace {
+
+constexpr float aimTimeout = 20;
+constexpr float walkTimeout = 60;
+constexpr float fightTimeout = 120;
+// In degrees.
+constexpr float aimTolerance = 0.5f;
+constexpr float firingTolerance = 3;
+constexpr float steadySeconds = 0.15f;
+
+constexpr float arrivalDistance = 1;
+constexpr float landingDistance = 0.4f;
+// From the player's middle to something solid.
+constexpr float armsLength = 1.5f;
+constexpr float fightingRange = 25;
+constexpr float triggerSeconds = 0.1f;
+constexpr float strafeSeconds = 1.5f;
+
+// What ends a verb besides its goal: `until CONDITION`, or `timeout SECONDS`, which fails it.
+class Limits {
+public:
+    Limits(Journey& journey, Words& words, float defaultTimeout)
+        : journey(journey), timeout(words.option("timeout").value_or(defaultTimeout))
+    {
+        if (const std::optional<Words> condition = words.clause("until"))
+            until.emplace(journey, *condition);
+    }
+
+    // `steer` runs before each frame and says whether the goal is reached. With `until`, only the condition counts.
+    void run(const std::function<bool()>& steer, const std::function<std::string()>& problem)
+    {
+        const auto done = [&] { return (until && until->holds()) || (steer() && !until); };
+        journey.runUntil(done, timeout, [&] { return until ? until->findings() : problem(); });
+    }
+
+    Limits withoutCondition() const
+    {
+        Limits plain = *this;
+        plain.until.reset();
+        return plain;
+    }
+
+private:
+    Journey& journey;
+    float timeout;
+    std::optional<Condition> until;
+};
+
+Target activeTarget(const std::string& word)
+{
+    const Target target(word);
+    if (target.isGone())
+        throw Missing(fmt::format("'{}' is not active", word));
+    return target;
+}
+
+bool touchesSolid(const SceneObject& walker, const Target& target)
+{
+    if (!target.object())
+        return false;
+    return std::ranges::any_of(target.object()->getAllBelow<Collider>(), [&](const Ref<Collider>& collider) {
+        if (!collider->isActiveAndEnabled() || collider->isTrigger())
+            return false;
+        // What lies under the feet is walked onto, not up to.
+        const Vec3 gap = collider->closestPoint(walker.position()) - walker.position();
+        return gap.length() < armsLength && gap.y > -gap.flat().length();
+    });
+}
+
+void aim(Journey& journey, Words& words)
+{
+    Limits limits(journey, words, aimTimeout);
+    const float tolerance = words.option("within").value_or(aimTolerance);
+    words.accept("at");
+    const Target target = activeTarget(words.take());
+
+    Gaze gaze(journey);
+    float error = 0;
+    float offAt = Time::realNow();
+    const auto steer = [&] {
+        if (!target.isGone())
+            error = gaze.steerTowards(target.center() - Gaze::eye());
+        if (error > tolerance || target.isGone())
+            offAt = Time::realNow();
+        return Time::realNow() - offAt >= steadySeconds;
+    };
+    limits.run(steer, [&] { return target.isGone() ? "the target is gone" : fmt::format("the view is {:.1f} degrees off", error); });
+}
+
+// Walking into a portal or a pickup ends the walk too.
+void walkTo(Journey& journey, Limits limits, const Target& target, std::optional<float> within, Gaze& gaze, Legs& legs)
+{
+    const Ref<SceneObject> walker = objectNamed("player");
+    const std::string scene = Scenes::current();
+    Vec3 way;
+    const auto steer = [&] {
+        const bool over = !walker || !Camera::main() || target.isGone() || Scenes::current() != scene;
+        if (!over)
+            way = (target.position() - walker->position()).flat();
+        if (over || way.length() <= within.value_or(arrivalDistance) || (!within && touchesSolid(*walker, target))) {
+            legs.stand();
+            journey.hands.look({});
+            return true;
+        }
+        gaze.steerTowards(way);
+        legs.walk(walker->position(), way);
+        return false;
+    };
+    limits.run(steer, [&] { return fmt::format("{:.1f} units are left to walk", way.length()); });
+}
+
+void walk(Journey& journey, Words& words)
+{
+    const Limits limits(journey, words, walkTimeout);
+    const std::optional<float> within = words.option("within");
+    words.accept("to");
+    Gaze gaze(journey);
+    Legs legs(journey.hands);
+    do {
+        const Target target = activeTarget(words.take());
+        const bool last = words.empty();
+        walkTo(journey, last ? limits : limits.withoutCondition(), target, last ? within : std::nullopt, gaze, legs);
+    } while (!words.empty());
+}
+
+void jump(Journey& journey, Words& words)
+{
+    Limits limits(journey, words, aimTimeout);
+    const std::optional<float> glideAfter = words.option("glide");
+    words.accept("to");
+    const Target target = activeTarget(words.take());
+    const Ref<CharacterController> body = objectNamed("player").get<CharacterController>();
+
+    Gaze gaze(journey);
+    Legs legs(journey.hands);
+    const float start = Time::realNow();
+    bool airborne = false;
+    const auto steer = [&] {
+        if (!body || target.isGone() || (airborne && body->isGrounded())) {
+            legs.stand();
+            return true;
+        }
+        airborne |= !body->isGrounded();
+        const float time = Time::realNow() - start;
+        legs.setJump(!glideAfter || time < *glideAfter / 2 || time > *glideAfter);
+        const Vec3 way = (target.position() - body->object().position()).flat();
+        gaze.steerTowards(way.length() > armsLength ? way : Gaze::direction());
+        legs.head(way.length() > landingDistance ? way : Vec3{});
+        return false;
+    };
+    limits.run(steer, [&] { return airborne ? "the player has not landed" : "the player has not left the ground"; });
+}
+
+bool isDead(const SceneObject& object)
+{
+    return std::ranges::any_of(object.getAll<Component>(), [](const Ref<Component>& component) {
+        const FieldInfo* field = component->type().field("isDead");
+        return field && field->ops->print(field->in(component.get())) == "true";
+    });
+}
+
+Ref<SceneObject> nearestLiving(const std::string& selector)
+{
+    for (const Ref<SceneObject>& object : objectsNamed(selector))
+        if (!isDead(*object))
+            return object;
+    return nullptr;
+}
+
+// Closes in on a foe that is too far away. Without a body of its own, as in a turret, the player stays put.
+void keepDistance(Legs& legs, Vec3 way, float range, bool strafes)
+{
+    const Ref<SceneObject> fighter = player();
+    if (!fighter || !fighter->get<CharacterController>())
+        return;
+    if (way.flat().length() > range)
+        legs.walk(fighter->position(), way.flat());
+    else if (strafes)
+        legs.head(cross(Vec3::up, way) * sign(repeat(Time::realNow(), 2 * strafeSeconds) - strafeSeconds));
+    else
+        legs.stand();
+}
+
+void fight(Journey& journey, Words& words)
+{
+    Limits limits(journey, words, fightTimeout);
+    const float range = words.option("within").value_or(fightingRange);
+    const float pull = words.option("charge").value_or(triggerSeconds);
+    const bool strafes = words.flag("strafing");
+    const bool all = words.accept("all");
+    const std::string selector = words.take();
+    Ref<SceneObject> foe = nearestLiving(selector);
+    if (!foe && !all)
+        throw Missing(fmt::format("there is no living '{}'", selector));
+
+    Gaze gaze(journey);
+    Legs legs(journey.hands);
+    float pulledAt = -infinity;
+    bool firing = false;
+    const auto setFiring = [&](bool on) {
+        if (std::exchange(firing, on) != on)
+            journey.hands.set("Shoot", on);
+    };
+    const auto steer = [&] {
+        const auto standing = [&] { return foe && foe->isActive() && !isDead(*foe); };
+        if (!standing())
+            foe = all ? nearestLiving(selector) : nullptr;
+        if (!foe) {
+            setFiring(false);
+            legs.stand();
+            journey.hands.look({});
+            return true;
+        }
+        const Vec3 way = Target(*foe).center() - Gaze::eye();
+        const bool onTarget = gaze.steerTowards(way) < firingTolerance;
+        keepDistance(legs, way, range, strafes);
+        if (onTarget && !firing && Time::realNow() - pulledAt > pull + triggerSeconds / 2)
+            pulledAt = Time::realNow();
+        setFiring(Time::realNow() - pulledAt < pull);
+        return false;
+    };
+    limits.run(steer, [&] { return foe->path() + " is still alive"; });
+    setFiring(false);
+}
+
+// The frame after lets the game see that everything was let go.
+template <void (*verb)(Journey&, Words&)>
+void thenRest(Journey& journey, Words& words)
+{
+    verb(journey, words);
+    journey.frame();
+}
+
+const Register<Verb> verbs{{"aim", thenRest<aim>}, {"walk", thenRest<walk>}, {"jump", thenRest<jump>}, {"fight", thenRest<fight>}};
+
+} // namespace
+} // namespace dev
