@@ -78,7 +78,8 @@ bool playRoute(const fs::path& route, const Results& results)
             results.add(figures);
         recorder.reset();
     };
-    return playJourney(route, {.needsDisplay = true, .begin = [&](Journey& journey) { recorder.emplace(journey); }, .end = finish});
+    return playJourney(
+        route, {.needsDisplay = true, .begin = [&](Journey& journey) { recorder.emplace(journey); }, .end = finish});
 }
 
 std::set<fs::path> allRoutes()
@@ -103,7 +104,8 @@ bool isWithinBudget(const Figures& scene)
         const auto budget = viewBudget.find(figure.first);
         const bool within = budget == viewBudget.end() || figure.second <= budget->second;
         if (!within)
-            fmt::print(stderr, "{}: {} {} are over the budget of {}\n", scene.name, figure.second, figure.first, budget->second);
+            fmt::print(stderr, "{}: {} {} are over the budget of {}\n", scene.name, figure.second, figure.first,
+                       budget->second);
         return within;
     });
 }
@@ -112,7 +114,8 @@ std::string listed(const Figures& figures, bool json)
 {
     std::vector<std::string> entries;
     for (const auto& [name, value] : figures.values)
-        entries.push_back(fmt::format(fmt::runtime(json ? R"("{}": {})" : "{} {}"), name, std::round(value * 100) / 100));
+        entries.push_back(
+            fmt::format(fmt::runtime(json ? R"("{}": {})" : "{} {}"), name, std::round(value * 100) / 100));
     return fmt::to_string(fmt::join(entries, ", "));
 }
 
@@ -156,7 +159,8 @@ int run(Arguments& arguments)
     if (json) {
         printJson(overall, scenes, stress);
     } else {
-        printLine(overall);
+        if (!onlyStress)
+            printLine(overall);
         std::ranges::for_each(scenes, printLine);
         if (stress)
             printLine(*stress);

@@ -57,8 +57,9 @@ void scatter(int count, float spacing, const std::function<void(SceneObject&)>& 
 // Each with a model and a collider.
 std::string sceneOfProps(int count)
 {
-    std::string scene = "objects:\n  - {name: ground, components: {BoxCollider: {size: [900, 2, 900], center: [0, -1, 0]}}}\n"
-                        "  - {name: camera, at: [0, 20, -60], components: {Camera: {}}}\n";
+    std::string scene =
+        "objects:\n  - {name: ground, components: {BoxCollider: {size: [900, 2, 900], center: [0, -1, 0]}}}\n"
+        "  - {name: camera, at: [0, 20, -60], components: {Camera: {}}}\n";
     for (int index = 0; index < count; ++index) {
         const Vec3 place = gridPlace(index, count, 8) + Vec3{3, 0.5f, 3};
         scene += fmt::format("  - {{use: stress-prop, at: {}, turn: {}}}\n", toText(place), index % 360);

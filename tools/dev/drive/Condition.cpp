@@ -14,7 +14,8 @@ constexpr float defaultTolerance = 1e-4f;
 
 bool isKnown(const Journey& journey, const Word& word)
 {
-    return word.quoted || !toNumbers(word.text).empty() || journey.remembered.contains(word.text) || Register<Probe>::find(word.text);
+    return word.quoted || !toNumbers(word.text).empty() || journey.remembered.contains(word.text) ||
+           Register<Probe>::find(word.text);
 }
 
 std::string takeTerm(Journey& journey, Words& words)
@@ -28,18 +29,17 @@ std::string takeTerm(Journey& journey, Words& words)
     return probe ? probe->read(journey, words) : word.text;
 }
 
-// In double precision, so that large counts stay exact.
 std::string calculate(const std::string& left, char operation, const std::string& right)
 {
-    const auto apply = [&](double a, double b) { return operation == '+' ? a + b : operation == '-' ? a - b : a * b; };
+    const auto apply = [&](float a, float b) { return operation == '+' ? a + b : operation == '-' ? a - b : a * b; };
     const std::vector<float> a = toNumbers(left);
     const std::vector<float> b = toNumbers(right);
     if (a.empty() || (b.size() != a.size() && b.size() != 1))
         throw Missing(fmt::format("cannot work out {} {} {}", left, operation, right));
-    std::vector<double> result;
+    std::vector<float> result;
     for (std::size_t index = 0; index < a.size(); ++index)
         result.push_back(apply(a[index], b[index % b.size()]));
-    return fmt::format("{:.9g}", fmt::join(result, ","));
+    return fmt::format("{}", fmt::join(result, ","));
 }
 
 bool areEqual(const std::string& left, const std::string& right, float tolerance)

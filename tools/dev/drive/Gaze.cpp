@@ -44,7 +44,9 @@ bool usesStick(const Journey& journey)
 
 Gaze::Gaze(Journey& journey)
     : journey(journey), turned(trustedDegrees),
-      spent(trustedDegrees / (usesStick(journey) ? degreesPerTiltSecond * static_cast<float>(journey.sandbox.frameLength) : degreesPerPixel))
+      spent(trustedDegrees / (usesStick(journey)
+                                  ? degreesPerTiltSecond * static_cast<float>(journey.sandbox.frameLength)
+                                  : degreesPerPixel))
 {}
 
 Gaze::~Gaze()
@@ -73,11 +75,10 @@ float Gaze::steerTowards(Vec3 wanted)
     if (drift.length() > fastestTracking * step)
         drift = {};
     lastGoal = goal;
-    lastInput = inputFor(turnBetween(current, goal) * clamp01(eagerness * step) + drift);
+    const Vec2 input = inputFor(turnBetween(current, goal) * clamp01(eagerness * step) + drift);
     const float error = angleBetween(direction(), wanted);
-    if (usesStick(journey) && stalledFor > patience && error > 1)
-        lastInput = lastInput.normalized();
-    journey.hands.look(lastInput);
+    const bool insists = usesStick(journey) && stalledFor > patience && error > 1;
+    lastInput = journey.hands.look(insists ? input.normalized() : input);
     return error;
 }
 

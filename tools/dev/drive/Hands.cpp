@@ -23,7 +23,7 @@ constexpr float stickReach = 135;
 constexpr Rect stickArea{{0.15f, 0.25f}, {0.35f, 0.6f}};
 constexpr Rect lookLandingArea{{0.72f, 0.5f}, {0.85f, 0.8f}};
 constexpr Rect lookArea{{0.52f, 0.02f}, {0.98f, 0.98f}};
-constexpr float longestSwipe = 0.12f;
+constexpr float longestSwipe = 0.2f;
 
 template <class Control>
 Control controlNamed(std::string_view what, std::string_view name)
@@ -195,29 +195,34 @@ void Hands::moveByTouch(Vec2 direction)
     DeviceEvents::touchMoved(stickFinger, *stickOrigin + direction.normalized() * reach);
 }
 
-void Hands::look(Vec2 amount)
+Vec2 Hands::look(Vec2 amount)
 {
+    if (current == Device::touch)
+        return lookByTouch(amount);
     if (current == Device::controller)
         tilt(false, amount);
-    else if (current == Device::touch)
-        lookByTouch(amount);
     else if (amount != Vec2{})
         moveMouse(amount);
+    return amount;
 }
 
 // At the edge of its half of the screen the thumb lifts, and lands again in the next frame.
-void Hands::lookByTouch(Vec2 movement)
+Vec2 Hands::lookByTouch(Vec2 movement)
 {
     if (!lookPoint) {
         if (movement != Vec2{})
             DeviceEvents::touchBegan(lookFinger, lookPoint.emplace(freeSpotIn(lookLandingArea)));
-        return;
+        return {};
     }
-    *lookPoint += movement.normalized() * std::min(movement.length(), longestSwipe * Screen::size().y);
-    if (movement != Vec2{} && Rect{lookArea.min * Screen::size(), lookArea.max * Screen::size()}.contains(*lookPoint))
-        return DeviceEvents::touchMoved(lookFinger, *lookPoint);
+    const Vec2 swipe = movement.normalized() * std::min(movement.length(), longestSwipe * Screen::size().y);
+    *lookPoint += swipe;
+    if (swipe != Vec2{} && Rect{lookArea.min * Screen::size(), lookArea.max * Screen::size()}.contains(*lookPoint)) {
+        DeviceEvents::touchMoved(lookFinger, *lookPoint);
+        return swipe;
+    }
     DeviceEvents::touchEnded(lookFinger);
     lookPoint.reset();
+    return {};
 }
 
 } // namespace dev

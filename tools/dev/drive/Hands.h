@@ -36,7 +36,8 @@ public:
     // x to the right and y forward, each -1..1, until it is called again.
     void move(Vec2 direction);
     // For one frame, x to the right and y up: pixels of the mouse or a finger, or a stick's tilt. Zero lets go.
-    void look(Vec2 amount);
+    // Returns how much of it could be done.
+    Vec2 look(Vec2 amount);
 
     // The widget that a finger presses for an action, where that is not the one named "touch<Action>".
     std::map<std::string, std::string> touchButtons;
@@ -47,7 +48,7 @@ private:
     void setPadButton(PadButton button, bool down);
     void setPadAxis(PadAxis axis, float value);
     void moveByTouch(Vec2 direction);
-    void lookByTouch(Vec2 movement);
+    Vec2 lookByTouch(Vec2 movement);
 
     Device current = Device::keyboard;
     Vec2 mouse;

@@ -164,9 +164,21 @@ void plug(Journey& journey, Words&)
 }
 
 const Register<Verb> verbs{
-    {"device", chooseDevice, true}, {"touchbutton", bindTouch, true}, {"press", press}, {"hold", hold},
-    {"release", release}, {"move", move}, {"stick", stick}, {"mouse", moveMouse}, {"wheel", wheel}, {"point", point},
-    {"tap", tap}, {"drag", drag}, {"finger", finger}, {"plug", plug<true>}, {"unplug", plug<false>},
+    {"device", chooseDevice, true},
+    {"touchbutton", bindTouch, true},
+    {"press", press},
+    {"hold", hold},
+    {"release", release},
+    {"move", move},
+    {"stick", stick},
+    {"mouse", moveMouse},
+    {"wheel", wheel},
+    {"point", point},
+    {"tap", tap},
+    {"drag", drag},
+    {"finger", finger},
+    {"plug", plug<true>},
+    {"unplug", plug<false>},
 };
 
 } // namespace

@@ -18,7 +18,8 @@ struct FocusMove {
     Vec2 direction;
 };
 
-constexpr FocusMove focusMoves[] = {{"-UIVertical", {0, -1}}, {"UIVertical", {0, 1}}, {"UIHorizontal", {1, 0}}, {"-UIHorizontal", {-1, 0}}};
+constexpr FocusMove focusMoves[] = {
+    {"-UIVertical", {0, -1}}, {"UIVertical", {0, 1}}, {"UIHorizontal", {1, 0}}, {"-UIHorizontal", {-1, 0}}};
 
 // Ignores case and line breaks.
 bool reads(const std::string& text, const std::string& pattern)
@@ -41,7 +42,8 @@ Vec2 awaitButton(Journey& journey, const std::string& label, float timeout)
         return point && before && distance(*point, *before) < 2;
     };
     journey.runUntil(ready, timeout, [&] {
-        return fmt::format("there is no button '{}' to press, only: {}", label, fmt::join(Inspect::pressableButtons(), "; "));
+        return fmt::format("there is no button '{}' to press, only: {}", label,
+                           fmt::join(Inspect::pressableButtons(), "; "));
     });
     return *point;
 }
@@ -63,7 +65,8 @@ void moveFocusTo(Journey& journey, const std::string& label, float timeout)
         const std::optional<Rect> rect = focusRect();
         if (rect && rect->contains(goal))
             return;
-        const Vec2 nearest = rect ? Vec2{clamp(goal.x, rect->min.x, rect->max.x), clamp(goal.y, rect->min.y, rect->max.y)} : goal;
+        const Vec2 nearest =
+            rect ? Vec2{clamp(goal.x, rect->min.x, rect->max.x), clamp(goal.y, rect->min.y, rect->max.y)} : goal;
         const auto cost = [&](const FocusMove& move) {
             return std::pair(tries[{Focus::selected().get(), move.control}], -dot(move.direction, goal - nearest));
         };
@@ -71,7 +74,8 @@ void moveFocusTo(Journey& journey, const std::string& label, float timeout)
         ++tries[{Focus::selected().get(), move.control}];
         press(journey, move.control);
     }
-    throw std::runtime_error(fmt::format("the focus cannot reach '{}'; it is on {}", label, printValue(Focus::selected())));
+    throw std::runtime_error(
+        fmt::format("the focus cannot reach '{}'; it is on {}", label, printValue(Focus::selected())));
 }
 
 void focus(Journey& journey, Words& words)

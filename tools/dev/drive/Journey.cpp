@@ -70,7 +70,8 @@ void Journey::checkLog()
         if (options.verbose)
             fmt::print("          | {}\n", line.text);
         if (line.level == Log::Level::error && !isAllowed(line.text, line.fault ? allowedFaults : allowedErrors))
-            throw std::runtime_error(fmt::format("the game logged {}: {}", line.fault ? "a fault" : "an error", line.text));
+            throw std::runtime_error(
+                fmt::format("the game logged {}: {}", line.fault ? "a fault" : "an error", line.text));
     }
 }
 
@@ -79,7 +80,8 @@ std::string Journey::situation() const
     std::string text = fmt::format("  after {:.2f} s in the scene '{}'", Time::realNow(), Scenes::current());
     if (const Ref<SceneObject> found = player())
         text += ", the player at " + toText(found->position());
-    for (std::size_t line = sandbox.log.size() - std::min(sandbox.log.size(), shownLogLines); line < sandbox.log.size(); ++line)
+    for (std::size_t line = sandbox.log.size() - std::min(sandbox.log.size(), shownLogLines); line < sandbox.log.size();
+         ++line)
         text += "\n  | " + sandbox.log[line].text;
     return text;
 }

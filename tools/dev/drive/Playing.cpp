@@ -45,7 +45,8 @@ std::vector<Stretch> stretchesOf(std::span<const Step> steps)
         Words words = steps[index].words;
         if (!words.accept("restart"))
             continue;
-        stretches.push_back({steps.first(first), steps.subspan(first, index - first), words.flag("killed"), words.flag("fresh")});
+        stretches.push_back(
+            {steps.first(first), steps.subspan(first, index - first), words.flag("killed"), words.flag("fresh")});
         if (!words.empty())
             throw std::runtime_error(steps[index].where + ": a restart can be `killed` or `fresh`");
         first = index + 1;
@@ -81,7 +82,8 @@ bool tryStep(Journey& journey, const Step& step)
         journey.perform(step);
         return true;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}: {}\n  in: {}\n{}\n", step.where, failure.what(), step.words.text(), journey.situation());
+        fmt::print(stderr, "{}: {}\n  in: {}\n{}\n", step.where, failure.what(), step.words.text(),
+                   journey.situation());
         journey.screenshot("failure");
         return false;
     }

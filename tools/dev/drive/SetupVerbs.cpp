@@ -65,7 +65,9 @@ void spawn(Journey&, Words& words)
 template <class... Values>
 bool setState(const Field& field, const Node& value)
 {
-    return ((*field.info.ops->type == typeid(Values) && (*static_cast<Values*>(field.value) = value.as<Values>(), true)) || ...);
+    return (
+        (*field.info.ops->type == typeid(Values) && (*static_cast<Values*>(field.value) = value.as<Values>(), true)) ||
+        ...);
 }
 
 void set(Journey&, Words& words)
@@ -94,10 +96,14 @@ Argument takeArgument(Words& words)
     if (int whole = 0; parseNumber(text, whole))
         return whole;
     switch (numbers.size()) {
-    case 1: return numbers[0];
-    case 2: return Vec2{numbers[0], numbers[1]};
-    case 3: return toPoint(text);
-    default: return text;
+    case 1:
+        return numbers[0];
+    case 2:
+        return Vec2{numbers[0], numbers[1]};
+    case 3:
+        return toPoint(text);
+    default:
+        return text;
     }
 }
 
@@ -119,7 +125,8 @@ const Register<Verb> verbs{
     {"broadcast", message<&SceneObject::broadcast>},
     {"activate", [](Journey&, Words& words) { objectNamed(words.take()).setActive(true); }},
     {"deactivate", [](Journey&, Words& words) { objectNamed(words.take()).setActive(false); }},
-    {"destroy", [](Journey&, Words& words) {
+    {"destroy",
+     [](Journey&, Words& words) {
          for (const Ref<SceneObject>& object : objectsNamed(words.take()))
              object->destroy();
      }},

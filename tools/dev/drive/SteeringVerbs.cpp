@@ -96,7 +96,9 @@ void aim(Journey& journey, Words& words)
             offAt = Time::realNow();
         return Time::realNow() - offAt >= steadySeconds;
     };
-    limits.run(steer, [&] { return target.isGone() ? "the target is gone" : fmt::format("the view is {:.1f} degrees off", error); });
+    limits.run(steer, [&] {
+        return target.isGone() ? "the target is gone" : fmt::format("the view is {:.1f} degrees off", error);
+    });
 }
 
 // Walking into a portal or a pickup ends the walk too.
@@ -243,7 +245,8 @@ void thenRest(Journey& journey, Words& words)
     journey.frame();
 }
 
-const Register<Verb> verbs{{"aim", thenRest<aim>}, {"walk", thenRest<walk>}, {"jump", thenRest<jump>}, {"fight", thenRest<fight>}};
+const Register<Verb> verbs{
+    {"aim", thenRest<aim>}, {"walk", thenRest<walk>}, {"jump", thenRest<jump>}, {"fight", thenRest<fight>}};
 
 } // namespace
 } // namespace dev

@@ -59,9 +59,13 @@ Filter filterFor(const std::string& selector)
     if (selector.starts_with("tag:"))
         return [tag = selector.substr(4)](const SceneObject& object) { return object.hasTag(tag); };
     if (selector.starts_with("with:"))
-        return [&type = componentClass(selector.substr(5))](const SceneObject& object) { return componentOf(object, type) != nullptr; };
+        return [&type = componentClass(selector.substr(5))](const SceneObject& object) {
+            return componentOf(object, type) != nullptr;
+        };
     const auto pieces = split(selector, '/');
-    return [names = std::vector<std::string>(pieces.begin(), pieces.end())](const SceneObject& object) { return hasPath(object, names); };
+    return [names = std::vector<std::string>(pieces.begin(), pieces.end())](const SceneObject& object) {
+        return hasPath(object, names);
+    };
 }
 
 void collect(SceneObject& object, const Filter& filter, Search search, std::vector<Ref<SceneObject>>& found)
@@ -89,7 +93,8 @@ std::vector<Ref<SceneObject>> objectsNamed(const std::string& selector, Search s
         collect(*root, filter, search, found);
     if (found.size() > 1)
         if (const Ref<SceneObject> from = player())
-            std::ranges::stable_sort(found, {}, [&](auto& object) { return distance(object->position(), from->position()); });
+            std::ranges::stable_sort(found, {},
+                                     [&](auto& object) { return distance(object->position(), from->position()); });
     return found;
 }
 

@@ -11,7 +11,8 @@ using namespace engine;
 // The active object tagged "Player"; none when there is none.
 Ref<SceneObject> player();
 
-// By name or path with wildcards, `tag:Enemy`, `with:componentClass`, `player` or `camera`. Nearest to the player first.
+// By name or path with wildcards, `tag:Enemy`, `with:componentClass`, `player` or `camera`. Nearest to the player
+// first.
 std::vector<Ref<SceneObject>> objectsNamed(const std::string& selector, Search search = Search::active);
 // The nearest active one, or else an inactive one. Throws Missing.
 SceneObject& objectNamed(const std::string& selector);

@@ -21,7 +21,7 @@ Bounds drawnBounds(const SceneObject& object)
 
 void frameBounds(Camera& camera, const Bounds& bounds, float yaw, float pitch)
 {
-    const Quat view = Quat::euler(pitch, 180 + yaw, 0);
+    const Quat view = Quat::euler(pitch, yaw, 0);
     const float upSlope = std::tan(camera.fieldOfView / 2 * degToRad) / margin;
     const float sideSlope = upSlope * camera.pixelSize().x / camera.pixelSize().y;
 

@@ -11,7 +11,7 @@ namespace dev {
 namespace {
 
 constexpr float defaultSeconds = 0.5f;
-constexpr float overviewYaw = 180;
+constexpr float overviewYaw = 0;
 constexpr float overviewPitch = 60;
 constexpr float clearViewDistance = 5000;
 

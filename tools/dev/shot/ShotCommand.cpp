@@ -67,7 +67,7 @@ const Register<Command> command{{"shot", R"(KIND ... [-o FILE.png] [--size WxH] 
     Through the scene's own camera, or for each --view from its first point towards its second. --overview shows all
     from above. --boot runs the loader first.
   templates PATTERN... | models PATTERN... [--angles N] [--yaw DEGREES] [--pitch DEGREES] [--seconds S] [--live]
-    Yaw 0 looks a model in the face. --live keeps the game's components, which are otherwise left out.
+    Yaw 0 looks from -z, at a face. --live keeps the game's components, which are otherwise left out.
   textures PATTERN...
   animation TEMPLATE STATE... [--frames N] [--seconds S] [--yaw DEGREES] [--pitch DEGREES]
     A row for each state, over its clip's length or S seconds. The state `none` plays nothing, which suits effects.)",

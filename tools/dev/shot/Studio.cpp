@@ -120,7 +120,7 @@ SceneObject& Studio::show(const SceneObject& source, bool live)
 Picture Studio::portray(const Bounds& bounds, float yaw, float pitch, const std::string& caption)
 {
     frameBounds(*Scenes::find("/camera")->get<Camera>(), bounds, yaw, pitch);
-    Scenes::find("/sun")->setEulerAngles({sunPitch, 180 + yaw + sunYawFromCamera, 0});
+    Scenes::find("/sun")->setEulerAngles({sunPitch, yaw + sunYawFromCamera, 0});
 
     SceneObject& floor = *Scenes::find("/floor");
     floor.get<MeshRenderer>()->setEnabled(!bounds.isEmpty());
