@@ -1,5 +1,6 @@
 #include "engine/mesh/Model.h"
 #include "engine/content/Content.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
@@ -131,6 +132,50 @@ TEST_F(ModelTest, JointsBecomeChildrenAtTheirPivots)
     EXPECT_EQ(at("beast").get<MeshRenderer>()->mesh()->triangleCount(), 12);
     EXPECT_NEAR(volume(*at("beast").get<MeshCollider>()->mesh()), 1, 0.01f);
     EXPECT_FALSE(at("beast/legFL/shin").get<MeshCollider>());
+}
+
+TEST_F(ModelTest, AModelReplacesTheTemplatesOwn)
+{
+    Content::addFile("templates/beast.yaml", "model: {parts: [{joint: horn, cone: 1}, {joint: head, box: 1}]}");
+    load("objects: [{use: beast, model: {joint: head, wedge: 1}}]");
+    EXPECT_FALSE(at("beast/horn").get<MeshRenderer>()->mesh());
+    EXPECT_EQ(at("beast/head").get<MeshRenderer>()->mesh()->triangleCount(), 8);
+}
+
+TEST_F(ModelTest, ChunksDivideWhatIsDrawnButNotWhatIsSolid)
+{
+    load("objects: [{name: land, model: {ground: 100, chunk: 50}}]");
+    int drawn = 0;
+    for (const auto& renderer : at("land").getAllBelow<MeshRenderer>()) {
+        drawn += renderer->mesh()->triangleCount();
+        EXPECT_LT(renderer->bounds().size().x, 70);
+    }
+    EXPECT_EQ(drawn, 800);
+    EXPECT_EQ(at("land").get<MeshCollider>()->mesh()->triangleCount(), 800);
+}
+
+TEST_F(ModelTest, AWalkerGetsThroughDoorsAndJoinsButNotWalls)
+{
+    load(R"(objects:
+      - model: {canyon: [[0, 0, -70], [0, 0, -15.5, open]]}
+      - {model: {canyon: [[0, 0, 0, open], [0, 0, 60]], seed: 1, pads: [[0, 0, 22, 12]]}, at: [0, 0, -15.5]}
+      - model:
+          at: [0, 0.1, 5]
+          parts:
+            - {room: [12, 8, 12], doors: [north, south]}
+            - {corridor: [[0, 0, 6.5], [0, 0, 12], [0, 2, 20]]}
+      - {name: walker, at: [0, 3, -60], components: {CharacterController: {}}})");
+    const auto walk = [&](Vec3 direction, int frames) {
+        for (; frames > 0; --frames)
+            at("walker").get<CharacterController>()->move(direction * 0.2f + Vec3::down * 0.1f);
+        return at("walker").position();
+    };
+    EXPECT_GT(walk(Vec3::forward, 400).z, 17);
+    EXPECT_LT(walk(Vec3::right, 50).x, 4);
+    walk(Vec3::forward, 100);
+    const Vec3 atCliff = walk(Vec3::right, 400);
+    EXPECT_LT(atCliff.x, 25);
+    EXPECT_NEAR(atCliff.y, 2, 4);
 }
 
 TEST_F(ModelTest, LandHasNoHoles)

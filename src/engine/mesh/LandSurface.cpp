@@ -232,6 +232,21 @@ void cutOff(Face& face, const LandPlan::Opening& opening, const LandPlan& plan)
             splitPolygon(face.corners, [&](const Corner& c) { return opening.beyond(c.position) - overlap; })[0];
 }
 
+// Roughens the calm band, all but the cut itself.
+Vec3 weathered(Vec3 point, const LandPlan& plan)
+{
+    float share = 0;
+    for (const LandPlan::Opening& opening : plan.openings) {
+        const float cells = std::abs(opening.beyond(point)) / plan.cell;
+        if (cells < 0.01f && opening.aside(point) < plan.width + plan.reach)
+            return point;
+        const float near = inverseLerp(4.5f, 2.5f, cells) * inverseLerp(plan.width + plan.reach, plan.reach, opening.aside(point));
+        const float aboveFloor = lerp(0.15f, 1, (point.y - opening.at.y) / plan.cell);
+        share = std::max(share, near * inverseLerp(0.01f, 0.5f, cells) * aboveFloor);
+    }
+    return share == 0 ? point : point + noiseVector(point / (plan.cell * 0.9f), plan.seed) * (share * plan.cell * 0.42f);
+}
+
 } // namespace
 
 Sketch buildLand(const Part& part, LandPlan plan, const LandProfile& profile)
@@ -259,6 +274,8 @@ Sketch buildLand(const Part& part, LandPlan plan, const LandProfile& profile)
         Sketch& area = face.normal().y > floorSlope ? floor : cliffs;
         for (const LandPlan::Opening& opening : plan.openings)
             cutOff(face, opening, plan);
+        for (Corner& corner : face.corners)
+            corner.position = weathered(corner.position, plan);
         area.add(std::move(face));
     }
     Sketch land;

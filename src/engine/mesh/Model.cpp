@@ -1,7 +1,7 @@
 #include "engine/mesh/Model.h"
 
 #include "engine/mesh/Noise.h"
-#include "engine/mesh/Sketch.h"
+#include "engine/mesh/Part.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectKey.h"
@@ -69,6 +69,26 @@ Asset<Mesh> bake(const Faces& faces, Vec3 origin)
     return mesh;
 }
 
+// Moves what is drawn of the body into a child for each square of that size, so that those out of view are culled.
+void divideIntoChunks(Sketch& sketch, float size)
+{
+    std::map<std::pair<int, int>, int> jointOfSquare;
+    std::vector<Face> solids;
+    for (Face& face : sketch.faces) {
+        if (face.joint >= 0 || face.hidden)
+            continue;
+        if (face.solid.value_or(false))
+            solids.emplace_back(face).hidden = true;
+        const Vec3 square = face.corners[0].position / size;
+        const auto [entry, isNew] = jointOfSquare.emplace(std::pair(floorToInt(square.x), floorToInt(square.z)), countOf(sketch.joints));
+        if (isNew)
+            sketch.joints.push_back({fmt::format("chunk{}", jointOfSquare.size())});
+        face.joint = entry->second;
+        face.solid = false;
+    }
+    std::ranges::move(solids, std::back_inserter(sketch.faces));
+}
+
 Model::Meshes meshesOf(const Sketch& sketch, int joint)
 {
     Faces drawn;
@@ -95,10 +115,29 @@ void showOn(SceneObject& object, const Asset<Mesh>& mesh)
         object.add<T>().setMesh(mesh);
 }
 
+// Marks the children that a model made, so that a model which replaces it can find them.
+class ModelJoint : public Component {};
+
+void emptyJoints(SceneObject& object)
+{
+    for (const Ref<SceneObject>& child : object.children()) {
+        if (child->get<ModelJoint>()) {
+            Model::Meshes{}.attachTo(*child);
+            emptyJoints(*child);
+        }
+    }
+}
+
+SceneObject& jointOf(SceneObject& parent, const std::string& name)
+{
+    if (const Ref<SceneObject> existing = parent.find(name))
+        return *existing;
+    return addChild(parent, name).add<ModelJoint>().object();
+}
+
 void attachModel(SceneObject& object, const Node& value, Reader&)
 {
-    const auto model = Asset<Model>::from(value);
-    (model ? *model : Model{}).attachTo(object);
+    Asset<Model>::from(value)->attachTo(object);
 }
 
 const ObjectKey modelKey("model", ObjectKey::When::beforeChildren, attachModel);
@@ -119,6 +158,8 @@ Asset<Mesh> Mesh::fromContent(const Node& recipe)
 Asset<Model> Model::fromContent(const Node& recipe)
 {
     const auto sketch = Sketch::fromContent(recipe);
+    if (recipe["chunk"])
+        divideIntoChunks(*sketch, readSize(recipe["chunk"]));
     const auto model = Asset<Model>::make();
     model->body = meshesOf(*sketch, -1);
     std::set<std::pair<int, std::string>> taken;
@@ -139,12 +180,12 @@ void Model::Meshes::attachTo(SceneObject& object) const
 
 void Model::attachTo(SceneObject& object) const
 {
+    emptyJoints(object);
     body.attachTo(object);
     std::vector<SceneObject*> made;
     for (const Joint& joint : joints) {
         SceneObject& parent = joint.parent < 0 ? object : *made[joint.parent];
-        const Ref<SceneObject> existing = parent.find(joint.name);
-        made.push_back(existing ? &*existing : &addChild(parent, joint.name));
+        made.push_back(&jointOf(parent, joint.name));
         made.back()->setLocalPosition(joint.localPosition);
         joint.meshes.attachTo(*made.back());
     }

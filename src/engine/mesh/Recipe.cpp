@@ -86,7 +86,7 @@ void checkKeys(const Node& keys, const Shape* shape)
 {
     std::vector<std::string_view> known{"at",    "on",    "from", "to",     "turn",   "scale",  "axis", "cuts",
                                         "taper", "twist", "bend", "skew",   "rough",  "inside", "seed", "joint",
-                                        "pivot", "ring",  "vary", "repeat", "copies", "mirror"};
+                                        "pivot", "ring",  "vary", "repeat", "copies", "mirror", "chunk"};
     known.insert(known.end(), paintKeys.begin(), paintKeys.end());
     for (const Shape& any : allShapes())
         known.push_back(any.name);
