@@ -240,11 +240,13 @@ Vec3 weathered(Vec3 point, const LandPlan& plan)
         const float cells = std::abs(opening.beyond(point)) / plan.cell;
         if (cells < 0.01f && opening.aside(point) < plan.width + plan.reach)
             return point;
-        const float near = inverseLerp(4.5f, 2.5f, cells) * inverseLerp(plan.width + plan.reach, plan.reach, opening.aside(point));
+        const float near =
+            inverseLerp(4.5f, 2.5f, cells) * inverseLerp(plan.width + plan.reach, plan.reach, opening.aside(point));
         const float aboveFloor = lerp(0.15f, 1, (point.y - opening.at.y) / plan.cell);
         share = std::max(share, near * inverseLerp(0.01f, 0.5f, cells) * aboveFloor);
     }
-    return share == 0 ? point : point + noiseVector(point / (plan.cell * 0.9f), plan.seed) * (share * plan.cell * 0.42f);
+    return share == 0 ? point
+                      : point + noiseVector(point / (plan.cell * 0.9f), plan.seed) * (share * plan.cell * 0.42f);
 }
 
 } // namespace

@@ -80,7 +80,8 @@ void divideIntoChunks(Sketch& sketch, float size)
         if (face.solid.value_or(false))
             solids.emplace_back(face).hidden = true;
         const Vec3 square = face.corners[0].position / size;
-        const auto [entry, isNew] = jointOfSquare.emplace(std::pair(floorToInt(square.x), floorToInt(square.z)), countOf(sketch.joints));
+        const auto [entry, isNew] =
+            jointOfSquare.emplace(std::pair(floorToInt(square.x), floorToInt(square.z)), countOf(sketch.joints));
         if (isNew)
             sketch.joints.push_back({fmt::format("chunk{}", jointOfSquare.size())});
         face.joint = entry->second;
