@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-// Degrees. A model faces +z, so this shows three quarters of its front, a little from above.
-constexpr float defaultTurn = 145;
+// Degrees. A creature faces -z, so this shows three quarters of its front, a little from above.
+constexpr float defaultTurn = -40;
 constexpr float defaultTilt = 15;
 constexpr float filledShare = 0.92f;
 
