@@ -1,0 +1,91 @@
+#include "support/EngineTest.h"
+
+#include "engine/render/Picture.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// Runs quellium-dev. That it passes what is right shows in every journey; these are the ways it has to fail.
+class ToolTest : public EngineTest {
+protected:
+    std::string write(const std::string& name, const std::string& text) const
+    {
+        const fs::path file = fs::path(userFolder) / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    bool succeeds(const std::string& arguments)
+    {
+        const std::string file = userFolder + "/output";
+        const int status = std::system(fmt::format("'{}' {} >{} 2>&1", program.string(), arguments, file).c_str());
+        std::ifstream stream(file);
+        output.assign(std::istreambuf_iterator<char>(stream), {});
+        return status == 0;
+    }
+
+    fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("quellium-dev");
+    std::string output;
+};
+
+} // namespace
+
+TEST_F(ToolTest, AJourneyFailsAtTheLineThatIsWrong)
+{
+    const std::string scene = write("scene.yaml", "objects: [{name: box}]");
+    const std::pair<std::string, std::string> cases[] = {
+        {"\nwiat 1", "j:2: unknown verb 'wiat'; did you mean 'wait'?"},
+        {"expect scnee == menu", "j:1: unknown value 'scnee'"},
+        {"wait 1 2", "j:1: did not expect '2'"},
+        {"for n in 1 2\n save a $n\n expect save a < 2\nend", "j:3 [2]: expected save a < 2: found 2"},
+        {"repeat 2\nwait 1", "j:1: this loop has no `end`"},
+        {"include j", "this file includes itself"},
+        {"restart\nwait until active box timeout 1", "j:2: gave up after 1 s"},
+        {"expect not x box > 1", "there is no object 'box'"},
+        {"load " + scene + "\nsend box hello", "j:2: nothing on box answers 'hello'"},
+        {"load " + scene + "\nallow \"*\"\nplace box turn 0 at 3e38,0,0 + 3e38,0,0", "j:3: the game logged a fault"},
+    };
+    for (const auto& [journey, message] : cases) {
+        EXPECT_FALSE(succeeds("drive " + write("j", journey))) << journey;
+        EXPECT_THAT(output, HasSubstr(message));
+    }
+}
+
+TEST_F(ToolTest, TheCheckListsEveryError)
+{
+    // The tool finds its content beside itself.
+    write("src/game.cpp", "Template::named(\"ghost\");\nTemplate::named(\"lamp\");");
+    write("content/templates/lamp.yaml", "components: {Light: {rnage: 3}}");
+    write("content/templates/spare.yaml", "name: spare");
+    write("content/scenes/hall.yaml", "objects:\n  - {use: nothing}");
+    fs::copy_file(program, userFolder + "/quellium-dev");
+    program = userFolder + "/quellium-dev";
+
+    EXPECT_FALSE(succeeds("check --notes"));
+    for (const char* line :
+         {"templates/lamp.yaml:1: ", "scenes/hall.yaml:2: ", "src/game.cpp:1: unknown template 'ghost'",
+          "note: nothing uses templates/spare", " 3 errors"})
+        EXPECT_THAT(output, HasSubstr(line));
+    EXPECT_THAT(output, testing::Not(HasSubstr("nothing uses templates/lamp")));
+}
+
+TEST_F(ToolTest, AShotFramesItsSubjectWhereverItIs)
+{
+    const std::string model = write("far.yaml", "{box: 40, at: [900, 50, 0], color: ff0000}");
+    const std::string file = userFolder + "/shot.png";
+    ASSERT_TRUE(succeeds(fmt::format("shot models {} --size 100 --angles 3 -o {}", model, file))) << output;
+
+    std::ifstream stream(file, std::ios::binary);
+    const auto sheet = Picture::decode(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(stream), {}));
+    ASSERT_TRUE(sheet && sheet->height == 100 && sheet->width >= 300);
+    for (const int x : {50, 152, 254}) {
+        const Color32 middle = sheet->pixels[55 * sheet->width + x];
+        EXPECT_GT(middle.r, 2 * middle.b);
+    }
+}
