@@ -16,6 +16,8 @@ constexpr float defaultDetail = 16;
 // does not ask for a new picture in every frame.
 constexpr float largestExactSide = 96;
 constexpr float stepsPerDoubling = 4;
+// Dragging the window's edge passes through many sizes that are never needed again.
+constexpr std::size_t mostRepaints = 48;
 
 std::uint64_t nextStamp()
 {
@@ -95,6 +97,8 @@ Asset<Texture> Texture::sharpened(const Asset<Texture>& texture, float density)
     if (side > largestExactSide && texture->margin == 0)
         side = std::exp2(std::ceil(std::log2(side) * stepsPerDoubling) / stepsPerDoubling);
 
+    if (texture->repaints.size() > mostRepaints)
+        texture->repaints.clear();
     Asset<Texture>& repaint = texture->repaints[roundToInt(side)];
     if (!repaint) {
         repaint = Asset<Texture>::make();

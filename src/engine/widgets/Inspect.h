@@ -10,7 +10,8 @@
 // What a player can read and press right now, for tests and tools. Needs no display.
 namespace engine::Inspect {
 
-// Those of widgets from back to front, then the 3D texts that a camera has in view. As they are set, not in capitals.
+// Those of widgets from back to front, covered or not, then the 3D texts that a camera has in view. As they are set,
+// not in capitals.
 std::vector<std::string> visibleTexts();
 
 // Where to press the foremost visible, uncovered and interactable Button or PointerEvents that has this label (any

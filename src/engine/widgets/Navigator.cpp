@@ -21,6 +21,7 @@ int changesUnderWay = 0;
 // Low for a near button that is in line with the selected one; infinite for one that does not lie that way.
 float costOfStep(Rect from, Rect to, Vec2 direction)
 {
+    constexpr float steepestStep = 1.5f;
     constexpr float outOfLineCost = 3;
     constexpr float offCenterCost = 0.1f;
     const Vec2 along{std::abs(direction.x), std::abs(direction.y)};
@@ -28,11 +29,11 @@ float costOfStep(Rect from, Rect to, Vec2 direction)
     const Vec2 between = to.center() - from.center();
     const Vec2 touching = (from.size() + to.size()) / 2;
     const float ahead = dot(between, direction);
-    if (ahead < dot(touching, along) / 2)
-        return infinity;
     const float aside = std::abs(dot(between, across));
-    return std::max(ahead - dot(touching, along), 0.f) + outOfLineCost * std::max(aside - dot(touching, across), 0.f) +
-           offCenterCost * (aside + ahead);
+    const float outOfLine = std::max(aside - dot(touching, across), 0.f);
+    if (ahead < dot(touching, along) / 2 || outOfLine > ahead * steepestStep)
+        return infinity;
+    return std::max(ahead - dot(touching, along), 0.f) + outOfLineCost * outOfLine + offCenterCost * (aside + ahead);
 }
 
 bool isReachable(const Page& page, const SceneObject& object)
