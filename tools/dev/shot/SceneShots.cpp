@@ -1,6 +1,7 @@
 #include "dev/shot/ContactSheet.h"
 #include "dev/shot/Framing.h"
 #include "dev/shot/Shots.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Environment.h"
 #include "engine/render/ImageEffects.h"
 #include "engine/render/RenderStats.h"
@@ -40,10 +41,15 @@ void clearTheAir(Camera& camera)
     camera.farClip = std::max(camera.farClip, clearViewDistance);
 }
 
-// Leaves out the sky and what the camera carries.
+// What is solid, since the skyline would dwarf it; in a scene without ground, what is drawn.
 Bounds levelBounds(const Camera& camera)
 {
     Bounds bounds;
+    for (const Ref<Collider>& collider : Scenes::findAll<Collider>())
+        if (collider->isEnabled() && !collider->isTrigger() && !camera.object().isWithin(collider->object().root()))
+            bounds.add(collider->bounds());
+    if (!bounds.isEmpty())
+        return bounds;
     for (const Ref<SceneObject>& root : Scenes::roots())
         if (root->layer() != Layer::named("Sky") && !camera.object().isWithin(*root))
             bounds.add(drawnBounds(*root));
