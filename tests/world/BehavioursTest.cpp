@@ -1,0 +1,55 @@
+#include "support/EngineTest.h"
+
+#include "engine/physics/RigidBody.h"
+
+namespace {
+
+using BehavioursTest = EngineTest;
+
+TEST_F(BehavioursTest, DelayedActivationStartsOverWhenReEnabled)
+{
+    load(R"(objects:
+      - {name: sign, active: false}
+      - {name: timer, components: {delayActivate: {activateObject: /sign, startDelay: 1, timeOnScreen: 2, useOnEnable: true}}})");
+    run(0.8);
+    at("timer").setActive(false);
+    at("timer").setActive(true);
+    run(0.8);
+    EXPECT_FALSE(at("sign").isActive());
+    run(0.3);
+    EXPECT_TRUE(at("sign").isActive());
+    run(2);
+    EXPECT_FALSE(at("sign").isActive());
+}
+
+TEST_F(BehavioursTest, MoversKeepTheirTiming)
+{
+    load(R"(objects:
+      - {name: lift, components: {pingPong: {pingTo: [0, 2, 0], speed: 0.5}}}
+      - {name: totem, components: {totemSpinner: {speed: 90}}}
+      - {name: shrinking, components: {delayScale: {delay: 1, transitionTime: 0.5, endScale: 3}}}
+      - {name: shadow, at: [7, 0, 0], components: {followTarget: {target: /lift, useX: false, yOffset: 1}}})");
+    at("totem").send("callEvent");
+    run(2);
+    EXPECT_NEAR(at("lift").position().y, 2, 0.03);
+    EXPECT_LT(distance(at("shadow").position(), {7, 3, 0}), 0.05);
+    EXPECT_EQ(at("shrinking").localScale().x, 3);
+    run(3.1);
+    EXPECT_NEAR(at("lift").position().y, 1.1, 0.08);
+    EXPECT_NEAR(at("totem").position().y, 1, 1e-4);
+}
+
+TEST_F(BehavioursTest, AGustPushesSidewaysUntilItDies)
+{
+    load(R"(objects:
+      - name: gust
+        components: {BoxCollider: {size: 40, trigger: true}, velocityTrigger: {dir: aim}, velocityTriggerDelay: }
+        children: [{name: aim, at: [3, 4, 0]}]
+      - {name: crate, components: {SphereCollider: , RigidBody: {useGravity: false, drag: 3}, velocityReceiver: }})");
+    run(0.5);
+    EXPECT_LT(distance(at("crate").get<RigidBody>()->velocity(), {2.4f, 0, 0}), 1e-3);
+    run(3);
+    EXPECT_LT(at("crate").get<RigidBody>()->velocity().length(), 0.1);
+}
+
+} // namespace
