@@ -6,6 +6,8 @@
 #include "foundation/persistence/sceneObjectsManager.h"
 #include "foundation/prefs/LocalPlayerPrefs.h"
 #include "foundation/startup/loadingScreen.h"
+#include "platform/analytics/UsageAnalytics.h"
+#include "platform/presence/gamePresence.h"
 #include "platform/storage/StorageManager.h"
 #include "platform/users/ConsoleUserManager.h"
 
@@ -81,7 +83,7 @@ Routine mainMenuUserUI::openMenu()
             showPressAnyKey();
         setSceneObjectsActive(false);
     }
-    // PRESENCE MAIN_MENU
+    gamePresence::UpdatePresence(gamePresence::PresenceID::MAIN_MENU);
 }
 
 void mainMenuUserUI::GetUserAccounts()
@@ -136,7 +138,8 @@ void mainMenuUserUI::LoadedUserDataFromStorage(const StorageManager::Block& byte
 
     setSceneObjectsActive(true);
     UpdateUIForUserDataReady();
-    // ANALYTICS
+    if (UsageAnalytics::analytics)
+        UsageAnalytics::analytics->TriggerGameInstalledInfo();
 }
 
 void mainMenuUserUI::UpdateUIForUserDataReady()
@@ -157,7 +160,7 @@ void mainMenuUserUI::StartGame()
 {
     m_CutsceneManager->setActive(true);
     object().setActive(false);
-    // PRESENCE PLAYING_GAME
+    gamePresence::UpdatePresence(gamePresence::PresenceID::PLAYING_GAME);
 }
 
 void mainMenuUserUI::SignOutCurrentUser()

@@ -5,7 +5,8 @@
 
 namespace {
 
-const Registered<pingPong, pulseScale, moveOnStart, roboticArm, animateObject> registered;
+// The engine has a function of the same name.
+const Registered<class ::pingPong, pulseScale, moveOnStart, roboticArm, animateObject> registered;
 
 constexpr float pulseTime = 0.1f;
 
