@@ -103,7 +103,8 @@ void Engine::run()
 
 void Engine::frame(double realSeconds)
 {
-    Time::clock().advance(realSeconds);
+    const int captureRate = Application::captureFrameRate();
+    Time::clock().advance(captureRate > 0 ? 1.0 / captureRate : realSeconds);
     services->host.pumpEvents();
     services->input.beginFrame();
     services->net.poll();

@@ -41,6 +41,16 @@ void setTargetFrameRate(int framesPerSecond)
     HostState::current().frameRate = framesPerSecond;
 }
 
+int captureFrameRate()
+{
+    return HostState::current().captureFrameRate;
+}
+
+void setCaptureFrameRate(int framesPerSecond)
+{
+    HostState::current().captureFrameRate = framesPerSecond;
+}
+
 bool runsInBackground()
 {
     return HostState::current().runsInBackground;

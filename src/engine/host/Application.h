@@ -18,6 +18,9 @@ bool isQuitRequested();
 // 0 or less: no cap.
 int targetFrameRate();
 void setTargetFrameRate(int framesPerSecond);
+// Above 0, every frame counts as that fraction of a second, however long it takes. For recording films.
+int captureFrameRate();
+void setCaptureFrameRate(int framesPerSecond);
 bool runsInBackground();
 void setRunsInBackground(bool run);
 

@@ -11,6 +11,7 @@ struct HostState {
     int width = 1;
     int height = 1;
     int frameRate = 0;
+    int captureFrameRate = 0;
     bool fullScreen = false;
     bool wantsMouse = false;
     bool focused = true;

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Stage.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gpu/FramePainter.h"
 #include "engine/scene/Scenes.h"
 
@@ -15,6 +16,11 @@ namespace {
 
 // That of the running engine, for the calls that draw outside its frame.
 FramePainter* activePainter = nullptr;
+
+Picture blackPicture(int width, int height)
+{
+    return {width, height, std::vector(static_cast<std::size_t>(width * height), Color32::from(Color::black))};
+}
 
 } // namespace
 
@@ -64,9 +70,14 @@ Picture Picture::ofScreen(int scale)
 {
     if (activePainter)
         return activePainter->capture(scale);
-    Picture black{Screen::width() * std::max(scale, 1), Screen::height() * std::max(scale, 1)};
-    black.pixels.assign(static_cast<std::size_t>(black.width * black.height), Color32::from(Color::black));
-    return black;
+    return blackPicture(Screen::width() * std::max(scale, 1), Screen::height() * std::max(scale, 1));
+}
+
+Picture Texture::readTarget(const Asset<Texture>& target)
+{
+    if (activePainter)
+        return activePainter->readTarget(target);
+    return blackPicture(target->picture().width, target->picture().height);
 }
 
 RenderStats RenderStats::lastFrame()

@@ -29,6 +29,8 @@ public:
 
     // Painted on first use. A render target has a size here but no pixels.
     const Picture& picture() const;
+    // What a camera last drew into this render target, opaque. Black without a display.
+    static Picture readTarget(const Asset<Texture>& target);
     // Gives the pixels for changing, and tells the renderer.
     Picture& edit();
     // New after every edit, and never the same for two textures.

@@ -1,5 +1,6 @@
 #include "foundation/props/propId.h"
 
+#include "economy/scanning/scannableObject.h"
 #include "foundation/props/propSaveSystem.h"
 #include "foundation/records/RecordSerializer.h"
 
@@ -47,8 +48,12 @@ void propId::checkStatus()
 {
     if (!stats)
         return;
-    if (stats->scanned && !object().send("setAsScanned"))
-        Log::info("No scannableObject script found on object that was scanned.");
+    if (stats->scanned) {
+        if (const Ref<scannableObject> scannable = get<scannableObject>())
+            scannable->setAsScanned();
+        else
+            Log::info("No scannableObject script found on object that was scanned.");
+    }
     if (stats->destroyed)
         object().destroy();
     if (stats->activated)

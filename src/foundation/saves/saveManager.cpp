@@ -1,5 +1,7 @@
 #include "foundation/saves/saveManager.h"
 
+#include "foundation/json/JsonCodec.h"
+#include "foundation/persistence/sceneObjectsManager.h"
 #include "foundation/prefs/LocalPlayerPrefs.h"
 #include "foundation/records/RecordSerializer.h"
 #include "platform/storage/StorageManager.h"
@@ -90,9 +92,28 @@ void saveManager::readRecord(Bytes bytes, IRecordSerializable& record)
     record.Deserialize(reader);
 }
 
+void saveManager::SetBinaryObject(std::string_view a_Key, const JsonValue& a_Object)
+{
+    if (const std::optional<std::string> text = JsonCodec::jsonEncode(a_Object))
+        SetBytes(a_Key, Bytes(text->begin(), text->end()));
+    else
+        Log::error("Exception thrown during ConvertObjectToBytes. It cannot be written as JSON.");
+}
+
+JsonValue saveManager::GetBinaryObject(std::string_view a_Key)
+{
+    const std::optional<Bytes> bytes = GetBytes(a_Key);
+    if (!bytes)
+        return {};
+    JsonValue object = JsonCodec::jsonDecode(std::string(bytes->begin(), bytes->end()));
+    if (!JsonCodec::lastDecodeSuccessful())
+        Log::error("Exception thrown when trying to GetBinaryObject. It is not JSON at byte {}.", JsonCodec::getLastErrorIndex());
+    return object;
+}
+
 bool saveManager::debugMode()
 {
-    return true;
+    return !sceneObjectsManager::m_DidLoadFromGameSceneInEditor;
 }
 
 bool saveManager::Debug_HasValidUser()

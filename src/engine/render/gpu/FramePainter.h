@@ -13,6 +13,7 @@ public:
     void paintOffscreen();
     Picture capture(int scale);
     void paintTarget(Camera& camera);
+    Picture readTarget(const Asset<Texture>& target) { return device.uploads.targetFor(target).read(); }
 
     const RenderStats& lastStats() const { return stats; }
     // Frees the meshes and textures that the next frame does not use.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game.h"
+
+class JsonDict;
+
+// The named, coloured layers into which tools sort nested templates, read from a JSON resource.
+class VRXNestedTemplateHelper {
+public:
+    static constexpr std::string_view SAVE_PATH = "VRXNestedTemplate/Settings/";
+    static constexpr std::string_view LAYERS_FILE_NAME = "Layers";
+    static constexpr std::string_view defaultGuid = "00000000-0000-0000-0000-000000000000";
+
+    struct VRXNestedTemplateLayer {
+        std::string name = "Default";
+        Color32 color{255, 0, 0, 255};
+        bool isVisible = true;
+    };
+
+    static VRXNestedTemplateHelper& Instance();
+    void LoadLayers();
+
+    // By GUID, hyphenated and in lower case.
+    std::map<std::string, VRXNestedTemplateLayer> m_Layers;
+
+private:
+    VRXNestedTemplateHelper() { LoadLayers(); }
+
+    void addLayer(const JsonDict& entry);
+};
