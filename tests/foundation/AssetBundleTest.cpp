@@ -15,8 +15,11 @@ using testing::UnorderedElementsAre;
 struct AssetBundleTest : EngineTest {
     AssetBundleTest()
     {
-        Content::addFile("services.yaml", fmt::format("{{encryptionKey: x, assetBundleUrl: '{}', assetBundleTimeout: 1}}", server.url("/files/")));
-        vrxAssetBundleManager::OnAssetBundleDownloadError.add([this](const auto& row) { failed.push_back(row.m_BundleName); });
+        Content::addFile(
+            "services.yaml",
+            fmt::format("{{encryptionKey: x, assetBundleUrl: '{}', assetBundleTimeout: 1}}", server.url("/files/")));
+        vrxAssetBundleManager::OnAssetBundleDownloadError.add(
+            [this](const auto& row) { failed.push_back(row.m_BundleName); });
     }
 
     void addRows(std::initializer_list<const char*> names)
@@ -30,7 +33,8 @@ struct AssetBundleTest : EngineTest {
     {
         std::string hashes;
         for (const vrxAssetBundleData& row : vrxAssetBundleInfo::ASSET_BUNDLES)
-            hashes += fmt::format(R"({}\"{}\": \"{}\")", hashes.empty() ? "" : ",", row.m_BundleName, std::string(32, digit));
+            hashes +=
+                fmt::format(R"({}\"{}\": \"{}\")", hashes.empty() ? "" : ",", row.m_BundleName, std::string(32, digit));
         return R"({"AssetBundleManifest": "{)" + hashes + R"(}"})";
     }
 

@@ -28,8 +28,9 @@ TEST_F(ExtensionsTest, TextsAreRecasedCountedAndHashed)
 TEST_F(ExtensionsTest, ADurationShowsItsTwoLargestUnits)
 {
     const std::pair<double, const char*> cases[] = {
-        {0.4, "0 seconds"}, {-90, "0 seconds"}, {1, "1 second"}, {90, "1 minute, 30 seconds"}, {3605, "1 hour"},
-        {7530, "2 hours, 5 minutes"}, {90000, "1 day, 1 hour"}, {259260, "3 days"}, {-90000, "-1 day, -1 hours"}};
+        {0.4, "0 seconds"},           {-90, "0 seconds"}, {1, "1 second"},
+        {90, "1 minute, 30 seconds"}, {3605, "1 hour"},   {7530, "2 hours, 5 minutes"},
+        {90000, "1 day, 1 hour"},     {259260, "3 days"}, {-90000, "-1 day, -1 hours"}};
     for (const auto& [length, text] : cases)
         EXPECT_EQ(TimeSpanExtensions::ToNiceLongString(std::chrono::duration<double>(length)), text);
 }

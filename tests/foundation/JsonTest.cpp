@@ -32,7 +32,9 @@ struct Ship {
     void describeJson(JsonMembers& members)
     {
         const VRXSerializableAttribute marked;
-        members.property<int>("range", [this] { return fuel * 2; }, {}, marked)
+        members
+            .property<int>(
+                "range", [this] { return fuel * 2; }, {}, marked)
             .field("fuel", fuel, {{.ShortName = "f"}})
             .field("hull", hull, marked)
             .field("note", note, {{.EditorOnly = true}})
@@ -61,7 +63,8 @@ TEST_F(JsonTest, SaysWhereBadTextStops)
     EXPECT_TRUE(jsonDecode("[1,2,3,4,5,?,6,7,8,9,10,11,12,13]").isNull());
     EXPECT_EQ(getLastErrorIndex(), 11);
     EXPECT_EQ(getLastErrorSnippet(), ",4,5,?,6,7,8,9,10,11,");
-    for (const std::string& text : {std::string(), std::string("[1"), std::string("1e999"), std::string(100'000, '[') + std::string(100'000, ']')}) {
+    for (const std::string& text : {std::string(), std::string("[1"), std::string("1e999"),
+                                    std::string(100'000, '[') + std::string(100'000, ']')}) {
         EXPECT_TRUE(jsonDecode(text).isNull());
         EXPECT_FALSE(lastDecodeSuccessful());
         EXPECT_LE(getLastErrorSnippet().size(), 21u);
@@ -74,7 +77,8 @@ TEST_F(JsonTest, MarkedMembersGoOutAndAnyMemberComesIn)
 {
     Ship ship;
     jsonDecodeClass(R"({"f": 3, "hull": 1, "note": "new", "engines": [{"thrust": "2.5"}], "doors": {"4": true},
-                        "unmarked": 8, "fuel": 0.5, "range": 1, "colour": "red"})", ship);
+                        "unmarked": 8, "fuel": 0.5, "range": 1, "colour": "red"})",
+                    ship);
     EXPECT_EQ(ship.unmarked, 8);
     EXPECT_EQ(logged("field is expecting a [int], but you are giving it a [double]!"), 1);
     EXPECT_EQ(logged("you cannot write to it for [range]"), 1);
@@ -82,7 +86,8 @@ TEST_F(JsonTest, MarkedMembersGoOutAndAnyMemberComesIn)
 
     EXPECT_EQ(JsonCodecExtensions::ToJSON(ship),
               R"({"fuel":3,"hull":1,"note":"new","engines":[{"thrust":2.5}],"doors":{"4":true},"range":6})");
-    EXPECT_EQ(jsonEncode(ship, false, true), R"({"f":3,"hull":1,"engines":[{"thrust":2.5}],"doors":{"4":true},"range":6})");
+    EXPECT_EQ(jsonEncode(ship, false, true),
+              R"({"f":3,"hull":1,"engines":[{"thrust":2.5}],"doors":{"4":true},"range":6})");
     EXPECT_EQ(JsonCodecExtensions::ToJSON(std::vector<TunedThruster>(1)), std::nullopt);
 }
 

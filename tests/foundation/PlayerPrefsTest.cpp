@@ -48,7 +48,8 @@ TEST_F(PlayerPrefsTest, TheInMemoryStoreTravelsAsBytes)
         Memory::DeserializePlayerPrefs(reader);
     };
     Memory::SetInt("ab", 7);
-    EXPECT_EQ(written(), (Bytes{2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 'a', 'b', 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(written(),
+              (Bytes{2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 'a', 'b', 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     Memory::SetString("ab", "text");
     Memory::SetBytes("none", std::nullopt);
     Bytes bytes = written();
@@ -75,7 +76,8 @@ TEST_F(PlayerPrefsTest, TheEncryptedStoreNoticesTamperingAndLogsNoValue)
     EXPECT_THAT(Preferences::keys(), ElementsAre(key));
     EXPECT_EQ(Preferences::getString(key), "3FfQW9PjOSo=");
 
-    for (const std::string& forged : {SecurePlayerPrefs::Encrypt("secret"), std::string("secret"), std::string("secretAA")}) {
+    for (const std::string& forged :
+         {SecurePlayerPrefs::Encrypt("secret"), std::string("secret"), std::string("secretAA")}) {
         Preferences::setString(key, forged);
         EXPECT_EQ(SecurePlayerPrefs::GetInt("chunks", 7), 0);
     }

@@ -16,7 +16,8 @@ using SceneToolsTest = EngineTest;
 TEST_F(SceneToolsTest, TheConsoleStartUpChainLeadsToItsMenuAndIsInertThere)
 {
     const char* both = "objects: [{name: a, components: {ConsoleManagerLoadNextScene: {}, PreMainMenuScript: {}}}]";
-    Content::addFile("scenes/scConsoleManagersInit.yaml", "objects: [{name: a, components: {ConsoleManagerLoadNextScene: {}}}]");
+    Content::addFile("scenes/scConsoleManagersInit.yaml",
+                     "objects: [{name: a, components: {ConsoleManagerLoadNextScene: {}}}]");
     Content::addFile("scenes/scPreMainMenu.yaml", both);
     Content::addFile("scenes/scMainMenu.yaml", both);
     load("objects: []");
@@ -126,7 +127,8 @@ TEST_F(MovieTest, RecordsNumberedPicturesAtAFixedStepIntoANewFolder)
     EXPECT_FLOAT_EQ(Time::delta(), 1.f / 25);
     creator.m_CaptureFromTexture = creator.m_StartCaptureFileAtZero = true;
     step(2);
-    EXPECT_THAT(LocalStorage::GetAllFilesAtPath("film2"), testing::ElementsAre("film2/shot_0001.png", "film2/shot_0003.png"));
+    EXPECT_THAT(LocalStorage::GetAllFilesAtPath("film2"),
+                testing::ElementsAre("film2/shot_0001.png", "film2/shot_0003.png"));
     EXPECT_EQ(shot("film2/shot_0003.png").width, 128);
     EXPECT_EQ(shot("film2/shot_0001.png").pixels, std::vector(16 * 8, Color32{0, 255, 0, 255}));
 

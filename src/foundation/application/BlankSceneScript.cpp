@@ -28,7 +28,10 @@ void BlankSceneScript::GetStreamingLevelProgress(float& progressComplete, float&
     ++totalAmount;
 }
 
-void BlankSceneScript::onStart() { start(loadTarget()); }
+void BlankSceneScript::onStart()
+{
+    start(loadTarget());
+}
 
 Routine BlankSceneScript::loadTarget()
 {
@@ -53,10 +56,11 @@ Routine BlankSceneScript::loadTarget()
 
 void BlankSceneScript::requestBundles()
 {
-    vrxAssetBundleManager::Instance()->LoadAssetBundlesForScene(VRXApplication::levelToLoadAfterBlank, [self = Ref(*this)](bool) {
-        if (self)
-            self->m_AssetBundlesLoaded = true;
-    });
+    vrxAssetBundleManager::Instance()->LoadAssetBundlesForScene(VRXApplication::levelToLoadAfterBlank,
+                                                                [self = Ref(*this)](bool) {
+                                                                    if (self)
+                                                                        self->m_AssetBundlesLoaded = true;
+                                                                });
 }
 
 Routine BlankSceneScript::LoadSceneAsync(std::string a_SceneToLoad)

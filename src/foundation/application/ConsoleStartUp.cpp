@@ -2,9 +2,14 @@
 
 #include "foundation/application/VRXApplication.h"
 
-static const Registered<ConsoleManagerLoadNextScene, PreMainMenuScript, LoadConsoleManagerSceneAdditive, PreMainMenuHelper> registered;
+static const Registered<ConsoleManagerLoadNextScene, PreMainMenuScript, LoadConsoleManagerSceneAdditive,
+                        PreMainMenuHelper>
+    registered;
 
-void ConsoleManagerLoadNextScene::describe(Type<ConsoleManagerLoadNextScene>& type) { type.sceneField("m_NextSceneToLoad", &ConsoleManagerLoadNextScene::m_NextSceneToLoad); }
+void ConsoleManagerLoadNextScene::describe(Type<ConsoleManagerLoadNextScene>& type)
+{
+    type.sceneField("m_NextSceneToLoad", &ConsoleManagerLoadNextScene::m_NextSceneToLoad);
+}
 
 void ConsoleManagerLoadNextScene::onCreate()
 {
@@ -14,7 +19,10 @@ void ConsoleManagerLoadNextScene::onCreate()
         VRXApplication::LoadLevel(m_NextSceneToLoad);
 }
 
-void PreMainMenuScript::describe(Type<PreMainMenuScript>& type) { type.sceneField("m_SceneToLoad", &PreMainMenuScript::m_SceneToLoad); }
+void PreMainMenuScript::describe(Type<PreMainMenuScript>& type)
+{
+    type.sceneField("m_SceneToLoad", &PreMainMenuScript::m_SceneToLoad);
+}
 
 void PreMainMenuScript::onCreate()
 {

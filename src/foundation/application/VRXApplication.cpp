@@ -46,18 +46,30 @@ void VRXApplication::OnLevelWasLoaded(int)
     std::exchange(OnLevelWasLoadedEvent, {})();
 }
 
-int VRXApplication::loadedLevel() { return vrxBuildHelper::BuildIndexOf(Scenes::current()); }
+int VRXApplication::loadedLevel()
+{
+    return vrxBuildHelper::BuildIndexOf(Scenes::current());
+}
 
-int VRXApplication::levelCount() { return countOf(vrxBuildInfo::SCENES_IN_BUILD); }
+int VRXApplication::levelCount()
+{
+    return countOf(vrxBuildInfo::SCENES_IN_BUILD);
+}
 
 std::string VRXApplication::sceneAt(int index)
 {
     return index >= 0 && index < levelCount() ? std::string(vrxBuildInfo::SCENES_IN_BUILD[index]) : "";
 }
 
-std::string VRXApplication::dataPath() { return Engine::settings().contentFolder; }
+std::string VRXApplication::dataPath()
+{
+    return Engine::settings().contentFolder;
+}
 
-std::string VRXApplication::streamingAssetsPath() { return fmt::format("{}/{}", dataPath(), streamingFolder); }
+std::string VRXApplication::streamingAssetsPath()
+{
+    return fmt::format("{}/{}", dataPath(), streamingFolder);
+}
 
 std::string_view VRXApplication::engineVersion()
 {

@@ -58,7 +58,10 @@ public:
     static void CancelQuit() { Application::cancelQuit(); }
     static void OpenURL(const std::string& url) { Application::openUrl(url); }
     static void CaptureScreenshot(const std::string& filename, int superSize = 1);
-    static void RegisterLogCallback(std::function<void(const Log::Line&)> handler) { Log::written().add(std::move(handler)); }
+    static void RegisterLogCallback(std::function<void(const Log::Line&)> handler)
+    {
+        Log::written().add(std::move(handler));
+    }
 
     // There is no editor and no web player, and the engine does not start below OpenGL ES 3.
     static constexpr bool isPlaying() { return true; }

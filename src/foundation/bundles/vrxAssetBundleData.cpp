@@ -6,9 +6,16 @@
 
 std::string vrxAssetBundleData::LocalDiskFileLocation() const
 {
-    return fmt::format("{}/{}/{}", VRXApplication::streamingAssetsPath(), vrxAssetBundleManager::ASSET_BUNDLE_STREAMING_ASSETS_DIRECTORY, m_BundleName);
+    return fmt::format("{}/{}/{}", VRXApplication::streamingAssetsPath(),
+                       vrxAssetBundleManager::ASSET_BUNDLE_STREAMING_ASSETS_DIRECTORY, m_BundleName);
 }
 
-std::string vrxAssetBundleData::RemoteServerFileURL() const { return vrxBuildHelper::ReplaceStringWithVersionAndPlatform(m_BundlePath) + m_BundleName; }
+std::string vrxAssetBundleData::RemoteServerFileURL() const
+{
+    return vrxBuildHelper::ReplaceStringWithVersionAndPlatform(m_BundlePath) + m_BundleName;
+}
 
-bool vrxAssetBundleData::IsNeededForScene(const std::string& a_SceneName) const { return std::ranges::count(m_RequiredForScenes, a_SceneName) > 0; }
+bool vrxAssetBundleData::IsNeededForScene(const std::string& a_SceneName) const
+{
+    return std::ranges::count(m_RequiredForScenes, a_SceneName) > 0;
+}

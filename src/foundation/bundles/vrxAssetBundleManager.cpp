@@ -13,7 +13,8 @@ bool vrxAssetBundleManager::LoadAssetBundles(const Rows& a_AssetBundles, Callbac
     m_AssetBundleLoadingCallbacks.push_back(std::move(request));
     for (vrxAssetBundleData* row : a_AssetBundles) {
         if (std::exchange(row->m_BundleIsBeingDownloaded, true))
-            Log::info("Request included asset bundle that is currently being downloaded - will wait for it to finish...");
+            Log::info(
+                "Request included asset bundle that is currently being downloaded - will wait for it to finish...");
         else
             StartLoadingAssetBundle(*row);
     }
@@ -24,7 +25,8 @@ bool vrxAssetBundleManager::LoadAssetBundles(const std::vector<std::string>& a_B
 {
     Rows rows;
     for (const std::string& name : a_BundleNames)
-        if (const auto row = std::ranges::find(ASSET_BUNDLES, name, &vrxAssetBundleData::m_BundleName); row != ASSET_BUNDLES.end())
+        if (const auto row = std::ranges::find(ASSET_BUNDLES, name, &vrxAssetBundleData::m_BundleName);
+            row != ASSET_BUNDLES.end())
             rows.push_back(&*row);
     if (!rows.empty())
         return LoadAssetBundles(rows, std::move(a_CompleteCallback));
@@ -32,7 +34,10 @@ bool vrxAssetBundleManager::LoadAssetBundles(const std::vector<std::string>& a_B
     return true;
 }
 
-bool vrxAssetBundleManager::LoadAssetBundle(const std::string& a_BundleName, Callback a_CompleteCallback) { return LoadAssetBundles(std::vector{a_BundleName}, std::move(a_CompleteCallback)); }
+bool vrxAssetBundleManager::LoadAssetBundle(const std::string& a_BundleName, Callback a_CompleteCallback)
+{
+    return LoadAssetBundles(std::vector{a_BundleName}, std::move(a_CompleteCallback));
+}
 
 bool vrxAssetBundleManager::LoadAllAssetBundles(Callback a_Callback)
 {
@@ -42,7 +47,10 @@ bool vrxAssetBundleManager::LoadAllAssetBundles(Callback a_Callback)
     return LoadAssetBundles(rows, std::move(a_Callback));
 }
 
-bool vrxAssetBundleManager::LoadAssetBundlesForScene(const std::string& a_SceneName, Callback a_Callback) { return LoadAssetBundles(AssetBundlesRequiredForScene(a_SceneName), std::move(a_Callback)); }
+bool vrxAssetBundleManager::LoadAssetBundlesForScene(const std::string& a_SceneName, Callback a_Callback)
+{
+    return LoadAssetBundles(AssetBundlesRequiredForScene(a_SceneName), std::move(a_Callback));
+}
 
 vrxAssetBundleManager::Rows vrxAssetBundleManager::AssetBundlesRequiredForScene(const std::string& a_SceneName)
 {
@@ -55,7 +63,8 @@ vrxAssetBundleManager::Rows vrxAssetBundleManager::AssetBundlesRequiredForScene(
 
 bool vrxAssetBundleManager::AreAllAssetBundlesLoadedForScene(const std::string& a_SceneName)
 {
-    return std::ranges::all_of(AssetBundlesRequiredForScene(a_SceneName), [](const vrxAssetBundleData* row) { return row->m_DownloadedAssetBundle != nullptr; });
+    return std::ranges::all_of(AssetBundlesRequiredForScene(a_SceneName),
+                               [](const vrxAssetBundleData* row) { return row->m_DownloadedAssetBundle != nullptr; });
 }
 
 void vrxAssetBundleManager::CheckForAssetBundleCallbackCompletion()
@@ -90,11 +99,18 @@ void vrxAssetBundleManager::AssetBundleLoadingProgress(float& a_ProgressComplete
     a_TotalAmount += GetTotalAssetBundlesToLoad();
 }
 
-float vrxAssetBundleManager::GetCurrentAssetBundleProgressForCurrentLoadingScene() const { return progressFor(m_CurrentSceneToCheckForActiveWWWCalls).complete; }
+float vrxAssetBundleManager::GetCurrentAssetBundleProgressForCurrentLoadingScene() const
+{
+    return progressFor(m_CurrentSceneToCheckForActiveWWWCalls).complete;
+}
 
-float vrxAssetBundleManager::GetTotalAssetBundlesToLoadForCurrentLoadingScene() const { return progressFor(m_CurrentSceneToCheckForActiveWWWCalls).total; }
+float vrxAssetBundleManager::GetTotalAssetBundlesToLoadForCurrentLoadingScene() const
+{
+    return progressFor(m_CurrentSceneToCheckForActiveWWWCalls).total;
+}
 
-void vrxAssetBundleManager::AssetBundleLoadingProgressForCurrentLoadingScene(float& a_ProgressComplete, float& a_TotalAmount) const
+void vrxAssetBundleManager::AssetBundleLoadingProgressForCurrentLoadingScene(float& a_ProgressComplete,
+                                                                             float& a_TotalAmount) const
 {
     a_ProgressComplete += GetCurrentAssetBundleProgressForCurrentLoadingScene();
     a_TotalAmount += GetTotalAssetBundlesToLoadForCurrentLoadingScene();

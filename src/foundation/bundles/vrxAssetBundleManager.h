@@ -18,7 +18,8 @@ public:
     static constexpr std::string_view ASSET_BUNDLE_LOCAL_CACHING_FOLDER = "AssetBundles";
     static constexpr std::string_view ASSET_BUNDLE_MANIFEST_FILENAME = "AssetBundleManifest";
     static constexpr std::string_view ASSET_BUNDLE_STREAMING_ASSETS_DIRECTORY = "AssetBundles";
-    static constexpr std::string_view ASSET_BUNDLE_STREAMING_ASSETS_MANIFEST_FILENAME = vrxBuildInfo::BUILD_TARGET_GROUP_STRING;
+    static constexpr std::string_view ASSET_BUNDLE_STREAMING_ASSETS_MANIFEST_FILENAME =
+        vrxBuildInfo::BUILD_TARGET_GROUP_STRING;
 
     static inline Event<> OnAssetBundleManifestError;
     static inline Event<const vrxAssetBundleData&> OnAssetBundleDownloadError;
@@ -40,7 +41,10 @@ public:
     // Stays true once the fetch has begun.
     bool IsLoadingAssetBundleManifest() const { return m_LoadingAssetBundleManifest; }
     bool HasFinishedLoadingAssetBundleManifest() const { return m_FinishedLoadingAssetBundleManifest; }
-    bool GotErrorLoadingAssetBundleManifest() const { return m_FinishedLoadingAssetBundleManifest && !m_ServerAssetBundleManifest; }
+    bool GotErrorLoadingAssetBundleManifest() const
+    {
+        return m_FinishedLoadingAssetBundleManifest && !m_ServerAssetBundleManifest;
+    }
     const std::optional<AssetBundleManifest>& ServerAssetBundleManifest() const { return m_ServerAssetBundleManifest; }
     const std::optional<AssetBundleManifest>& LocalAssetBundleManifest() const { return m_LocalAssetBundleManifest; }
 
@@ -49,7 +53,10 @@ public:
     float GetTotalAssetBundlesToLoad() const { return progressFor("").total; }
     void AssetBundleLoadingProgress(float& a_ProgressComplete, float& a_TotalAmount) const;
     // The same over those that the scene set here needs; over all while none is set.
-    void SetCurrentSceneLoadingForLoadingProgress(std::string a_SceneName) { m_CurrentSceneToCheckForActiveWWWCalls = std::move(a_SceneName); }
+    void SetCurrentSceneLoadingForLoadingProgress(std::string a_SceneName)
+    {
+        m_CurrentSceneToCheckForActiveWWWCalls = std::move(a_SceneName);
+    }
     const std::string& CurrentSceneToCheckForActiveWWWCalls() const { return m_CurrentSceneToCheckForActiveWWWCalls; }
     float GetCurrentAssetBundleProgressForCurrentLoadingScene() const;
     float GetTotalAssetBundlesToLoadForCurrentLoadingScene() const;
@@ -60,7 +67,10 @@ private:
         Rows m_AssetBundlesRequired;
         Callback m_Callback;
 
-        bool IsComplete() const { return std::ranges::all_of(m_AssetBundlesRequired, &vrxAssetBundleData::IsDownloaded); }
+        bool IsComplete() const
+        {
+            return std::ranges::all_of(m_AssetBundlesRequired, &vrxAssetBundleData::IsDownloaded);
+        }
     };
 
     struct Download {

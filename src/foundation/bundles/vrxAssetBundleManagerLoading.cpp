@@ -11,17 +11,23 @@ namespace {
 
 using Manager = vrxAssetBundleManager;
 
-std::string label(const vrxAssetBundleData& row) { return fmt::format("[{}] - [{}]", row.m_BundleID, row.m_BundleName); }
+std::string label(const vrxAssetBundleData& row)
+{
+    return fmt::format("[{}] - [{}]", row.m_BundleID, row.m_BundleName);
+}
 
 std::string cacheFile(const vrxAssetBundleData& row)
 {
-    return LocalStorage::GetFullPath(fmt::format("{}/{}", Manager::ASSET_BUNDLE_LOCAL_CACHING_FOLDER, row.m_BundleName));
+    return LocalStorage::GetFullPath(
+        fmt::format("{}/{}", Manager::ASSET_BUNDLE_LOCAL_CACHING_FOLDER, row.m_BundleName));
 }
 
 // Empty when the game ships no such file.
 std::string shippedFile(std::string_view name)
 {
-    return Content::text(fmt::format("{}/{}/{}", VRXApplication::streamingFolder, Manager::ASSET_BUNDLE_STREAMING_ASSETS_DIRECTORY, name)).value_or("");
+    return Content::text(fmt::format("{}/{}/{}", VRXApplication::streamingFolder,
+                                     Manager::ASSET_BUNDLE_STREAMING_ASSETS_DIRECTORY, name))
+        .value_or("");
 }
 
 std::optional<AssetBundleManifest> manifestIn(std::string_view bundleFile)
@@ -61,21 +67,24 @@ void loadFromDisk(vrxAssetBundleData& row)
     const bool cached = LocalStorage::HasFileAtPath(cacheFile(row));
     std::shared_ptr<const vrxAssetBundle> bundle;
     try {
-        bundle = vrxAssetBundle::parse(cached ? LocalStorage::ReadString(cacheFile(row)) : shippedFile(row.m_BundleName));
+        bundle =
+            vrxAssetBundle::parse(cached ? LocalStorage::ReadString(cacheFile(row)) : shippedFile(row.m_BundleName));
     } catch (const std::system_error& failure) {
         Log::error("{}", failure.what());
     }
     if (bundle)
         AssetBundleLoaded(row, bundle);
     else
-        fail(row, fmt::format("!!! Failure! Grabbed file from [{}], but the asset bundle is null!", cached ? cacheFile(row) : row.LocalDiskFileLocation()));
+        fail(row, fmt::format("!!! Failure! Grabbed file from [{}], but the asset bundle is null!",
+                              cached ? cacheFile(row) : row.LocalDiskFileLocation()));
 }
 
 } // namespace
 
 Routine vrxAssetBundleManager::fetch(std::string url, const vrxAssetBundleData* row, Fetched& result)
 {
-    const auto download = m_ActiveWWWCalls.insert(m_ActiveWWWCalls.end(), {HttpRequest(url, ServiceSettings::get().assetBundleTimeout), row});
+    const auto download = m_ActiveWWWCalls.insert(m_ActiveWWWCalls.end(),
+                                                  {HttpRequest(url, ServiceSettings::get().assetBundleTimeout), row});
     do
         co_await nextFrame();
     while (!download->request.isDone());
@@ -108,7 +117,10 @@ Routine vrxAssetBundleManager::LoadAssetBundleManifest()
     m_ServerAssetBundleManifest = m_LocalAssetBundleManifest;
 }
 
-void vrxAssetBundleManager::StartLoadingAssetBundle(vrxAssetBundleData& a_AssetBundle) { start(loadBundle(a_AssetBundle)); }
+void vrxAssetBundleManager::StartLoadingAssetBundle(vrxAssetBundleData& a_AssetBundle)
+{
+    start(loadBundle(a_AssetBundle));
+}
 
 Routine vrxAssetBundleManager::loadBundle(vrxAssetBundleData& row)
 {
@@ -135,7 +147,8 @@ bool vrxAssetBundleManager::isUpToDate(const vrxAssetBundleData& row) const
 {
     const std::string local = m_LocalAssetBundleManifest.value_or(AssetBundleManifest()).hashOf(row.m_BundleName);
     const std::string server = m_ServerAssetBundleManifest.value_or(AssetBundleManifest()).hashOf(row.m_BundleName);
-    Log::error("For AB [{}], got hash match [{}].\nLocal: {}, Server: {}", row.m_BundleName, local == server ? "True" : "False", local, server);
+    Log::error("For AB [{}], got hash match [{}].\nLocal: {}, Server: {}", row.m_BundleName,
+               local == server ? "True" : "False", local, server);
     return local == server;
 }
 

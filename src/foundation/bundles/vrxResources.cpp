@@ -5,7 +5,8 @@
 
 std::vector<vrxResources::AssetBundleWrapper> vrxResources::m_ResourceAssetBundles;
 
-void vrxResources::AddResourceAssetBundle(std::shared_ptr<const vrxAssetBundle> a_VRXAssetBundle, const vrxAssetBundleData& a_AssetBundleDetails)
+void vrxResources::AddResourceAssetBundle(std::shared_ptr<const vrxAssetBundle> a_VRXAssetBundle,
+                                          const vrxAssetBundleData& a_AssetBundleDetails)
 {
     const AssetBundleWrapper wrapper{std::move(a_VRXAssetBundle), &a_AssetBundleDetails};
     m_ResourceAssetBundles.push_back(wrapper);
@@ -28,10 +29,14 @@ std::optional<std::string> vrxResources::builtInText(const std::string& path)
     return std::nullopt;
 }
 
-bool vrxResources::isBuiltIn(std::string_view folder, const std::string& path) { return Content::has(folder, path); }
+bool vrxResources::isBuiltIn(std::string_view folder, const std::string& path)
+{
+    return Content::has(folder, path);
+}
 
 void vrxResources::reportMissing(const std::string& path, const std::string& name, const std::type_info& type)
 {
-    Log::warning("!!! Couldnt find the asset [{}] aka ({}){} in any of the [{}] asset bundles, or in resources.", path, name,
-                 type == typeid(std::string) ? "" : fmt::format(" of type [{}]", className(type)), m_ResourceAssetBundles.size());
+    Log::warning("!!! Couldnt find the asset [{}] aka ({}){} in any of the [{}] asset bundles, or in resources.", path,
+                 name, type == typeid(std::string) ? "" : fmt::format(" of type [{}]", className(type)),
+                 m_ResourceAssetBundles.size());
 }

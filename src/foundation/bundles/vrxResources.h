@@ -15,7 +15,8 @@ public:
 
     static inline Event<const AssetBundleWrapper&> OnResourcesAssetBundleAdded;
 
-    static void AddResourceAssetBundle(std::shared_ptr<const vrxAssetBundle> a_VRXAssetBundle, const vrxAssetBundleData& a_AssetBundleDetails);
+    static void AddResourceAssetBundle(std::shared_ptr<const vrxAssetBundle> a_VRXAssetBundle,
+                                       const vrxAssetBundleData& a_AssetBundleDetails);
     static std::optional<AssetBundleWrapper> GetAssetBundleWrapper(std::string_view a_AssetBundleName);
 
     // None when it is nowhere.

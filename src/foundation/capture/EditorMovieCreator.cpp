@@ -64,7 +64,8 @@ void EditorMovieCreator::capture(int frame)
         chooseFolder();
     if (m_FirstCaptureFrame < 0)
         m_FirstCaptureFrame = frame;
-    const std::string file = fmt::format("{}/shot_{:04}.png", m_RealFolder, m_StartCaptureFileAtZero ? m_CaptureFrame : frame);
+    const std::string file =
+        fmt::format("{}/shot_{:04}.png", m_RealFolder, m_StartCaptureFileAtZero ? m_CaptureFrame : frame);
     ++m_CaptureFrame;
     const bool fromTexture = m_CaptureFromTexture && m_CameraTexture;
     if (!(fromTexture ? Texture::readTarget(m_CameraTexture) : Picture::ofScreen(m_SizeMultiplier)).save(file))

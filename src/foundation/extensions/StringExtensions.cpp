@@ -6,9 +6,15 @@
 namespace StringExtensions {
 namespace {
 
-bool isLower(char letter) { return letter >= 'a' && letter <= 'z'; }
+bool isLower(char letter)
+{
+    return letter >= 'a' && letter <= 'z';
+}
 
-bool isAscii(char byte) { return (byte & 0x80) == 0; }
+bool isAscii(char byte)
+{
+    return (byte & 0x80) == 0;
+}
 
 } // namespace
 

@@ -30,9 +30,13 @@ namespace ColorExtensions {
 
 constexpr Color32 FromHex(int hex)
 {
-    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex), 255};
+    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex),
+            255};
 }
 
-constexpr int ToHex(Color32 color) { return color.r << 16 | color.g << 8 | color.b; }
+constexpr int ToHex(Color32 color)
+{
+    return color.r << 16 | color.g << 8 | color.b;
+}
 
 } // namespace ColorExtensions

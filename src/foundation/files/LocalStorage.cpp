@@ -10,7 +10,10 @@ namespace fs = std::filesystem;
 
 namespace LocalStorage {
 
-std::string GetFullPath(std::string_view a_FileName) { return fmt::format("{}/{}", Application::dataFolder(), a_FileName); }
+std::string GetFullPath(std::string_view a_FileName)
+{
+    return fmt::format("{}/{}", Application::dataFolder(), a_FileName);
+}
 
 void CreateFolder(const std::string& newFolder)
 {
@@ -22,7 +25,10 @@ void CreateFolder(const std::string& newFolder)
         Log::error("Exception caught creating directory [{}] - Exception is: {}", folder.string(), failure.message());
 }
 
-void SaveBytes(const std::string& path, const Bytes& bytes) { SaveString(path, std::string(bytes.begin(), bytes.end())); }
+void SaveBytes(const std::string& path, const Bytes& bytes)
+{
+    SaveString(path, std::string(bytes.begin(), bytes.end()));
+}
 
 void SaveString(const std::string& path, std::string_view text)
 {

@@ -33,37 +33,56 @@ void explainDefault(const JsonDict* dict, std::string_view key, const JsonValue&
         Log::warning("Dictionary does not have key [{}], returning default value of [{}]...", key, fallback.text());
 }
 
-std::int64_t GetLongValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, std::int64_t a_DefaultValue, bool a_DoDebug)
+std::int64_t GetLongValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, std::int64_t a_DefaultValue,
+                                  bool a_DoDebug)
 {
     if (const std::int64_t whole = GetValueFromDict(a_Dict, a_Key, noLong); whole != noLong)
         return whole;
     if (const double number = GetValueFromDict(a_Dict, a_Key, noNumber); std::abs(number) < 0x1p63)
         return static_cast<std::int64_t>(number);
     if (a_DoDebug)
-        Log::warning("Dictionary does not have key [{}], returning default long value of [{}]...", a_Key, a_DefaultValue);
+        Log::warning("Dictionary does not have key [{}], returning default long value of [{}]...", a_Key,
+                     a_DefaultValue);
     return a_DefaultValue;
 }
 
-std::int64_t GetLongValue(const JsonDict* a_Dict, std::string_view a_Key, std::int64_t a_DefaultValue, bool a_DoDebug) { return GetLongValueFromDict(a_Dict, a_Key, a_DefaultValue, a_DoDebug && a_Dict); }
+std::int64_t GetLongValue(const JsonDict* a_Dict, std::string_view a_Key, std::int64_t a_DefaultValue, bool a_DoDebug)
+{
+    return GetLongValueFromDict(a_Dict, a_Key, a_DefaultValue, a_DoDebug && a_Dict);
+}
 
-int GetIntValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, int a_DefaultValue, bool a_DoDebug) { return static_cast<int>(GetLongValueFromDict(a_Dict, a_Key, a_DefaultValue, a_DoDebug)); }
+int GetIntValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, int a_DefaultValue, bool a_DoDebug)
+{
+    return static_cast<int>(GetLongValueFromDict(a_Dict, a_Key, a_DefaultValue, a_DoDebug));
+}
 
-int GetIntValue(const JsonDict* a_Dict, std::string_view a_Key, int a_DefaultValue, bool a_DoDebug) { return GetIntValueFromDict(a_Dict, a_Key, a_DefaultValue, a_DoDebug && a_Dict); }
+int GetIntValue(const JsonDict* a_Dict, std::string_view a_Key, int a_DefaultValue, bool a_DoDebug)
+{
+    return GetIntValueFromDict(a_Dict, a_Key, a_DefaultValue, a_DoDebug && a_Dict);
+}
 
 double GetDoubleValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, double a_DefaultValue, bool a_DoDebug)
 {
     if (const double number = GetValueFromDict(a_Dict, a_Key, noNumber); !std::isnan(number))
         return number;
     if (a_DoDebug)
-        Log::warning("Dictionary does not have key [{}], returning default float value of [{}]...", a_Key, a_DefaultValue);
+        Log::warning("Dictionary does not have key [{}], returning default float value of [{}]...", a_Key,
+                     a_DefaultValue);
     return a_DefaultValue;
 }
 
-float GetFloatValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, float a_DefaultValue, bool a_DoDebug) { return static_cast<float>(GetDoubleValueFromDict(a_Dict, a_Key, a_DefaultValue, a_DoDebug)); }
+float GetFloatValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, float a_DefaultValue, bool a_DoDebug)
+{
+    return static_cast<float>(GetDoubleValueFromDict(a_Dict, a_Key, a_DefaultValue, a_DoDebug));
+}
 
-float GetFloatValue(const JsonDict* a_Dict, std::string_view a_Key, float a_DefaultValue, bool a_DoDebug) { return GetFloatValueFromDict(a_Dict, a_Key, a_DefaultValue, a_DoDebug && a_Dict); }
+float GetFloatValue(const JsonDict* a_Dict, std::string_view a_Key, float a_DefaultValue, bool a_DoDebug)
+{
+    return GetFloatValueFromDict(a_Dict, a_Key, a_DefaultValue, a_DoDebug && a_Dict);
+}
 
-StringArray GetStringArrayFromJsonDict(const JsonDict* a_JSONDict, std::string_view a_Key, StringArray a_DefaultValue, bool a_DoDebug)
+StringArray GetStringArrayFromJsonDict(const JsonDict* a_JSONDict, std::string_view a_Key, StringArray a_DefaultValue,
+                                       bool a_DoDebug)
 {
     const JsonList* list = listIn(a_JSONDict, a_Key, "string", a_DoDebug);
     if (!list)
@@ -74,7 +93,8 @@ StringArray GetStringArrayFromJsonDict(const JsonDict* a_JSONDict, std::string_v
     return texts;
 }
 
-DictArray GetDictArrayFromJsonDict(const JsonDict* a_JSONDict, std::string_view a_Key, DictArray a_DefaultValue, bool a_DoDebug)
+DictArray GetDictArrayFromJsonDict(const JsonDict* a_JSONDict, std::string_view a_Key, DictArray a_DefaultValue,
+                                   bool a_DoDebug)
 {
     const JsonList* list = listIn(a_JSONDict, a_Key, "dict", a_DoDebug);
     if (!list)

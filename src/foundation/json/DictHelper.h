@@ -37,21 +37,30 @@ T GetValue(const JsonDict* a_Dict, std::string_view a_Key, T a_DefaultValue, boo
 }
 
 // These cut a fraction off, and an int keeps the low 32 bits.
-std::int64_t GetLongValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, std::int64_t a_DefaultValue, bool a_DoDebug = false);
-std::int64_t GetLongValue(const JsonDict* a_Dict, std::string_view a_Key, std::int64_t a_DefaultValue, bool a_DoDebug = false);
+std::int64_t GetLongValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, std::int64_t a_DefaultValue,
+                                  bool a_DoDebug = false);
+std::int64_t GetLongValue(const JsonDict* a_Dict, std::string_view a_Key, std::int64_t a_DefaultValue,
+                          bool a_DoDebug = false);
 int GetIntValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, int a_DefaultValue, bool a_DoDebug = false);
 int GetIntValue(const JsonDict* a_Dict, std::string_view a_Key, int a_DefaultValue, bool a_DoDebug = false);
 
-double GetDoubleValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, double a_DefaultValue, bool a_DoDebug = false);
-float GetFloatValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, float a_DefaultValue, bool a_DoDebug = false);
+double GetDoubleValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, double a_DefaultValue,
+                              bool a_DoDebug = false);
+float GetFloatValueFromDict(const JsonDict* a_Dict, std::string_view a_Key, float a_DefaultValue,
+                            bool a_DoDebug = false);
 float GetFloatValue(const JsonDict* a_Dict, std::string_view a_Key, float a_DefaultValue, bool a_DoDebug = false);
 
-StringArray GetStringArrayFromJsonDict(const JsonDict* a_JSONDict, std::string_view a_Key, StringArray a_DefaultValue, bool a_DoDebug = false);
-DictArray GetDictArrayFromJsonDict(const JsonDict* a_JSONDict, std::string_view a_Key, DictArray a_DefaultValue, bool a_DoDebug = false);
+StringArray GetStringArrayFromJsonDict(const JsonDict* a_JSONDict, std::string_view a_Key, StringArray a_DefaultValue,
+                                       bool a_DoDebug = false);
+DictArray GetDictArrayFromJsonDict(const JsonDict* a_JSONDict, std::string_view a_Key, DictArray a_DefaultValue,
+                                   bool a_DoDebug = false);
 inline constexpr auto GetStringArrayValue = GetStringArrayFromJsonDict;
 inline constexpr auto GetDictArrayValue = GetDictArrayFromJsonDict;
 
-inline std::vector<JsonDict::Entry> ToArray(const JsonDict& a_Dict) { return a_Dict.entries(); }
+inline std::vector<JsonDict::Entry> ToArray(const JsonDict& a_Dict)
+{
+    return a_Dict.entries();
+}
 
 // The items that are a T.
 template <class T>

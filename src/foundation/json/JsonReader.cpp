@@ -89,9 +89,15 @@ JsonValue jsonDecode(std::string_view json)
     return whole ? std::move(builder.tree) : JsonValue();
 }
 
-bool lastDecodeSuccessful() { return lastErrorIndex == -1; }
+bool lastDecodeSuccessful()
+{
+    return lastErrorIndex == -1;
+}
 
-int getLastErrorIndex() { return lastErrorIndex; }
+int getLastErrorIndex()
+{
+    return lastErrorIndex;
+}
 
 std::string getLastErrorSnippet()
 {

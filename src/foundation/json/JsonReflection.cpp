@@ -39,19 +39,22 @@ void JsonMembers::fill(const JsonDict* dict) const
     for (const auto& [key, value] : dict->entries()) {
         const std::vector<const Member*> targets = membersFor(key);
         if (targets.empty())
-            Log::error("Loading field name [{}], but cant find a matching field or property! Skipping it. (Value is [{}].",
-                       key, value.text());
+            Log::error(
+                "Loading field name [{}], but cant find a matching field or property! Skipping it. (Value is [{}].",
+                key, value.text());
         for (const Member* target : targets) {
             if (target->write)
                 target->write(value);
             else
                 Log::error("Property exists, but you cannot write to it for [{0}] on object [{1}] of type [{1}]! "
-                           "Wanted to set it to value [{2}].", key, typeName, value.text());
+                           "Wanted to set it to value [{2}].",
+                           key, typeName, value.text());
         }
     }
 }
 
 void JsonCodec::detail::reportMismatch(const std::type_info& wanted, const JsonValue& given)
 {
-    Log::error("Value type mismatch - field is expecting a [{}], but you are giving it a [{}]!", className(wanted), given.kindName());
+    Log::error("Value type mismatch - field is expecting a [{}], but you are giving it a [{}]!", className(wanted),
+               given.kindName());
 }

@@ -17,13 +17,17 @@ struct VRXSerializableAttribute {
 class JsonMembers;
 
 template <class T>
-concept JsonClass = requires(T& object, JsonMembers& members) { object.describeJson(members); };
+concept JsonClass = requires(T& object, JsonMembers& members)
+{
+    object.describeJson(members);
+};
 
 namespace JsonCodec {
 
 // The mark names its own class, so a derived class does not inherit it.
 template <class T>
-concept ClassHasJsonCodecSerializeAttribute = JsonClass<T> && std::same_as<typename T::VRXSerializableClassAttribute, T>;
+concept ClassHasJsonCodecSerializeAttribute =
+    JsonClass<T> && std::same_as<typename T::VRXSerializableClassAttribute, T>;
 
 template <class T>
 JsonValue toValue(const T& value, bool a_ExcludeEditor);
@@ -47,7 +51,9 @@ public:
     template <class T>
     JsonMembers& field(std::string name, T& value, Mark mark = {})
     {
-        fields.push_back(member<T>(std::move(name), [&value] { return value; }, [&value](T given) { value = std::move(given); }, std::move(mark)));
+        fields.push_back(member<T>(
+            std::move(name), [&value] { return value; }, [&value](T given) { value = std::move(given); },
+            std::move(mark)));
         return *this;
     }
 
@@ -95,7 +101,10 @@ private:
 namespace JsonCodec {
 
 template <class T>
-concept Dictionary = requires { typename T::mapped_type; };
+concept Dictionary = requires
+{
+    typename T::mapped_type;
+};
 
 template <class T>
 concept List = std::ranges::range<T> && !Dictionary<T> && !std::is_convertible_v<T, std::string_view>;
@@ -108,10 +117,16 @@ JsonDict ToDictionary(const T& a_Object, bool a_ExcludeEditor = false)
 }
 
 template <JsonClass T>
-void FromDictionary(const JsonDict* a_JSONDict, T& a_Object) { JsonMembers(a_Object).fill(a_JSONDict); }
+void FromDictionary(const JsonDict* a_JSONDict, T& a_Object)
+{
+    JsonMembers(a_Object).fill(a_JSONDict);
+}
 
 template <JsonClass T>
-void jsonDecodeClass(std::string_view a_JSON, T& a_Class) { FromDictionary(jsonDecode(a_JSON).get<JsonDict>(), a_Class); }
+void jsonDecodeClass(std::string_view a_JSON, T& a_Class)
+{
+    FromDictionary(jsonDecode(a_JSON).get<JsonDict>(), a_Class);
+}
 
 template <class T>
 std::optional<std::string> jsonEncode(const T& json, bool a_Pretty, bool a_ExcludeEditor)
@@ -205,8 +220,14 @@ std::optional<T> GetObjectOfMatchingType(const JsonValue& a_CurrentValue)
 namespace JsonCodecExtensions {
 
 template <class T>
-std::optional<std::string> ToJSON(const T& obj, bool a_Pretty = false) { return JsonCodec::jsonEncode(obj, a_Pretty, false); }
+std::optional<std::string> ToJSON(const T& obj, bool a_Pretty = false)
+{
+    return JsonCodec::jsonEncode(obj, a_Pretty, false);
+}
 
-inline JsonValue FromJSON(std::string_view a_JSON) { return JsonCodec::jsonDecode(a_JSON); }
+inline JsonValue FromJSON(std::string_view a_JSON)
+{
+    return JsonCodec::jsonDecode(a_JSON);
+}
 
 } // namespace JsonCodecExtensions

@@ -32,17 +32,22 @@ public:
     // Stands for a value of a class that cannot be written.
     struct Unwritable {};
 
-    using Variant = std::variant<std::monostate, bool, std::int64_t, double, std::string, JsonList, JsonDict, Unwritable>;
+    using Variant =
+        std::variant<std::monostate, bool, std::int64_t, double, std::string, JsonList, JsonDict, Unwritable>;
 
     JsonValue() = default;
     template <class T>
-    JsonValue(T given) requires(std::is_constructible_v<Variant, T>) : value(std::move(given)) {}
+    JsonValue(T given) requires(std::is_constructible_v<Variant, T>) : value(std::move(given))
+    {}
 
     bool isNull() const { return value.index() == 0; }
 
     // Null when it is of another kind.
     template <class T>
-    const T* get() const { return std::get_if<T>(&value); }
+    const T* get() const
+    {
+        return std::get_if<T>(&value);
+    }
 
     // Its text read as that kind of number, so "12" is the int 12 and 2.5 is no int.
     template <class Number>

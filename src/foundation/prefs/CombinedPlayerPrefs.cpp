@@ -31,30 +31,78 @@ const IPlayerPrefs& holderOf(std::string_view key)
 
 } // namespace
 
-void SetFloat(std::string_view a_Key, float a_Value) { for (IPlayerPrefs* store : writeTargets()) store->_SetFloat(a_Key, a_Value); }
+void SetFloat(std::string_view a_Key, float a_Value)
+{
+    for (IPlayerPrefs* store : writeTargets())
+        store->_SetFloat(a_Key, a_Value);
+}
 
-void SetInt(std::string_view a_Key, int a_Value) { for (IPlayerPrefs* store : writeTargets()) store->_SetInt(a_Key, a_Value); }
+void SetInt(std::string_view a_Key, int a_Value)
+{
+    for (IPlayerPrefs* store : writeTargets())
+        store->_SetInt(a_Key, a_Value);
+}
 
-void SetString(std::string_view a_Key, std::string_view a_Value) { for (IPlayerPrefs* store : writeTargets()) store->_SetString(a_Key, a_Value); }
+void SetString(std::string_view a_Key, std::string_view a_Value)
+{
+    for (IPlayerPrefs* store : writeTargets())
+        store->_SetString(a_Key, a_Value);
+}
 
-float GetFloat(std::string_view a_Key, float a_DefaultValue) { return holderOf(a_Key)._GetFloat(a_Key, a_DefaultValue); }
+float GetFloat(std::string_view a_Key, float a_DefaultValue)
+{
+    return holderOf(a_Key)._GetFloat(a_Key, a_DefaultValue);
+}
 
-int GetInt(std::string_view a_Key, int a_DefaultValue) { return holderOf(a_Key)._GetInt(a_Key, a_DefaultValue); }
+int GetInt(std::string_view a_Key, int a_DefaultValue)
+{
+    return holderOf(a_Key)._GetInt(a_Key, a_DefaultValue);
+}
 
-std::string GetString(std::string_view a_Key, std::string_view a_DefaultValue) { return holderOf(a_Key)._GetString(a_Key, a_DefaultValue); }
+std::string GetString(std::string_view a_Key, std::string_view a_DefaultValue)
+{
+    return holderOf(a_Key)._GetString(a_Key, a_DefaultValue);
+}
 
-bool HasKey(std::string_view a_Key) { return holderOf(a_Key)._HasKey(a_Key); }
+bool HasKey(std::string_view a_Key)
+{
+    return holderOf(a_Key)._HasKey(a_Key);
+}
 
-void Save() { for (IPlayerPrefs* store : m_PossiblePlayerPrefs) store->_Save(); }
+void Save()
+{
+    for (IPlayerPrefs* store : m_PossiblePlayerPrefs)
+        store->_Save();
+}
 
-void DeleteKey(std::string_view a_Key) { for (IPlayerPrefs* store : m_PossiblePlayerPrefs) store->_DeleteKey(a_Key); }
+void DeleteKey(std::string_view a_Key)
+{
+    for (IPlayerPrefs* store : m_PossiblePlayerPrefs)
+        store->_DeleteKey(a_Key);
+}
 
-void DeleteAll() { for (IPlayerPrefs* store : m_PossiblePlayerPrefs) store->_DeleteAll(); }
+void DeleteAll()
+{
+    for (IPlayerPrefs* store : m_PossiblePlayerPrefs)
+        store->_DeleteAll();
+}
 
-void SynchroniseFloat(std::string_view a_Key) { if (HasKey(a_Key)) SetFloat(a_Key, GetFloat(a_Key)); }
+void SynchroniseFloat(std::string_view a_Key)
+{
+    if (HasKey(a_Key))
+        SetFloat(a_Key, GetFloat(a_Key));
+}
 
-void SynchroniseInt(std::string_view a_Key) { if (HasKey(a_Key)) SetInt(a_Key, GetInt(a_Key)); }
+void SynchroniseInt(std::string_view a_Key)
+{
+    if (HasKey(a_Key))
+        SetInt(a_Key, GetInt(a_Key));
+}
 
-void SynchroniseString(std::string_view a_Key) { if (HasKey(a_Key)) SetString(a_Key, GetString(a_Key)); }
+void SynchroniseString(std::string_view a_Key)
+{
+    if (HasKey(a_Key))
+        SetString(a_Key, GetString(a_Key));
+}
 
 } // namespace CombinedPlayerPrefs

@@ -37,9 +37,15 @@ Number numberOrZero(std::string_view text)
     return number;
 }
 
-void store(std::string_view key, const std::string& enciphered) { LocalPlayerPrefs::SetString(SecurePlayerPrefs::HashString(key), enciphered); }
+void store(std::string_view key, const std::string& enciphered)
+{
+    LocalPlayerPrefs::SetString(SecurePlayerPrefs::HashString(key), enciphered);
+}
 
-std::string stored(std::string_view key) { return LocalPlayerPrefs::GetString(SecurePlayerPrefs::HashString(key)); }
+std::string stored(std::string_view key)
+{
+    return LocalPlayerPrefs::GetString(SecurePlayerPrefs::HashString(key));
+}
 
 } // namespace
 
@@ -53,7 +59,10 @@ Bytes SecurePlayerPrefs::HashStringToByte(std::string_view stringToHash)
     return digest;
 }
 
-std::string SecurePlayerPrefs::HashString(std::string_view stringToHash) { return Base64::encode(HashStringToByte(stringToHash)); }
+std::string SecurePlayerPrefs::HashString(std::string_view stringToHash)
+{
+    return Base64::encode(HashStringToByte(stringToHash));
+}
 
 std::string SecurePlayerPrefs::Encrypt(std::string_view stringToEncrypt)
 {
@@ -76,9 +85,15 @@ std::string SecurePlayerPrefs::Decrypt(std::string_view stringToDecrypt)
     }
 }
 
-std::string SecurePlayerPrefs::EncryptPlayerPrefsValue(std::string_view PlayerPrefsValue) { return Encrypt(std::string(ENCRYPTION_PREFIX).append(PlayerPrefsValue)); }
+std::string SecurePlayerPrefs::EncryptPlayerPrefsValue(std::string_view PlayerPrefsValue)
+{
+    return Encrypt(std::string(ENCRYPTION_PREFIX).append(PlayerPrefsValue));
+}
 
-std::string SecurePlayerPrefs::EncryptPlayerPrefsValueInt(int PlayerPrefsValue) { return EncryptPlayerPrefsValue(std::to_string(PlayerPrefsValue)); }
+std::string SecurePlayerPrefs::EncryptPlayerPrefsValueInt(int PlayerPrefsValue)
+{
+    return EncryptPlayerPrefsValue(std::to_string(PlayerPrefsValue));
+}
 
 std::string SecurePlayerPrefs::EncryptPlayerPrefsValueFloat(float PlayerPrefsValue)
 {
@@ -92,30 +107,67 @@ std::string SecurePlayerPrefs::DecryptPlayerPrefsValue(std::string_view encrypte
     if (plain.starts_with(ENCRYPTION_PREFIX))
         return plain.substr(ENCRYPTION_PREFIX.size());
     Log::error("PlayerPrefs value does not start with the correct prefix! Was probably modified externally! "
-               "Stored value = [{0}], decrypted value = [{0}].", hidden);
+               "Stored value = [{0}], decrypted value = [{0}].",
+               hidden);
     return {};
 }
 
-int SecurePlayerPrefs::DecryptPlayerPrefsValueInt(std::string_view encryptedPlayerPrefsValue) { return numberOrZero<int>(DecryptPlayerPrefsValue(encryptedPlayerPrefsValue)); }
+int SecurePlayerPrefs::DecryptPlayerPrefsValueInt(std::string_view encryptedPlayerPrefsValue)
+{
+    return numberOrZero<int>(DecryptPlayerPrefsValue(encryptedPlayerPrefsValue));
+}
 
-float SecurePlayerPrefs::DecryptPlayerPrefsValueFloat(std::string_view encryptedPlayerPrefsValue) { return numberOrZero<float>(DecryptPlayerPrefsValue(encryptedPlayerPrefsValue)); }
+float SecurePlayerPrefs::DecryptPlayerPrefsValueFloat(std::string_view encryptedPlayerPrefsValue)
+{
+    return numberOrZero<float>(DecryptPlayerPrefsValue(encryptedPlayerPrefsValue));
+}
 
-void SecurePlayerPrefs::SetFloat(std::string_view a_Key, float a_Value) { store(a_Key, EncryptPlayerPrefsValueFloat(a_Value)); }
+void SecurePlayerPrefs::SetFloat(std::string_view a_Key, float a_Value)
+{
+    store(a_Key, EncryptPlayerPrefsValueFloat(a_Value));
+}
 
-void SecurePlayerPrefs::SetInt(std::string_view a_Key, int a_Value) { store(a_Key, EncryptPlayerPrefsValueInt(a_Value)); }
+void SecurePlayerPrefs::SetInt(std::string_view a_Key, int a_Value)
+{
+    store(a_Key, EncryptPlayerPrefsValueInt(a_Value));
+}
 
-void SecurePlayerPrefs::SetString(std::string_view a_Key, std::string_view a_Value) { store(a_Key, EncryptPlayerPrefsValue(a_Value)); }
+void SecurePlayerPrefs::SetString(std::string_view a_Key, std::string_view a_Value)
+{
+    store(a_Key, EncryptPlayerPrefsValue(a_Value));
+}
 
-float SecurePlayerPrefs::GetFloat(std::string_view a_Key, float a_DefaultValue) { return HasKey(a_Key) ? DecryptPlayerPrefsValueFloat(stored(a_Key)) : a_DefaultValue; }
+float SecurePlayerPrefs::GetFloat(std::string_view a_Key, float a_DefaultValue)
+{
+    return HasKey(a_Key) ? DecryptPlayerPrefsValueFloat(stored(a_Key)) : a_DefaultValue;
+}
 
-int SecurePlayerPrefs::GetInt(std::string_view a_Key, int a_DefaultValue) { return HasKey(a_Key) ? DecryptPlayerPrefsValueInt(stored(a_Key)) : a_DefaultValue; }
+int SecurePlayerPrefs::GetInt(std::string_view a_Key, int a_DefaultValue)
+{
+    return HasKey(a_Key) ? DecryptPlayerPrefsValueInt(stored(a_Key)) : a_DefaultValue;
+}
 
-std::string SecurePlayerPrefs::GetString(std::string_view a_Key, std::string_view a_DefaultValue) { return HasKey(a_Key) ? DecryptPlayerPrefsValue(stored(a_Key)) : std::string(a_DefaultValue); }
+std::string SecurePlayerPrefs::GetString(std::string_view a_Key, std::string_view a_DefaultValue)
+{
+    return HasKey(a_Key) ? DecryptPlayerPrefsValue(stored(a_Key)) : std::string(a_DefaultValue);
+}
 
-bool SecurePlayerPrefs::HasKey(std::string_view a_Key) { return LocalPlayerPrefs::HasKey(HashString(a_Key)); }
+bool SecurePlayerPrefs::HasKey(std::string_view a_Key)
+{
+    return LocalPlayerPrefs::HasKey(HashString(a_Key));
+}
 
-void SecurePlayerPrefs::Save() { LocalPlayerPrefs::Save(); }
+void SecurePlayerPrefs::Save()
+{
+    LocalPlayerPrefs::Save();
+}
 
-void SecurePlayerPrefs::DeleteKey(std::string_view a_Key) { LocalPlayerPrefs::DeleteKey(HashString(a_Key)); }
+void SecurePlayerPrefs::DeleteKey(std::string_view a_Key)
+{
+    LocalPlayerPrefs::DeleteKey(HashString(a_Key));
+}
 
-void SecurePlayerPrefs::DeleteAll() { LocalPlayerPrefs::DeleteAll(); }
+void SecurePlayerPrefs::DeleteAll()
+{
+    LocalPlayerPrefs::DeleteAll();
+}

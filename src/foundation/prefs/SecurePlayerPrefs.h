@@ -39,7 +39,10 @@ public:
     void _SetString(std::string_view key, std::string_view value) override { SetString(key, value); }
     float _GetFloat(std::string_view key, float fallback = 0) const override { return GetFloat(key, fallback); }
     int _GetInt(std::string_view key, int fallback = 0) const override { return GetInt(key, fallback); }
-    std::string _GetString(std::string_view key, std::string_view fallback = {}) const override { return GetString(key, fallback); }
+    std::string _GetString(std::string_view key, std::string_view fallback = {}) const override
+    {
+        return GetString(key, fallback);
+    }
     bool _HasKey(std::string_view key) const override { return HasKey(key); }
     void _Save() override { Save(); }
     void _DeleteKey(std::string_view key) override { DeleteKey(key); }

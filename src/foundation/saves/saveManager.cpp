@@ -107,7 +107,8 @@ JsonValue saveManager::GetBinaryObject(std::string_view a_Key)
         return {};
     JsonValue object = JsonCodec::jsonDecode(std::string(bytes->begin(), bytes->end()));
     if (!JsonCodec::lastDecodeSuccessful())
-        Log::error("Exception thrown when trying to GetBinaryObject. It is not JSON at byte {}.", JsonCodec::getLastErrorIndex());
+        Log::error("Exception thrown when trying to GetBinaryObject. It is not JSON at byte {}.",
+                   JsonCodec::getLastErrorIndex());
     return object;
 }
 

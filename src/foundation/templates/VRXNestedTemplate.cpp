@@ -35,7 +35,8 @@ void VRXNestedTemplate::onStart()
         SceneObject& child = object().child(i);
         if (&child == m_Instance.get())
             continue;
-        Log::error("NestedTemplate [ {} ] has been serialized with a child object [ {} ]!", object().name(), child.name());
+        Log::error("NestedTemplate [ {} ] has been serialized with a child object [ {} ]!", object().name(),
+                   child.name());
         child.destroy();
     }
 }
