@@ -6,20 +6,31 @@ uniform sampler2D picture;
 uniform sampler2D glow;
 // x: bloom, y: vignette, z: vintage.
 uniform vec4 strength;
-// xy: one pixel of the picture.
-uniform vec4 stride;
+// xy: the picture's last pixel.
+uniform vec4 corner;
 
+vec3 pixelAt(ivec2 at)
+{
+    return texelFetch(picture, clamp(at, ivec2(0), ivec2(corner.xy)), 0).rgb;
+}
+
+// Blurs along edges, which turns their steps into ramps. Plain fetches cost a fraction of filtered reads.
 vec3 smoothed()
 {
-    // Between pixels, each tap averages four. Their slope tells which way an edge runs, and the blur follows it.
-    const vec3 luma = vec3(0.3, 0.55, 0.15);
-    float a = dot(texture(picture, point + stride.xy * vec2(-0.5, -0.5)).rgb, luma);
-    float b = dot(texture(picture, point + stride.xy * vec2(0.5, -0.5)).rgb, luma);
-    float c = dot(texture(picture, point + stride.xy * vec2(-0.5, 0.5)).rgb, luma);
-    float d = dot(texture(picture, point + stride.xy * vec2(0.5, 0.5)).rgb, luma);
-    vec2 along = vec2(a + b - c - d, b + d - a - c);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.3 * stride.xy;
-    return 0.5 * (texture(picture, point + along).rgb + texture(picture, point - along).rgb);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec3 middle = pixelAt(at);
+    vec3 left = pixelAt(at - ivec2(1, 0)) - middle;
+    vec3 right = pixelAt(at + ivec2(1, 0)) - middle;
+    vec3 below = pixelAt(at - ivec2(0, 1)) - middle;
+    vec3 above = pixelAt(at + ivec2(0, 1)) - middle;
+    float sideways = abs(left.r + left.g) + abs(right.r + right.g);
+    float upwards = abs(below.r + below.g) + abs(above.r + above.g);
+
+    ivec2 along = upwards > sideways ? ivec2(2, 0) : ivec2(0, 2);
+    vec3 further = pixelAt(at + along) + pixelAt(at - along) - 2.0 * middle;
+    float sum = sideways + upwards + 0.02;
+    vec3 nearby = (left + right) * upwards + (below + above) * sideways;
+    return middle + (nearby * 0.3 + further * (0.18 * abs(upwards - sideways))) / sum;
 }
 
 void main()

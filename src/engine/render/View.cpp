@@ -57,6 +57,14 @@ Mat4 View::worldToClip() const
     return matrix;
 }
 
+bool View::holdsWhole(const Bounds& bounds) const
+{
+    return std::ranges::all_of(planes, [&](const Plane& plane) {
+        const Vec3 outward = highest(plane.normal, -plane.normal);
+        return dot(plane.normal, bounds.center()) - dot(outward, bounds.size()) / 2 >= plane.offset;
+    });
+}
+
 bool View::reaches(const Bounds& bounds, int layer) const
 {
     if (!layers.contains(layer))

@@ -26,6 +26,7 @@ struct View {
 
     // May say yes to a box just outside a corner.
     bool holds(const Bounds& bounds) const;
+    bool holdsWhole(const Bounds& bounds) const;
     // Whether the layer is drawn at all, and as far away as the box is.
     bool reaches(const Bounds& bounds, int layer) const;
 

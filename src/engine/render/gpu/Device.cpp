@@ -1,10 +1,11 @@
 #include "engine/render/gpu/Device.h"
 
+#include "engine/core/Format.h"
 #include "engine/render/gpu/SceneUniforms.h"
 
 namespace engine {
 
-Device::Device()
+Device::Device() : software(contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"))
 {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -40,6 +41,12 @@ void Device::count(int triangles)
 {
     stats.triangles += triangles;
     ++stats.drawCalls;
+    unflushed += triangles;
+    static int T = getenv("FL")?atoi(getenv("FL")):4000;
+    if (software && unflushed >= T) {
+        unflushed = 0;
+        glFlush();
+    }
 }
 
 } // namespace engine

@@ -27,6 +27,8 @@ private:
     std::map<std::string, Program> programs;
     GlBuffer sceneBuffer;
     GlVertexArray noVertices;
+    bool software;
+    int unflushed = 0;
 };
 
 } // namespace engine

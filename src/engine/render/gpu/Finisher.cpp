@@ -41,7 +41,7 @@ void Finisher::finish(const FrameBuffer& scene, const Effects& effects, const Dr
     bindTexture(TextureUnit::picture, scene.color());
     Program& program = device.use("screen.vert", "finish.frag", effects.bloom > 0 ? "BLOOM" : "");
     program.set("strength", {effects.bloom * bloomGain, effects.vignette, effects.vintage});
-    program.set("stride", packed(toVec3(pixelOf(scene))));
+    program.set("corner", packed(toVec3(scene.target().size() - Vec2{1, 1})));
     device.fill();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/View.h"
 
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -49,11 +51,12 @@ void Patches::divide(std::span<Triangle> part, std::span<const Vertex> vertices)
 
 void Patches::select(const Mat4& pose, const View& view, Sides sides, std::vector<std::uint32_t>& indices) const
 {
-    std::vector<std::pair<float, const Patch*>> inView;
+    // Those that cross the picture's edge stay together: one clipped triangle slows down all that are sent with it.
+    std::vector<std::tuple<bool, float, const Patch*>> inView;
     for (const Patch& patch : patches) {
         const Bounds bounds = patch.bounds.transformed(pose);
         if (view.holds({bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin}))
-            inView.emplace_back(dot(bounds.center(), view.forward), &patch);
+            inView.emplace_back(view.holdsWhole(bounds), dot(bounds.center(), view.forward), &patch);
     }
     std::ranges::sort(inView);
 
@@ -65,7 +68,7 @@ void Patches::select(const Mat4& pose, const View& view, Sides sides, std::vecto
 
     indices.resize(inView.size() * patchTriangles * 3);
     std::uint32_t* next = indices.data();
-    for (const auto& [depth, patch] : inView) {
+    for (const auto& [whole, depth, patch] : inView) {
         for (const Triangle& triangle : patch->triangles) {
             // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
             std::ranges::copy(triangle.corners, next);
