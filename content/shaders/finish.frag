@@ -47,5 +47,5 @@ void main()
 
     vec2 centred = point * 2.0 - 1.0;
     float outward = dot(centred, centred) * 0.5;
-    result = vec4(color * (1.0 - strength.y * outward * (0.4 + 0.8 * outward)), 1.0);
+    result = vec4(color * (1.0 - strength.y * outward * (0.25 + 0.75 * outward)), 1.0);
 }

@@ -24,7 +24,6 @@ layout(std140) uniform Scene {
     vec3 skyColor;
     float shadowFadeScale;
     vec3 sunHaze;
-    float shadowTexel;
     vec2 shadowFocus;
 };
 
@@ -34,15 +33,15 @@ float brightest(vec3 color)
 }
 
 // A triangle wave, -1..1, of period 1.
-vec4 zigzag(vec4 x)
+vec2 zigzag(vec2 x)
 {
     return abs(fract(x) - 0.5) * 4.0 - 1.0;
 }
 
 // Nearly a cosine of period 1, and much cheaper.
-vec4 wave(vec4 x)
+vec2 wave(vec2 x)
 {
-    vec4 z = zigzag(x);
+    vec2 z = zigzag(x);
     return z * (1.5 - 0.5 * z * z);
 }
 
@@ -54,12 +53,17 @@ float hash(vec3 cell)
     return fract((p.x + p.y) * p.z);
 }
 
-// The air's own colour in a direction: warmer towards the sun.
-vec3 haze(vec3 direction)
+float sunNearness(vec3 direction)
 {
     float sunward = max(dot(direction, toSun), 0.0);
     sunward *= sunward;
-    return fogColor + sunHaze * (sunward * sunward);
+    return sunward * sunward;
+}
+
+// The air's own colour: warmer towards the sun.
+vec3 haze(float nearSun)
+{
+    return fogColor + sunHaze * nearSun;
 }
 
 // The sky without its sun and stars.
@@ -68,5 +72,8 @@ vec3 skyGrade(vec3 direction)
     float low = 1.0 - clamp(direction.y, 0.0, 1.0);
     low *= low;
     low *= low;
-    return mix(skyColor, haze(direction), low * (1.35 - 0.35 * low));
+    // Light is let in faster than it is taken away; an even blend of opposite hues would pass through grey.
+    vec3 change = haze(sunNearness(direction)) - skyColor;
+    return skyColor + max(change, 0.0) * (low * (1.45 - 0.45 * low)) + min(change, 0.0) * (low * low)
+        + skyColor * (0.5 * low * (1.0 - low));
 }

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// A software rasteriser fills pixels on its other threads only once it is flushed. Doing that early lets them work
+// while this one goes on with the next triangles.
+constexpr int trianglesPerFlush = 3000;
+
 Device::Device() : software(contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"))
 {
     glDepthFunc(GL_LEQUAL);
@@ -41,9 +45,9 @@ void Device::count(int triangles)
 {
     stats.triangles += triangles;
     ++stats.drawCalls;
+
     unflushed += triangles;
-    static int T = getenv("FL")?atoi(getenv("FL")):4000;
-    if (software && unflushed >= T) {
+    if (software && unflushed >= trianglesPerFlush) {
         unflushed = 0;
         glFlush();
     }

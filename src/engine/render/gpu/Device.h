@@ -18,6 +18,7 @@ public:
     void setScene(const SceneUniforms& scene);
     // Runs the program in use over the whole target, or only where no depth has been written.
     void fill(bool onlyBackground = false);
+    // After each draw call.
     void count(int triangles);
 
     Uploads uploads;

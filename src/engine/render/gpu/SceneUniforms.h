@@ -32,9 +32,9 @@ struct SceneUniforms {
     Vec3 skyColor;
     float shadowFadeScale = 0;
     Vec3 sunHaze;
-    float shadowTexel = 0;
+    float gap = 0;
     Vec2 shadowFocus;
-    Vec2 padding;
+    Vec2 endGap;
 
     // With no light at all.
     static SceneUniforms of(const View& view);

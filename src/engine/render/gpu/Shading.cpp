@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,14 @@ bool takesLight(const Material& material)
     return !isUnlit(material) && material.shader != Shader::rim;
 }
 
+// Never quite black, because the pattern is drawn as a multiple of it.
+Color groundColorOf(const Material& material)
+{
+    constexpr float least = 0.004f;
+    const Color color = material.color("InnerColor");
+    return {std::max(color.r, least), std::max(color.g, least), std::max(color.b, least)};
+}
+
 std::string familyOf(const Material& material)
 {
     if (isUnlit(material))
@@ -32,12 +41,14 @@ std::string familyOf(const Material& material)
     return material.shader == Shader::rim ? "RIM" : material.shader == Shader::water ? "WATER" : "LIT";
 }
 
-std::string switchesFor(const Material& material, const Pass& pass, int lampCount)
+std::string switchesFor(const Material& material, const Pass& pass, bool shadowed, int lampCount)
 {
     std::string switches = familyOf(material) + " LAMPS=" + std::to_string(lampCount);
+    if (material.isSeeThrough())
+        switches += " SEE_THROUGH";
     if (pass.fogged && material.fogged)
         switches += " FOGGED";
-    if (pass.shadowed && material.fogged && takesLight(material))
+    if (shadowed && material.fogged && takesLight(material))
         switches += " SHADOWED";
     if (Shading::wholeness(material) < 1)
         switches += " DISSOLVE";
@@ -60,13 +71,16 @@ void setLook(Program& program, const Material& material)
         program.set("shape", {material.number("_RimPower")});
     } else {
         const Color emission = material.color("_Emission");
-        program.set("firstColor", emission.withAlpha(std::max({emission.r, emission.g, emission.b})));
+        program.set("emission", emission.withAlpha(std::max({emission.r, emission.g, emission.b})));
     }
 
     if (material.shader == Shader::ground) {
-        program.set("groundColor", material.color("InnerColor"));
-        program.set("secondColor", material.color("OuterColor1"));
-        program.set("shape", {lerp(0.2f, -0.1f, material.number("stepRnd")), material.number("shapeRnd")});
+        const Color base = groundColorOf(material);
+        const Color patch = material.color("OuterColor1");
+        program.set("secondColor", {patch.r / base.r, patch.g / base.g, patch.b / base.b});
+        const float raggedness = material.number("shapeRnd");
+        program.set("pattern", {lerp(0.016f, 0.034f, raggedness)});
+        program.set("shape", {lerp(0.4f, -0.6f, material.number("stepRnd")), lerp(0.05f, 0.14f, raggedness)});
     }
 }
 
@@ -76,16 +90,12 @@ void setBlending(Program& program, const Material& material, const Pass& pass)
     const bool notesGlow = pass.purpose == Pass::Purpose::screen;
     const bool additive = material.shader == Shader::additive;
     setCapability(GL_BLEND, material.isSeeThrough());
-    program.set("finish", {material.isSeeThrough() ? 1.f : 0.f, additive ? 0.f : 1.f});
+    program.set("blending", {notesGlow ? 0.f : 1.f, additive ? 0.f : 1.f, additive ? additiveGlow : 0});
     if (additive) {
         glBlendFunc(GL_ONE, GL_ONE);
-        program.set("alphaMix", {0, 0, 0, additiveGlow});
     } else if (material.isSeeThrough()) {
         glBlendColor(0, 0, 0, notesGlow ? material.number("_Glow") : 1);
         glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_CONSTANT_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        program.set("alphaMix", {0, 1, 0, 0});
-    } else {
-        program.set("alphaMix", notesGlow ? Color{0, 0, 1, 0} : Color{1, 0, 0, 0});
     }
 }
 
@@ -106,6 +116,8 @@ Shading::Shading(Device& shared) : device(shared)
 
 Color Shading::colorOf(const Material& material)
 {
+    if (material.shader == Shader::ground)
+        return material.color() * groundColorOf(material);
     return isUnlit(material) ? material.color() * material.color("_TintColor") : material.color();
 }
 
@@ -123,8 +135,9 @@ void Shading::apply(const Material& material, const Pass& pass, const Bounds& bo
     }
 
     const std::vector<Color> lamps = takesLight(material) ? pass.lamps.uniformsFor(bounds) : std::vector<Color>{};
+    const bool shadowed = pass.shadowed && pass.shadowed->holds(bounds);
     Program& program =
-        device.use("surface.vert", "surface.frag", switchesFor(material, pass, countOf(lamps) / Lamps::vectorsEach));
+        device.use("surface.vert", "surface.frag", switchesFor(material, pass, shadowed, countOf(lamps) / Lamps::vectorsEach));
     if (!lamps.empty())
         program.set("lamps", lamps);
     setLook(program, material);

@@ -15,7 +15,8 @@ struct Pass {
     // For the screen, the picture's alpha notes what glows; elsewhere it is coverage.
     Purpose purpose;
     bool fogged = false;
-    bool shadowed = false;
+    // Where shadows fall, if anywhere.
+    const View* shadowed = nullptr;
     Lamps lamps;
 };
 

@@ -19,7 +19,6 @@ constexpr float texelWidth = 2 * halfWidth / mapSize;
 // How far the map extends towards the sun and away from it.
 constexpr float sunward = 350;
 constexpr float leeward = 350;
-constexpr float depthBias = 0.02f;
 
 constexpr Rect wholeMap{{0, 0}, {mapSize, mapSize}};
 
@@ -135,12 +134,12 @@ void SunShadows::restore(Rect texels)
 void SunShadows::bind(SceneUniforms& scene) const
 {
     View fromEye = placement->sun;
-    fromEye.position += fromEye.forward * depthBias - scene.eye;
+    fromEye.position -= scene.eye;
     scene.toShadow = Mat4::pose(Vec3::one / 2, {}, Vec3::one / 2) * fromEye.worldToClip();
     scene.shadowFocus = scene.toShadow.point(focus - scene.eye).xy();
+    // The shader takes 2 off, so the fade covers the last third of the squared radius.
     const float fadeRadius = reach / (2 * halfWidth);
-    scene.shadowFadeScale = 1 / (fadeRadius * fadeRadius);
-    scene.shadowTexel = texelWidth / 2;
+    scene.shadowFadeScale = 3 / (fadeRadius * fadeRadius);
     bindTexture(TextureUnit::shadowMap, fullMap->depth());
 }
 

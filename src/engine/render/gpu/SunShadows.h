@@ -14,6 +14,8 @@ public:
     SunShadows(Device& shared, ItemPainter& itemPainter) : device(shared), painter(itemPainter) {}
 
     void update(const Camera& camera, const View& view, Vec3 sunDirection);
+    // After update.
+    const View& covered() const { return placement->sun; }
     // Lets the shaders of a view with `scene.eye` read the map. After update.
     void bind(SceneUniforms& scene) const;
 
