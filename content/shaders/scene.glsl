@@ -24,6 +24,7 @@ layout(std140) uniform Scene {
     vec3 skyColor;
     float shadowFadeScale;
     vec3 sunHaze;
+    float shadowLift;
     vec2 shadowFocus;
 };
 

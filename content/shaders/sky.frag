@@ -30,10 +30,10 @@ void main()
 
     float offSun = 1.0 - dot(direction, toSun);
     float risen = clamp(direction.y * 25.0, 0.0, 1.0) * sunDisc;
-    float halo = risen * (0.55 / (1.0 + offSun * 260.0) + 0.22 / (1.0 + offSun * 18.0));
+    float halo = risen * (0.75 / (1.0 + offSun * 260.0) + 0.25 / (1.0 + offSun * 14.0));
     float disc = risen * clamp((0.0007 - offSun) * 14000.0, 0.0, 1.0);
     vec3 sunColor = sqrt(sunLight);
-    sky = mix(sky + max(1.0 - sky, 0.0) * sunColor * halo, sunColor * 0.5 + 0.7, disc);
+    sky = mix(sky + max(1.0 - sky, 0.0) * min(sunColor, 1.0) * halo, sunColor * 0.5 + 0.7, disc);
 
     // A trace of noise hides the steps between shades.
     float noise = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5;

@@ -92,9 +92,12 @@ vec4 reflection(float sun)
     float grazing = 1.0 - clamp(mirrored.y, 0.0, 1.0);
     grazing *= grazing;
     float glint = clamp(dot(normalize(mirrored), toSun) * 150.0 - 149.0, 0.0, 1.0) * sun;
-    float crest = step(2.35, large.x + large.y + small.x + small.y) * calm;
-    vec3 sky = skyGrade(mirrored) * (1.0 + crest) + sunLight * glint;
-    return vec4(sky, min(0.1 + 0.55 * grazing * grazing + 0.45 * crest + 0.5 * glint, 1.0));
+    float height = large.x + large.y + 0.45 * (small.x + small.y);
+    // Three tones, from the troughs to the crests.
+    float crest = (step(-0.5, height) * 0.25 + step(0.45, height) * 0.3 + step(1.35, height) * 0.45) * calm;
+    vec3 sky = skyGrade(mirrored);
+    float mirror = 0.07 + 0.55 * grazing * grazing + 0.17 * crest + 0.5 * glint;
+    return vec4(sky + brightest(sky) * crest + sunLight * glint, min(mirror, 1.0));
 }
 
 float rimShare()

@@ -63,7 +63,7 @@ void light(float glow)
     float sunward = dot(facing, toSun);
     vec3 ambient = mix(ambientAround, facing.y > 0.0 ? ambientAbove : ambientBelow, abs(facing.y));
     // Sides differ a little even in the shade, so that facets never melt together.
-    ambient *= 1.0 + 0.22 * sunward + 0.16 * (facing.x * toSun.z - facing.z * toSun.x);
+    ambient *= 1.12 + 0.12 * sunward + 0.24 * (facing.x * toSun.z - facing.z * toSun.x);
     vec3 shaded = sqrt(ambient);
     vec3 sunny = sqrt(ambient + sunLight * max(sunward, 0.0));
 
@@ -74,17 +74,18 @@ void light(float glow)
 #ifdef SHADOWED
     color.rgb += albedo * shaded;
     sunshine = albedo * (sunny - shaded);
-    shadowPoint = (toShadow * vec4(place, 1.0)).xyz;
 #else
     color.rgb += albedo * sunny;
 #endif
 }
 
-void shade(vec3 p)
+void shade(vec3 p, vec3 atRest)
 {
     color = vertexColor * tint;
     place = p;
     facing = worldNormal();
+    // Shadows are cast at rest, so they are also taken at rest.
+    shadowPoint = (toShadow * vec4(atRest + facing * shadowLift, 1.0)).xyz;
     grain = position * length(vec3(poseX.x, poseY.x, poseZ.x));
     float glow = motion.w;
 #ifdef LIT
@@ -114,10 +115,10 @@ void shade(vec3 p)
 void main()
 {
     vec4 local = vec4(position, 1.0);
-    vec3 p = vec3(dot(poseX, local), dot(poseY, local), dot(poseZ, local));
-    p += displacement(p + eye);
+    vec3 atRest = vec3(dot(poseX, local), dot(poseY, local), dot(poseZ, local));
+    vec3 p = atRest + displacement(atRest + eye);
     gl_Position = toClip * vec4(p, 1.0);
 #ifndef DEPTH
-    shade(p);
+    shade(p, atRest);
 #endif
 }

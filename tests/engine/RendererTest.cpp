@@ -41,7 +41,10 @@ TEST_F(RendererTest, VisibilityFollowsParentsLayersAndDistanceAndReachesDisabled
 
     const std::pair<bool, std::function<void()>> changes[] = {
         {true, [] {}},
-        {false, [&] { parent.setPosition({0, 0, -100}); }},
+        {false,
+         [&] {
+             parent.setPosition({0, 0, -100});
+         }},
         {true, [&] { parent.setPosition({}); }},
         {false, [&] { camera.cullDistances[Layer::standard] = 40; }},
         {true, [&] { speck.object().setLayer(1); }},

@@ -52,7 +52,8 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
             shadows.update(camera, view, sun->object().forward());
     }
 
-    const Pass pass{view, purpose, Lighting::current().fog, toScreen && hasShadows ? &shadows.covered() : nullptr, Lamps(view)};
+    const Pass pass{view, purpose, Lighting::current().fog, toScreen && hasShadows ? &shadows.covered() : nullptr,
+                    Lamps(view)};
     SceneUniforms scene = SceneUniforms::of(view);
     scene.setAir(Lighting::current(), camera.background);
     scene.setWind();

@@ -58,11 +58,8 @@ void setRasterState(const QueuedItem& item, const Pass& pass)
     setCapability(GL_CULL_FACE, sides != Sides::both);
     glCullFace(sides == Sides::back ? GL_FRONT : GL_BACK);
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-
-    // Back faces lean towards the sun, or light would seep in where they meet the ground. A sheet is its own back
-    // face, and leans away so as not to shade itself.
-    setCapability(GL_POLYGON_OFFSET_FILL, pass.purpose == Pass::Purpose::shadow);
-    glPolygonOffset(sides == Sides::both ? 2 : -0.6f, sides == Sides::both ? 4 : -2);
+    // A sheet is its own back face, and would shade itself.
+    setCapability(GL_POLYGON_OFFSET_FILL, pass.purpose == Pass::Purpose::shadow && sides == Sides::both);
 
     setCapability(GL_DEPTH_TEST, !item.material->onTop && !isPageContent(item, pass));
     glDepthMask(!item.material->isSeeThrough());
@@ -99,6 +96,7 @@ ItemPainter::ItemPainter(Device& shared) : device(shared), shading(shared)
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, attribute < vertexAttributes ? 0 : 1);
     }
+    glPolygonOffset(2, 4);
 }
 
 void ItemPainter::group(ItemQueue& items)

@@ -32,9 +32,9 @@ struct SceneUniforms {
     Vec3 skyColor;
     float shadowFadeScale = 0;
     Vec3 sunHaze;
-    float gap = 0;
+    float shadowLift = 0;
     Vec2 shadowFocus;
-    Vec2 endGap;
+    Vec2 padding;
 
     // With no light at all.
     static SceneUniforms of(const View& view);

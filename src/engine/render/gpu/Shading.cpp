@@ -136,8 +136,8 @@ void Shading::apply(const Material& material, const Pass& pass, const Bounds& bo
 
     const std::vector<Color> lamps = takesLight(material) ? pass.lamps.uniformsFor(bounds) : std::vector<Color>{};
     const bool shadowed = pass.shadowed && pass.shadowed->holds(bounds);
-    Program& program =
-        device.use("surface.vert", "surface.frag", switchesFor(material, pass, shadowed, countOf(lamps) / Lamps::vectorsEach));
+    Program& program = device.use("surface.vert", "surface.frag",
+                                  switchesFor(material, pass, shadowed, countOf(lamps) / Lamps::vectorsEach));
     if (!lamps.empty())
         program.set("lamps", lamps);
     setLook(program, material);

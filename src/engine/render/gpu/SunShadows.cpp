@@ -140,6 +140,7 @@ void SunShadows::bind(SceneUniforms& scene) const
     // The shader takes 2 off, so the fade covers the last third of the squared radius.
     const float fadeRadius = reach / (2 * halfWidth);
     scene.shadowFadeScale = 3 / (fadeRadius * fadeRadius);
+    scene.shadowLift = texelWidth * 0.7f;
     bindTexture(TextureUnit::shadowMap, fullMap->depth());
 }
 
