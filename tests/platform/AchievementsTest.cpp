@@ -15,7 +15,8 @@ TEST_F(AchievementsTest, ProgressAddsUpToTheTotalAndCompletesOnce)
     make<localAchievements>();
     make<localAchievements>("after a restart");
     std::vector<std::string> events;
-    AchievementsManager::OnAchievementProgressed.add([&](auto&, int progress) { events.push_back(std::to_string(progress)); });
+    AchievementsManager::OnAchievementProgressed.add(
+        [&](auto&, int progress) { events.push_back(std::to_string(progress)); });
     AchievementsManager::OnAchievementCompleted.add([&](auto& achievement) { events.push_back(achievement.title); });
 
     for (const int count : {30, 0, std::numeric_limits<int>::max(), 1})

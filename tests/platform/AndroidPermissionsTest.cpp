@@ -11,7 +11,12 @@ class AndroidPermissionsTest : public SignedInTest {
 protected:
     AndroidPermissionsTest()
     {
-        Content::addFile("scenes/training.yaml", "objects: []");
+        // An empty scene stands in for the training, wherever that is kept.
+        std::string training = "training";
+        for (const std::string& name : Content::names("scenes"))
+            if (name.ends_with("/training"))
+                training = name;
+        Content::addFile("scenes/" + training + ".yaml", "objects: []");
         loadScene("androidPermissions");
         run(2);
     }

@@ -38,7 +38,8 @@ TEST_F(PlatformServicesTest, PresenceReachesEachUserAndModuleOncePerChange)
     ConsoleUserManager::Instance()->SignInPrimaryUser([](bool, const ConsoleUser&) {}, 1);
     step();
     std::vector<std::string>& pushes = manager.GetModuleOfType<Module>()->pushes;
-    EXPECT_THAT(std::exchange(pushes, {}), ElementsAre("Dummy_0 MainMenu", "Dummy_0 PlayingGame", "Dummy_1 PlayingGame"));
+    EXPECT_THAT(std::exchange(pushes, {}),
+                ElementsAre("Dummy_0 MainMenu", "Dummy_0 PlayingGame", "Dummy_1 PlayingGame"));
 
     manager.ForceRefreshPresence();
     EXPECT_THAT(pushes, ElementsAre("Dummy_0 PlayingGame", "Dummy_1 PlayingGame"));

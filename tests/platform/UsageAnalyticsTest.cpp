@@ -56,11 +56,13 @@ TEST_F(UsageAnalyticsTest, HitsHaveTheirParametersInOrder)
     receive(5);
     const std::vector<std::string> hits = server.requests();
     EXPECT_THAT(hits.at(1), testing::HasSubstr("&utmp=%2fEV1-Linux&"));
-    EXPECT_THAT(hits.at(2), testing::MatchesRegex(
-        R"(/__utm\.gif\?utmwv=4\.8\.8&utmn=[0-9]+&utmhn=abc&utmcs=UTF-8&utmsr=1280x720&utmsc=24-bit&utmul=en-us)"
-        R"(&utmje=0&utmfl=-&utmdt=%2fmy\+page&utmhid=[0-9]+&utmr=-&utmp=%2fQLM-PLAT%3dLinux%2cmy\+page%2cVER%3d1\.0\.1)"
-        R"(&utmac=Q-1&utmcc=__utma%3d37651568(\.[0-9]+){4}\.2%3b%2b__utmz%3d37651568\.[0-9]+\.1\.1\.utmcsr%3d\(direct\))"
-        R"(%257Cutmccn%3d\(direct\)%257Cutmcmd%3d\(none\)%3b&utme=5\(cat\*act\*lab\)\(7\)&utmt=event&gaq=1)"));
+    EXPECT_THAT(
+        hits.at(2),
+        testing::MatchesRegex(
+            R"(/__utm\.gif\?utmwv=4\.8\.8&utmn=[0-9]+&utmhn=abc&utmcs=UTF-8&utmsr=1280x720&utmsc=24-bit&utmul=en-us)"
+            R"(&utmje=0&utmfl=-&utmdt=%2fmy\+page&utmhid=[0-9]+&utmr=-&utmp=%2fQLM-PLAT%3dLinux%2cmy\+page%2cVER%3d1\.0\.1)"
+            R"(&utmac=Q-1&utmcc=__utma%3d37651568(\.[0-9]+){4}\.2%3b%2b__utmz%3d37651568\.[0-9]+\.1\.1\.utmcsr%3d\(direct\))"
+            R"(%257Cutmccn%3d\(direct\)%257Cutmcmd%3d\(none\)%3b&utme=5\(cat\*act\*lab\)\(7\)&utmt=event&gaq=1)"));
     EXPECT_THAT(hits.at(3), EndsWith("&utme=5(cat*act)&utmt=event&gaq=1"));
     EXPECT_THAT(hits.at(4), EndsWith("(none)%3b"));
 }
@@ -77,7 +79,8 @@ TEST_F(UsageAnalyticsTest, AnInstallAndAnUpdateAreEachReportedOnce)
     client.TriggerGameInstalledInfo();
     client.TriggerGameInstalledInfo();
     client.logPageView();
-    EXPECT_THAT(receive(4), ElementsAre("BOOTED%3dTrue", "EV1-Linux", "UPDATE_INSTALL%2cPREV%3d1.0.0%2cCURR%3d1.0.1", "test"));
+    EXPECT_THAT(receive(4),
+                ElementsAre("BOOTED%3dTrue", "EV1-Linux", "UPDATE_INSTALL%2cPREV%3d1.0.0%2cCURR%3d1.0.1", "test"));
     EXPECT_EQ(UsageAnalytics::sessionCount, 2);
 }
 

@@ -114,7 +114,8 @@ void UsageAnalytics::logEvent(std::string page, std::string category, std::strin
     sendRequest({page, page, category, action, label, value});
 }
 
-void UsageAnalytics::logEvent(std::string page, std::string pageTitle, std::string category, std::string action, std::string label, int value)
+void UsageAnalytics::logEvent(std::string page, std::string pageTitle, std::string category, std::string action,
+                              std::string label, int value)
 {
     sendRequest({page, pageTitle, category, action, label, value});
 }
@@ -165,7 +166,8 @@ void UsageAnalytics::sendRequest(AnalyticsHit hit, bool plainEvent)
     if (!plainEvent)
         hit.page = fmt::format("/QLM-PLAT={},{},VER={}", GetNicePlatformString(),
                                hit.page.substr(hit.page.starts_with('/') ? 1 : 0), version);
-    _requestQueue.push_back(fmt::format("{}{}{}", host, pixelPath, hit.query(trackingCode, domain, secondsSince1970())));
+    _requestQueue.push_back(
+        fmt::format("{}{}{}", host, pixelPath, hit.query(trackingCode, domain, secondsSince1970())));
     start(processQueue());
 }
 
