@@ -68,6 +68,9 @@ void light(float glow)
     vec3 sunny = sqrt(ambient + sunLight * max(sunward, 0.0));
 
     albedo = color.rgb * (1.0 - glow);
+    // Sunlight eases off towards white, so that snow keeps its facets.
+    float peak = max(brightest(albedo * sunny), 0.8);
+    sunny = max(sunny * ((1.02 - 0.0484 / (peak - 0.58)) / peak), shaded);
     color.rgb = color.rgb * (glow * 1.1) + emission.rgb;
     // Some of the ambient light comes back in its own hue, or blue shade on orange sand would turn to mud.
     color.rgb += (dot(albedo, vec3(0.36)) - albedo) * shaded * 0.16;
