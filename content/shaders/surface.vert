@@ -69,8 +69,10 @@ void light(float glow)
 
     albedo = color.rgb * (1.0 - glow);
     // Sunlight eases off towards white, so that snow keeps its facets.
-    float peak = max(brightest(albedo * sunny), 0.8);
-    sunny = max(sunny * ((1.02 - 0.0484 / (peak - 0.58)) / peak), shaded);
+    const float knee = 0.85;
+    const float headroom = 0.32;
+    float excess = max(brightest(albedo * sunny) - knee, 0.0);
+    sunny = max(sunny * (knee + headroom * excess / (excess + headroom)) / (knee + excess), shaded);
     color.rgb = color.rgb * (glow * 1.1) + emission.rgb;
     // Some of the ambient light comes back in its own hue, or blue shade on orange sand would turn to mud.
     color.rgb += (dot(albedo, vec3(0.36)) - albedo) * shaded * 0.16;
