@@ -1,20 +1,76 @@
 #pragma once
 
-#include "game.h"
+#include "story/dialogue/Typist.h"
 
-// The talking-head box through which every line is spoken.
-class npcDialogue : public Component {
+#include <deque>
+
+// The talking-head box through which every line is spoken. A timed line closes by itself and waits its turn behind
+// others; a closable line stays until its caller closes it.
+class npcDialogue : public Component, public Typist {
 public:
+    struct backupDialogue {
+        Asset<Texture> avatar;
+        std::string name;
+        std::string text;
+        float delay = 0;
+        Asset<AudioClip> sound;
+    };
+
+    // May be none.
     static inline Ref<npcDialogue> dialogue;
+    // Outlasts the last line by a moment, so that the press that closed it does nothing else.
     static inline bool dialogueActive = false;
+
+    Ref<Image> avatar;
+    Ref<Text> name;
+    Ref<Text> text;
+    Ref<Image> arrow;
 
     void showDialogue(const Asset<Texture>& avt, const std::string& nme, const std::string& txt, float timeOnScreen,
                       const Asset<AudioClip>& sound);
+    // `finish` is told "finishedDialogue" when the last waiting line has closed.
     void showDialogueWithFinishCheck(const Asset<Texture>& avt, const std::string& nme, const std::string& txt,
                                      float timeOnScreen, const Asset<AudioClip>& sound, Ref<SceneObject> finish);
+    // Dropped while another line shows.
     void showClosableDialogue(const Asset<Texture>& avt, const std::string& nme, const std::string& txt,
                               const Asset<AudioClip>& sound, bool tapToClose);
+    // Waiting lines stay, and go on when the hidden line's time is up.
     void closeDialogue();
     void closeAllDialogue();
-    bool isDialogueActive() const;
+    // Completes the typing, or closes the line if it may be closed.
+    void tappedDialogue();
+
+    bool isDialogueActive() const { return isActive; }
+    bool isShowing(const Asset<Texture>& face) const;
+
+    static void describe(Type<npcDialogue>& type);
+
+private:
+    void onStart() override;
+    void update() override;
+    void onDestroy() override;
+
+    void open(const Asset<Texture>& face, const std::string& speaker, const std::string& line,
+              const Asset<AudioClip>& sound);
+    void hide();
+    void addBackup(backupDialogue line) { backup.push_back(std::move(line)); }
+    void showBackup();
+    void endTimedLine();
+    void endSequence();
+    void playSound(const Asset<AudioClip>& sound);
+    void stopSound();
+    void slide();
+    void blinkArrow();
+    Routine typeOutText(std::string line);
+    Routine doDelay(float amount);
+    Routine delayDisableActive();
+
+    bool isActive = false;
+    std::deque<backupDialogue> backup;
+    float arrowTime = 0;
+    RoutineHandle delayInst;
+    RoutineHandle typingInst;
+    bool closeWithTap = true;
+    Ref<SceneObject> finishTarget;
+    std::int64_t openedInFrame = -1;
 };
