@@ -74,4 +74,10 @@ void setCursorVisible(bool visible)
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void setCursor(const Picture& picture, Vec2 hotSpot)
+{
+    if (desktopWindow())
+        desktopWindow()->setCursor(picture, hotSpot);
+}
+
 } // namespace engine::Screen

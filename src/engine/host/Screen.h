@@ -2,6 +2,10 @@
 
 #include "engine/core/Vector.h"
 
+namespace engine {
+struct Picture;
+}
+
 // The picture's size in pixels. Screen points count from the bottom left.
 namespace engine::Screen {
 
@@ -19,5 +23,7 @@ void resize(int width, int height);
 bool isMouseCaptured();
 void setMouseCaptured(bool captured);
 void setCursorVisible(bool visible);
+// The hot spot is in pixels from the picture's top left.
+void setCursor(const Picture& picture, Vec2 hotSpot);
 
 } // namespace engine::Screen

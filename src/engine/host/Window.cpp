@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/HostState.h"
+#include "engine/render/Picture.h"
 
 #include <stdexcept>
 
@@ -86,6 +87,21 @@ void Window::setFullScreen(bool on)
     if (SDL_SetWindowFullscreen(surface.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::warning("Cannot switch full screen: {}", SDL_GetError());
     measure();
+}
+
+void Window::setCursor(const Picture& picture, Vec2 hotSpot)
+{
+    std::vector<Color32> topDown;
+    for (auto rowEnd = picture.pixels.end(); rowEnd != picture.pixels.begin(); rowEnd -= picture.width)
+        topDown.insert(topDown.end(), rowEnd - picture.width, rowEnd);
+    constexpr int pixelBytes = sizeof(Color32);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), picture.width, picture.height, 8 * pixelBytes,
+                                           picture.width * pixelBytes, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    // Where this fails, the desktop's own cursor stays.
+    cursor.reset(SDL_CreateColorCursor(image.get(), roundToInt(hotSpot.x), roundToInt(hotSpot.y)));
+    SDL_SetCursor(cursor.get());
 }
 
 void Window::measure() const

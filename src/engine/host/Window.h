@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct Picture;
+
 // SDL's video system, one window on the desktop or in memory, and its OpenGL ES 3 context, which stays current.
 class Window {
 public:
@@ -18,6 +20,7 @@ public:
     bool isOnDesktop() const { return onDesktop; }
     void resize(int width, int height);
     void setFullScreen(bool on);
+    void setCursor(const Picture& picture, Vec2 hotSpot);
     // Hands the size of the picture to Screen.
     void measure() const;
     // More than 1 on a high-DPI display.
@@ -41,6 +44,7 @@ private:
     VideoSystem video;
     Surface surface;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> cursor{nullptr, SDL_FreeCursor};
 };
 
 } // namespace engine

@@ -46,12 +46,21 @@ void sfxManager::PlaySingleSound(const Asset<AudioClip>& sound)
     audioSrc->loop = false;
     audioSrc->clip = sound;
     audioSrc->play();
+    lastSoundFrame = Time::frame();
 }
 
 void sfxManager::doSound(const Asset<AudioClip>& sound)
 {
     if (audioSrc)
         audioSrc->playOneShot(sound);
+    lastSoundFrame = Time::frame();
+}
+
+Routine sfxManager::playIfFrameIsSilent(std::string name)
+{
+    co_await endOfFrame();
+    if (lastSoundFrame != Time::frame())
+        PlayOneShotName(name);
 }
 
 Asset<AudioClip> sfxManager::soundNamed(const std::string& name) const

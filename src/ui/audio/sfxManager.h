@@ -25,6 +25,8 @@ public:
     void PlayOneShot(const Asset<AudioClip>& sound);
     void PlaySingleSound(const Asset<AudioClip>& sound);
     void doSound(const Asset<AudioClip>& sound);
+    // Plays it at the end of the frame, unless another sound has been played here by then.
+    Routine playIfFrameIsSilent(std::string name);
 
     static void describe(Type<sfxManager>& type);
 
@@ -35,4 +37,5 @@ private:
     Asset<AudioClip> soundNamed(const std::string& name) const;
 
     Ref<AudioSource> audioSrc;
+    std::int64_t lastSoundFrame = -1;
 };

@@ -12,10 +12,23 @@ public:
     static inline bool usingController = false;
     static inline bool usingKeyboard = false;
     static inline bool usingTouch = false;
+    // Raised ten times a second, whether the type changed or not.
     static inline Event<controllerTypes> Event_ActiveControllerTypeChanged;
 
     static controllerTypes controllerType() { return activeType; }
+    static void controllerType(controllerTypes type);
+
+    static void checkStandaloneStatus();
+    // On a phone, whatever is not a controller counts as the screen.
+    static void checkPhoneStatus();
 
 private:
+    void onStart() override { updateFlags(); }
+    void update() override;
+
+    static void updateFlags();
+
     static inline controllerTypes activeType = controllerTypes::screen;
+    // Real seconds since the last poll.
+    float checkCounter = 0;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game.h"
+
+// Quits the game from the title screen, by its button or by an Escape that no open screen is waiting for.
+class quitButton : public Component {
+public:
+    void quit();
+
+    static void describe(Type<quitButton>& type);
+
+private:
+    void update() override;
+
+    bool quitting = false;
+};
