@@ -2,8 +2,28 @@
 
 #include "game.h"
 
-// A crate that breaks open and drops loot.
+// A crate that breaks under fire, throws out loot, and stays broken on its planet.
 class lootCrate : public Component {
 public:
+    float health = 1;
+    float shakeTime = 1;
+    float shakeIntensity = 0.05f;
+    Template breakParticle;
+    std::vector<Template> loot;
+    // Activated when the crate breaks.
+    Ref<SceneObject> callEvent;
+
     void gotHit(float amount);
+    void explosionHit(float amount);
+
+    static void describe(Type<lootCrate>& type);
+
+private:
+    void openCrate();
+    Routine doFlash();
+    Routine doShake(float time);
+    Routine doDestroy();
+    void dropLoot();
+
+    bool flashing = false;
 };

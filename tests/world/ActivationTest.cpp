@@ -1,0 +1,94 @@
+#include "support/EngineTest.h"
+
+#include "engine/physics/Collider.h"
+#include "world/activation/puzzleNode.h"
+
+namespace {
+
+class ActivationTest : public EngineTest {
+protected:
+    static bool isOn(std::string_view path) { return at(path).get<puzzleSwitch>()->isActive; }
+};
+
+TEST_F(ActivationTest, ADoorOpensOnlyWhenAllThreeSwitchesAreOn)
+{
+    load(R"(objects:
+      - {components: {puzzleTrigger: {triggerByLaser: true, targetActivate: /lock}}, each: [{name: a}, {name: b}, {name: c}]}
+      - {name: lock, components: {puzzleBasic: {oneTimeUse: true, requiredActivations: [/a, /b, /c], targetActivate: /door}}}
+      - {name: door, components: {BoxCollider: , Animator: , doorManager: }})");
+    for (const char* name : {"a", "b", "a", "c"}) {
+        at(name).send("gotHit", 1.f);
+        run(1);
+        EXPECT_FALSE(at("door").get<BoxCollider>()->isTrigger()) << name;
+    }
+    at("a").send("gotHit", 1.f);
+    run(1);
+    EXPECT_TRUE(at("door").get<BoxCollider>()->isTrigger());
+}
+
+TEST_F(ActivationTest, ASecondPollDoesNotWipeOutARefusal)
+{
+    load(R"(objects:
+      - {name: on, components: {puzzleBasic: {isActive: true}}}
+      - {name: off, components: {puzzleBasic: }}
+      - {name: lock, components: {puzzleBasic: {oneTimeUse: true, requiredActivations: [/on, /on, /on, /off]}}})");
+    for (int call = 0; call < 5; ++call) {
+        at("lock").send("callEvent");
+        step(8);
+        EXPECT_FALSE(isOn("lock"));
+    }
+}
+
+TEST_F(ActivationTest, TwoCallsInAFrameFireAOneTimeNodeOnceAndAnyOtherTwice)
+{
+    load(R"(objects:
+      - {name: once, components: {puzzleBasic: {oneTimeUse: true}}}
+      - {name: again, components: {puzzleBasic: }})");
+    for (const char* name : {"once", "once", "again", "again"})
+        at(name).send("callEvent");
+    EXPECT_FALSE(isOn("once"));
+    step(2);
+    EXPECT_TRUE(isOn("once"));
+    EXPECT_FALSE(isOn("again"));
+}
+
+TEST_F(ActivationTest, ATimedSwitchTellsItsTargetsTwice)
+{
+    load(R"(objects:
+      - {name: bridge}
+      - {name: lamp, components: {puzzleBasic: }}
+      - {name: timer, components: {puzzleActive: {target: /bridge, switchState: true, targetActivate: /lamp}}})");
+    at("timer").send("callEvent");
+    run(0.5);
+    EXPECT_TRUE(at("bridge").isActive() && isOn("lamp"));
+    run(1);
+    EXPECT_FALSE(at("bridge").isActive() || isOn("lamp"));
+}
+
+TEST_F(ActivationTest, AMissileCountsOnce)
+{
+    load("objects: [{name: rock, components: {puzzleTrigger: {triggerByExplosion: true, triggerByMissile: true}}}]");
+    at("rock").send("explosionHit", 5.f);
+    at("rock").send("missileHit");
+    at("rock").send("gotHit", 5.f);
+    run(0.3);
+    EXPECT_TRUE(isOn("rock"));
+    at("rock").send("missileHit");
+    step(2);
+    EXPECT_FALSE(isOn("rock"));
+}
+
+TEST_F(ActivationTest, ALockedDoorAnswersShotsOnlyOnceUnlocked)
+{
+    load("objects: [{name: door, components: {BoxCollider: , Animator: , doorManager: {requiresActivation: true}}}]");
+    const auto opensAfter = [this](const char* message) {
+        at("door").send(message, 1.f);
+        run(0.6);
+        return at("door").get<BoxCollider>()->isTrigger();
+    };
+    EXPECT_FALSE(opensAfter("gotHit"));
+    EXPECT_FALSE(opensAfter("callEvent"));
+    EXPECT_TRUE(opensAfter("gotHit"));
+}
+
+} // namespace
