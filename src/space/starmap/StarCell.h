@@ -8,6 +8,9 @@ struct StarCell {
     int x = 0;
     int y = 0;
 
+    // The digits of x followed by those of y. Everything about the cell's system is drawn from it.
+    int seed() const;
+
     bool operator==(const StarCell&) const = default;
 
     static void describe(Type<StarCell>& type) { type.field("x", &StarCell::x).field("y", &StarCell::y); }

@@ -2,10 +2,41 @@
 
 #include "game.h"
 
-// The star map's input.
+// Decides whether the star map is played with a pointer, or by moving the focus with a controller or the keyboard.
+// In controller mode the on-screen arrows are hidden, the right stick pans, and the focus selects.
 class starmapController : public Component {
 public:
     static inline Ref<starmapController> controller;
 
+    // Focused again after the inventory closes.
+    Ref<Button> button;
+    std::vector<Ref<Image>> arrows;
+    // While nothing has the focus, the first of these that is shown takes it.
+    std::vector<Ref<Button>> fallbackButtons;
     bool usingController = false;
+
+    // Controller mode, unless a click or tap is just ending it.
+    static bool focusSelects();
+
+    void setUsingController(bool state);
+    void setArrowState(bool state);
+    void closeInventory();
+    void closeStarmap();
+
+    static void describe(Type<starmapController>& type);
+
+private:
+    void onStart() override;
+    void update() override;
+    void lateUpdate() override;
+
+    void readCancel();
+    void readPanStick();
+    void requestPan(bool& request, float tilt);
+    void keepFocus();
+    Routine delaySelect();
+
+    // As of the last frame, so that the press which closes the inventory does nothing else.
+    bool wasCovered = false;
+    int framesWithoutFocus = 0;
 };

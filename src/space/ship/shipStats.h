@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game.h"
+
+// Eases the widths of a fuel bar and a hull bar towards the ship's gauges. Either may be left out.
+class shipStats : public Component {
+public:
+    Ref<SceneObject> fuelBar;
+    Ref<SceneObject> hullBar;
+
+    static void describe(Type<shipStats>& type);
+
+private:
+    void update() override;
+};

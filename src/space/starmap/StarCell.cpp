@@ -1,0 +1,8 @@
+#include "space/starmap/StarCell.h"
+
+int StarCell::seed() const
+{
+    // The map never pans to a cell whose digits make no int.
+    int joined = 0;
+    return parseNumber(fmt::format("{}{}", x, y), joined) ? joined : 0;
+}
