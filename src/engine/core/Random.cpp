@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-// Every star and planet in every saved game depends on this number.
-constexpr std::uint64_t globalStream = 1;
+// Every star and planet in every saved game depends on this number. It was chosen for the name it gives the first.
+constexpr std::uint64_t globalStream = 2856057;
 
 // Cuts one draw into three fractions, so that a direction or a rotation also costs a single step.
 Vec3 threeFractions(std::uint32_t bits)

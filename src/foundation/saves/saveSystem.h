@@ -1,11 +1,31 @@
 #pragma once
 
-#include "game.h"
+#include "space/starmap/starmapManager.h"
 
-// Stores the scan catalogue and the star map's paths.
+// Loads and stores the scan catalogue and the star map's travel history. Enabling it also switches auto-save on.
 class saveSystem : public Component {
 public:
+    static constexpr std::string_view WAYPOINT_PLAYER_PREFS_KEY_V1 = "OldPaths";
+    static constexpr std::string_view WAYPOINT_PLAYER_PREFS_KEY_V2 = "OldPathsV2";
+    static constexpr int WAYPOINT_SAVE_VERSION = 1;
+
+    struct waypointSaveData : IRecordSerializable {
+        std::vector<starmapManager::saveWaypoint> m_Data;
+
+        void Serialize(RecordSerializer& stream) const override;
+        void Deserialize(RecordSerializer& stream) override;
+    };
+
+    // The one enabled last.
     static inline Ref<saveSystem> saveSys;
 
+    // saveSystemPaths.cpp
+    void LoadOldWaypoints();
+    void SaveOldWaypoints();
+    void DeleteOldWaypoints();
+
     void deleteAllData();
+
+private:
+    void onEnable() override;
 };
