@@ -6,6 +6,7 @@
 #include "engine/host/UserFolders.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/persistence/sceneObjectsManager.h"
 
 #include <fnmatch.h>
 
@@ -114,11 +115,13 @@ void Sandbox::boot()
 {
     load(firstScene);
     const float deadline = Time::realNow() + longestBoot;
-    while (Scenes::current() == firstScene) {
+    while (Scenes::current() == firstScene || !sceneObjectsManager::objManager) {
         if (Time::realNow() > deadline)
-            throw std::runtime_error("the loader never hands over to another scene");
+            throw std::runtime_error("the start never gets as far as the objects that outlive scenes");
         frame();
     }
+    // Their first runs.
+    frame();
 }
 
 std::string adoptFile(std::string_view folder, const std::string& word)

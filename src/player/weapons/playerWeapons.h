@@ -11,6 +11,8 @@ public:
 
     int lastWeapon = -1;
     bool shooting = false;
+    bool holstered = false;
+    bool usingTempWeapon = false;
 
     void mobileButtonDown();
     void mobileButtonUp();
@@ -25,7 +27,13 @@ public:
     void unholsterWeapon();
     void turnOffAllWeapons();
     void turnOnAllWeapons();
+    void HideWeapons();
+    void RevealWeapons();
+    void dropTempWeapon();
+    void setCarryingObject(Ref<SceneObject> other);
+    bool isCarryingObject() const;
     void dropCarryingObject();
+    void forceDropCarryingObject();
 
     void gotNewWeapon(const std::string& pref);
     void updateWeaponStats(int index);

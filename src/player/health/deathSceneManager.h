@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game.h"
+
+// The death scene: offers the last checkpoint or the star map. Without a checkpoint any press leads to the star map.
+class deathSceneManager : public Component {
+public:
+    Ref<SceneObject> starmapButton;
+    Ref<SceneObject> checkpointButton;
+    // Shown instead of the buttons when there is nothing to choose.
+    Ref<SceneObject> continuePrompt;
+
+    void choseCheckpoint();
+    void choseStarmap();
+    void showMenu();
+    void checkForMenu(bool doReload);
+    void setButtonState(bool state);
+
+    static void describe(Type<deathSceneManager>& type);
+
+private:
+    void onStart() override;
+    void update() override;
+
+    Routine showMenuLater();
+    Routine reload();
+
+    std::string sceneToLoad;
+    bool showingMenu = false;
+    bool reloading = false;
+};

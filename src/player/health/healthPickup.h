@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game.h"
+
+// Heals the player who comes close, once.
+class healthPickup : public Component {
+public:
+    Template breakParticle;
+
+    static void describe(Type<healthPickup>& type);
+
+private:
+    void physicsUpdate() override;
+
+    bool pickedUp = false;
+    // Seconds since the last look for the player.
+    float counter = 0;
+};

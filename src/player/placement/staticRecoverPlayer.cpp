@@ -1,0 +1,3 @@
+#include "player/placement/staticRecoverPlayer.h"
+
+static const Registered<staticRecoverPlayer> registered;
