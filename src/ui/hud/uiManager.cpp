@@ -1,0 +1,183 @@
+#include "ui/hud/uiManager.h"
+
+#include "economy/currency/chunksSidebar.h"
+#include "economy/inventory/inventoryManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Graphic.h"
+#include "space/starmap/starmapCanvas.h"
+#include "space/starmap/starmapManager.h"
+#include "story/dialogue/npcDialogue.h"
+#include "ui/audio/sfxManager.h"
+#include "ui/input/mouseManager.h"
+#include "ui/pause/pauseManager.h"
+
+namespace {
+
+const Registered<uiManager> registered;
+
+// The health that fills the bar; bracelets take it beyond.
+constexpr float fullHealth = 10;
+constexpr float healthEasing = 2;
+
+constexpr int playerTab = 0;
+constexpr int messagesTab = 1;
+
+} // namespace
+
+void uiManager::describe(Type<uiManager>& type)
+{
+    type.field("healthBar", &uiManager::healthBar)
+        .field("player", &uiManager::player)
+        .field("inventory", &uiManager::inventory)
+        .field("inventorySound", &uiManager::inventorySound)
+        .field("bottomBar", &uiManager::bottomBar)
+        .field("bottomBarVehicle", &uiManager::bottomBarVehicle)
+        .state("curHealth", &uiManager::curHealth)
+        .state("usingInventory", &uiManager::usingInventory)
+        .message("updateHealth", &uiManager::updateHealth)
+        .message("turnOnInventory", &uiManager::turnOnInventory)
+        .message("turnOffInventory", &uiManager::turnOffInventory)
+        .message("checkInventoryState", &uiManager::checkInventoryState)
+        .message("setUICanvasState", &uiManager::setUICanvasState)
+        .message("setBottomBarState", &uiManager::setBottomBarState)
+        .message("setBottomBarVehicleState", &uiManager::setBottomBarVehicleState);
+}
+
+void uiManager::onEnable()
+{
+    setStatic();
+}
+
+void uiManager::onStart()
+{
+    if (healthBar)
+        origHealthColor = healthBar->color;
+    turnOffInventory(false);
+}
+
+// The inventory outlives the scene, and nobody else would close it.
+void uiManager::onDisable()
+{
+    if (usingInventory)
+        turnOffInventory(false);
+}
+
+void uiManager::update()
+{
+    easeHealthBar();
+    readInput();
+}
+
+void uiManager::updateHealth(float amount)
+{
+    curHealth = amount;
+    healthTime = 0;
+}
+
+void uiManager::easeHealthBar()
+{
+    healthTime += healthEasing * Time::realDelta();
+    if (!healthBar)
+        return;
+    SceneObject& bar = healthBar->object();
+    bar.setLocalScale(lerp(bar.localScale(), {std::max(curHealth, 0.f) / fullHealth, 1, 1}, healthTime));
+    healthBar->color = lerp(Color::white, origHealthColor, healthTime);
+}
+
+void uiManager::readInput()
+{
+    if (usingInventory && (Input::held("Cancel") || Input::held("UICancel")))
+        turnOffInventory(true);
+    if (Input::pressed("Inventory"))
+        checkInventoryState();
+    if (const auto tabs = inventoryManager::manager()) {
+        if (Input::released("TabLeft"))
+            tabs->tabbedLeft();
+        if (Input::released("TabRight"))
+            tabs->tabbedRight();
+    }
+}
+
+void uiManager::checkInventoryState()
+{
+    if (usingInventory)
+        turnOffInventory(true);
+    else if (!pauseManager::IsPaused())
+        turnOnInventory(Scenes::current() == "starmap" ? messagesTab : playerTab);
+}
+
+Ref<SceneObject> uiManager::inventoryScreen() const
+{
+    if (inventory)
+        return inventory;
+    const auto tabs = inventoryManager::manager();
+    return tabs ? &tabs->object() : nullptr;
+}
+
+void uiManager::turnOnInventory(int type)
+{
+    const Ref<SceneObject> screen = inventoryScreen();
+    if (!screen || (npcDialogue::dialogue && npcDialogue::dialogueActive))
+        return;
+
+    if (player)
+        player->broadcast("setPause", true);
+    screen->setActive(true);
+    if (const auto canvas = screen->getAbove<Canvas>())
+        canvas->setEnabled(true);
+    if (const auto starmap = starmapManager::manager())
+        starmap->setDashboardUIState(false);
+    if (const auto tabs = screen->get<inventoryManager>()) {
+        if (type == playerTab)
+            tabs->openPlayerTab();
+        else if (type == messagesTab)
+            tabs->openMessagesTab();
+    }
+    if (const auto sfx = sfxManager::sfx())
+        sfx->PlayOneShot(inventorySound);
+    if (mouseManager::manager())
+        mouseManager::setNeedsPointer(*this, true);
+    setUICanvasState(false);
+    usingInventory = true;
+}
+
+void uiManager::turnOffInventory(bool useSound)
+{
+    if (mouseManager::manager())
+        mouseManager::setNeedsPointer(*this, false);
+    if (const auto sfx = sfxManager::sfx(); sfx && useSound)
+        sfx->PlayOneShotName("uiSelect");
+    if (player)
+        player->broadcast("setPause", false);
+    if (const auto screen = inventoryScreen())
+        screen->setActive(false);
+    setUICanvasState(true);
+    if (starmapCanvas::canvas)
+        starmapCanvas::canvas->setCanvasState(true);
+    if (const auto starmap = starmapManager::manager())
+        starmap->setDashboardUIState(true);
+    if (chunksSidebar::bar)
+        chunksSidebar::bar->hideChunksBar();
+    usingInventory = false;
+}
+
+void uiManager::setUICanvasState(bool state)
+{
+    if (const auto canvas = get<Canvas>())
+        canvas->setEnabled(state);
+}
+
+void uiManager::setBottomBarState(bool state)
+{
+    Log::info("BOTTOM BAR SET TO STATE: {}", state ? "True" : "False");
+    if (bottomBar)
+        bottomBar->setActive(state);
+}
+
+void uiManager::setBottomBarVehicleState(bool state)
+{
+    if (bottomBarVehicle)
+        bottomBarVehicle->setActive(state);
+}
