@@ -7,7 +7,8 @@ static const Registered<ConsoleButtonIconManager> registered;
 
 void ConsoleButtonIconManager::ConsoleButtonIconData::describe(Type<ConsoleButtonIconData>& type)
 {
-    type.field("m_ButtonType", &ConsoleButtonIconData::m_ButtonType).field("m_Sprite", &ConsoleButtonIconData::m_Sprite);
+    type.field("m_ButtonType", &ConsoleButtonIconData::m_ButtonType)
+        .field("m_Sprite", &ConsoleButtonIconData::m_Sprite);
 }
 
 void ConsoleButtonIconManager::ConsoleTypeButtonDataSet::describe(Type<ConsoleTypeButtonDataSet>& type)

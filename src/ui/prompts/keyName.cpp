@@ -11,10 +11,19 @@ const Registered<keyName> registered;
 std::string keyFor(JoystickButton button)
 {
     using enum JoystickButton;
-    static const std::map<JoystickButton, std::string_view> actions{
-        {A, "Jump"},        {B, "Cancel"},          {X, "Action"},          {Y, "Inventory"},        {Start, "Pause"},
-        {LB, "TabLeft"},    {RB, "TabRight"},       {LT, "Target"},         {RT, "Shoot"},
-        {DpadUp, "DpadUp"}, {DpadDown, "DpadDown"}, {DpadLeft, "DpadLeft"}, {DpadRight, "DpadRight"}};
+    static const std::map<JoystickButton, std::string_view> actions{{A, "Jump"},
+                                                                    {B, "Cancel"},
+                                                                    {X, "Action"},
+                                                                    {Y, "Inventory"},
+                                                                    {Start, "Pause"},
+                                                                    {LB, "TabLeft"},
+                                                                    {RB, "TabRight"},
+                                                                    {LT, "Target"},
+                                                                    {RT, "Shoot"},
+                                                                    {DpadUp, "DpadUp"},
+                                                                    {DpadDown, "DpadDown"},
+                                                                    {DpadLeft, "DpadLeft"},
+                                                                    {DpadRight, "DpadRight"}};
     if (const auto action = actions.find(button); action != actions.end())
         return Input::bindingName(action->second, InputDevice::keyboard);
     if (button == LJ || (button >= LeftStickUp && button <= LeftStickRight))
