@@ -24,6 +24,17 @@ constexpr float healthEasing = 2;
 constexpr int playerTab = 0;
 constexpr int messagesTab = 1;
 
+bool isOnStarmap()
+{
+    return Scenes::current() == "starmap";
+}
+
+void showDashboard(bool shown)
+{
+    if (isOnStarmap() && starmapManager::manager())
+        starmapManager::manager()->setDashboardUIState(shown);
+}
+
 } // namespace
 
 void uiManager::describe(Type<uiManager>& type)
@@ -105,7 +116,7 @@ void uiManager::checkInventoryState()
     if (usingInventory)
         turnOffInventory(true);
     else if (!pauseManager::IsPaused())
-        turnOnInventory(Scenes::current() == "starmap" ? messagesTab : playerTab);
+        turnOnInventory(isOnStarmap() ? messagesTab : playerTab);
 }
 
 Ref<SceneObject> uiManager::inventoryScreen() const
@@ -127,8 +138,7 @@ void uiManager::turnOnInventory(int type)
     screen->setActive(true);
     if (const auto canvas = screen->getAbove<Canvas>())
         canvas->setEnabled(true);
-    if (const auto starmap = starmapManager::manager())
-        starmap->setDashboardUIState(false);
+    showDashboard(false);
     if (const auto tabs = screen->get<inventoryManager>()) {
         if (type == playerTab)
             tabs->openPlayerTab();
@@ -137,16 +147,14 @@ void uiManager::turnOnInventory(int type)
     }
     if (const auto sfx = sfxManager::sfx())
         sfx->PlayOneShot(inventorySound);
-    if (mouseManager::manager())
-        mouseManager::setNeedsPointer(*this, true);
+    mouseManager::setNeedsPointer(*this, true);
     setUICanvasState(false);
     usingInventory = true;
 }
 
 void uiManager::turnOffInventory(bool useSound)
 {
-    if (mouseManager::manager())
-        mouseManager::setNeedsPointer(*this, false);
+    mouseManager::setNeedsPointer(*this, false);
     if (const auto sfx = sfxManager::sfx(); sfx && useSound)
         sfx->PlayOneShotName("uiSelect");
     if (player)
@@ -156,8 +164,7 @@ void uiManager::turnOffInventory(bool useSound)
     setUICanvasState(true);
     if (starmapCanvas::canvas)
         starmapCanvas::canvas->setCanvasState(true);
-    if (const auto starmap = starmapManager::manager())
-        starmap->setDashboardUIState(true);
+    showDashboard(true);
     if (chunksSidebar::bar)
         chunksSidebar::bar->hideChunksBar();
     usingInventory = false;

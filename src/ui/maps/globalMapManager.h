@@ -2,8 +2,39 @@
 
 #include "game.h"
 
-// The full-screen map.
+// Switches between the minimap and the full-screen map, and zooms the latter. Play goes on beneath it.
 class globalMapManager : public Component {
 public:
     static inline bool isActive = false;
+
+    Ref<SceneObject> miniMapMask;
+    Ref<Camera> miniMapCamera;
+    Ref<Camera> globalMapCamera;
+    Ref<Image> reticule;
+    Ref<SceneObject> map;
+    Asset<AudioClip> openSound;
+    Asset<AudioClip> closeSound;
+    // Half the height of the view, in world units.
+    float minSize = 25;
+    float maxSize = 1025;
+    float zoom = 250;
+
+    // Refused in water, during dialogue, and over any other screen.
+    void enableGlobalMap(bool useSound);
+    void disableGlobalMap(bool useSound);
+    void zoomIn();
+    void zoomOut();
+
+    static void describe(Type<globalMapManager>& type);
+
+private:
+    void onStart() override { disableGlobalMap(false); }
+    void onDisable() override;
+    void update() override;
+
+    void readInput();
+    void show(bool open);
+    void zoomBy(float amount);
+    // Whether something keeps the map shut, or shuts it.
+    bool isBarred() const;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/widgets/Graphic.h"
+#include "game.h"
+
+// Shows a map: the picture that its overhead camera draws into a texture, if it does, and the markers over it.
+// Its widget stands for the camera's whole view.
+class mapView : public Image {
+public:
+    Ref<Camera> camera;
+    // A disc instead of the whole rectangle.
+    bool round = false;
+    float markerScale = 1;
+    // How far inside the edge a pinned marker waits.
+    Vec2 inset;
+
+    // Where a place in the world shows in that rectangle. None when it lies beyond the edge and is not pinned.
+    std::optional<Vec2> locate(Vec3 place, bool pinned, Rect rect) const;
+
+    void paint(Brush& brush, Rect rect, Color shown) const override;
+
+    static void describe(Type<mapView>& type);
+
+private:
+    void paintGround(Brush& brush, Rect rect, Color shown) const;
+};
