@@ -6,6 +6,10 @@
 // Something that the scanner can record.
 class scannableObject : public Component {
 public:
+    std::string species;
+    // The data type last drawn.
+    std::string type;
+
     void setupScanInfo(bool setRandomRare);
     void setScan(const catalogPage::scanInfo& record);
     const catalogPage::scanInfo& getScan() const;
@@ -13,4 +17,6 @@ public:
 
     std::string getScannableName();
     std::string getRandomType();
+    std::string generateName(int syllableLength) const;
+    static std::string checkBadBoyWords(std::string nme);
 };

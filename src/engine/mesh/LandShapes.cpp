@@ -79,6 +79,20 @@ Sketch shapes::island(const Part& part)
          .vault = -depth * 0.4f});
 }
 
+Sketch shapes::fence(const Part& part)
+{
+    const float offset = part.size("offset", 5);
+    const float height = part.size("height", 200);
+    Sketch fence = buildLand(part, LandPlan(part), {{{offset, -height}, {offset + 0.2f, height}}});
+    // What reaches nowhere near the top is the floor within.
+    std::erase_if(fence.faces, [&](const Face& face) {
+        return std::ranges::all_of(face.corners, [&](const Corner& c) { return c.position.y < height / 2; });
+    });
+    for (Face& face : fence.faces)
+        face.hidden = true;
+    return fence;
+}
+
 Sketch shapes::ground(const Part& part)
 {
     return buildLand(part, LandPlan(part), {});

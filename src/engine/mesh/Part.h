@@ -69,6 +69,7 @@ Sketch tube(const Part& part);
 Sketch torus(const Part& part);
 
 Sketch canyon(const Part& part);
+Sketch fence(const Part& part);
 Sketch cave(const Part& part);
 Sketch basin(const Part& part);
 Sketch island(const Part& part);

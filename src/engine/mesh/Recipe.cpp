@@ -60,6 +60,7 @@ const std::vector<Shape>& allShapes()
         {"basin", basin, cliffs + " steps ledge rim depth"},
         {"island", island, cliffs + " shore"},
         {"ground", ground, land},
+        {"fence", fence, cliffs + " offset"},
         {"room", room, interior + " doors without"},
         {"corridor", corridor, interior + " size"},
         {"ramp", ramp},

@@ -1,0 +1,68 @@
+#include "planet/climate/conditionManager.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
+#include "foundation/saves/saveManager.h"
+#include "planet/climate/atmosphereManager.h"
+#include "player/health/playerHealth.h"
+#include "story/dialogue/npcDialogue.h"
+
+namespace {
+
+const Registered<conditionManager> registered;
+
+// Seconds.
+constexpr float hitInterval = 1.1f;
+constexpr float warningTime = 10;
+
+struct Band {
+    float from;
+    float below;
+    std::string_view resistanceKey;
+};
+
+constexpr Band harmfulBands[] = {{-400, -250, "extremeColdResistance"},
+                                 {-250, -100, "coldResistance"},
+                                 {400, 1000, "heatResistance"},
+                                 {1000, 1600, "extremeHeatResistance"}};
+
+bool isHarmful(float temperature)
+{
+    return std::ranges::any_of(harmfulBands, [&](const Band& band) {
+        return band.from <= temperature && temperature < band.below && saveManager::GetInt(band.resistanceKey) == 0;
+    });
+}
+
+} // namespace
+
+void conditionManager::describe(Type<conditionManager>& type)
+{
+    type.field("avatar", &conditionManager::avatar)
+        .field("npcName", &conditionManager::npcName)
+        .field("dialogue", &conditionManager::dialogue)
+        .field("dialogueSound", &conditionManager::dialogueSound)
+        .state("badConditions", &conditionManager::badConditions);
+}
+
+void conditionManager::onEnable()
+{
+    health = get<playerHealth>();
+    conditionCounter = hitInterval;
+    shownMessage = false;
+    const bool sheltered = Scenes::current() == "training" || Scenes::current() == "genStation";
+    badConditions = !sheltered && isHarmful(atmosphereManager::planetTemperature);
+}
+
+void conditionManager::update()
+{
+    if (playerHealth::invincible || !badConditions)
+        return;
+    conditionCounter += Time::delta();
+    if (conditionCounter < hitInterval)
+        return;
+    if (!std::exchange(shownMessage, true) && npcDialogue::dialogue)
+        npcDialogue::dialogue->showDialogue(avatar, npcName, dialogue, warningTime, dialogueSound);
+    conditionCounter = 0;
+    if (health)
+        health->gotHit(1);
+}

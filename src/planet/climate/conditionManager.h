@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game.h"
+
+class playerHealth;
+
+// Hurts the player on a planet that is too hot or too cold for the suit. It decides when it is enabled.
+class conditionManager : public Component {
+public:
+    Asset<Texture> avatar;
+    std::string npcName = "meow.2";
+    std::string dialogue = "Conditions are too harsh! Leave this planet immediately!";
+    Asset<AudioClip> dialogueSound;
+
+    static void describe(Type<conditionManager>& type);
+
+private:
+    void onEnable() override;
+    void update() override;
+
+    Ref<playerHealth> health;
+    bool badConditions = false;
+    bool shownMessage = false;
+    float conditionCounter = 0;
+};

@@ -1,0 +1,53 @@
+#include "planet/terrain/terrainMorpher.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "planet/climate/atmosphereManager.h"
+
+static const Registered<terrainMorpher, rocksManager, simplePlantManager> registered;
+
+void terrainMorpher::describe(Type<terrainMorpher>& type)
+{
+    type.field("m_Meshes", &terrainMorpher::m_Meshes).message("SetMorph", &terrainMorpher::SetMorph);
+}
+
+void terrainMorpher::onCreate()
+{
+    const int count = countOf(m_Meshes);
+    for (int i = 0; i < count; ++i)
+        if (!m_Meshes[i])
+            return Log::info("MeshMorpher mesh  {} has not been setup correctly", i);
+    if (count < 2)
+        return Log::info("The mesh morpher needs at least 2 source meshes");
+
+    get<MeshRenderer>()->setMesh(m_Meshes[0]);
+    for (int i = 1; i < count; ++i)
+        if (m_Meshes[i]->vertices.size() != m_Meshes[0]->vertices.size())
+            return Log::info("Mesh {} doesn't have the same number of vertices as the first mesh", i);
+    SetMorph(atmosphereManager::surfaceIntensity * (count - 1));
+}
+
+void terrainMorpher::SetMorph(float t)
+{
+    const int source = clampInt(truncateToInt(t), 0, countOf(m_Meshes) - 2);
+    SetComplexMorph(source, source + 1, clamp01(t - source));
+}
+
+void terrainMorpher::SetComplexMorph(int srcIndex, int dstIndex, float t)
+{
+    const auto& from = m_Meshes.at(srcIndex)->vertices;
+    const auto& to = m_Meshes.at(dstIndex)->vertices;
+    Mesh& mesh = get<MeshRenderer>()->editMesh();
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        mesh.vertices[i].position = lerp(from.at(i).position, to.at(i).position, t);
+    mesh.changed();
+}
+
+void rocksManager::describe(Type<rocksManager>& type)
+{
+    type.field("rockPieces", &rocksManager::rockPieces);
+}
+
+void simplePlantManager::describe(Type<simplePlantManager>& type)
+{
+    type.field("plantPieces", &simplePlantManager::plantPieces);
+}
