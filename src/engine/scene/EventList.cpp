@@ -111,6 +111,9 @@ void Codec<EventList>::read(EventList& list, const Node& node, Reader& reader)
             continue;
         }
         call.allowKeys({"to", "call", "with"});
+        // Or for no receiver.
+        if (call.has("to") && !call["to"])
+            continue;
         SceneObject& target = reader.object(call.require("to"));
         const Argument argument = readArgument(parameterOf(target, call), call, reader);
         list.calls.push_back({target, call["call"].text(), argument});
