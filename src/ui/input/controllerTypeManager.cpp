@@ -24,6 +24,11 @@ void controllerTypeManager::update()
     if (checkCounter <= pollInterval)
         return;
     checkCounter = 0;
+    poll();
+}
+
+void controllerTypeManager::poll()
+{
     if (Application::device() == Application::Device::phone)
         checkPhoneStatus();
     else

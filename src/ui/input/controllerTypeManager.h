@@ -23,9 +23,11 @@ public:
     static void checkPhoneStatus();
 
 private:
-    void onStart() override { updateFlags(); }
+    // At once, so that the first screen already suits the device.
+    void onEnable() override { poll(); }
     void update() override;
 
+    static void poll();
     static void updateFlags();
 
     static inline controllerTypes activeType = controllerTypes::screen;

@@ -54,6 +54,7 @@ void optionsManager::describe(Type<optionsManager>& type)
         .state("curOption", &optionsManager::curOption)
         .message("turnOnOptions", &optionsManager::turnOnOptions)
         .message("turnOffOptions", &optionsManager::turnOffOptions)
+        .message("getUpdatedSettings", &optionsManager::getUpdatedSettings)
         .message("selectPage", &optionsManager::selectPage)
         .message("doUnlockCheat", &optionsManager::doUnlockCheat);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
-#include "ui/input/mouseManager.h"
+#include "ui/panels/uiManagement.h"
 
 static const Registered<quitButton> registered;
 
@@ -19,7 +19,7 @@ void quitButton::quit()
 
 void quitButton::update()
 {
-    if (Input::pressed(Key::escape) && !mouseManager::isScreenOpen())
+    if (Input::pressed(Key::escape) && uiManagement::hasInput(object()))
         quitting = true;
     if (quitting)
         Application::quit();

@@ -2,7 +2,7 @@
 
 #include "game.h"
 
-// Quits the game from the title screen, by its button or by an Escape that no open screen is waiting for.
+// Quits the game from the title screen, by its button or by an Escape that is not meant for a panel over it.
 class quitButton : public Component {
 public:
     void quit();

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Text.h"
 #include "ui/hud/uiManager.h"
+#include "ui/maps/mapManager.h"
 #include "ui/pause/pauseManager.h"
 
 namespace {
@@ -24,6 +25,7 @@ std::string shareScreen()
 void screenshotManager::describe(Type<screenshotManager>& type)
 {
     type.field("pictureButton", &screenshotManager::pictureButton)
+        .field("map", &screenshotManager::map)
         .field("overlay", &screenshotManager::overlay)
         .field("result", &screenshotManager::result)
         .state("inMode", &screenshotManager::inMode)
@@ -58,6 +60,8 @@ void screenshotManager::setScreenshotState(bool state)
     inMode = state;
     lastChange = Time::frame();
     showControls(state);
+    if (map)
+        map->setCameraState(!state);
     if (!state && uiManager::manager)
         uiManager::manager->setUICanvasState(true);
     if (state)

@@ -2,6 +2,8 @@
 
 #include "game.h"
 
+class mapManager;
+
 // Screenshot mode: play goes on without the HUD until one picture is taken, by its button or Action, or the player
 // cancels.
 class screenshotManager : public Component {
@@ -9,6 +11,8 @@ public:
     static inline Ref<screenshotManager> manager;
 
     Ref<Image> pictureButton;
+    // The minimap, which rests meanwhile; may be none.
+    Ref<mapManager> map;
     // Everything that the mode shows, the button included.
     Ref<SceneObject> overlay;
     // Says for a moment where the picture went.

@@ -1,0 +1,172 @@
+#include "engine/host/Screen.h"
+#include "engine/input/DeviceEvents.h"
+#include "engine/scene/Callbacks.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "support/SignedInTest.h"
+#include "ui/input/mouseManager.h"
+#include "ui/options/optionsManager.h"
+#include "ui/options/sliderManager.h"
+#include "ui/panels/uiManagement.h"
+#include "ui/panels/uiPanel.h"
+#include "ui/pause/pauseManager.h"
+
+namespace {
+
+class Menus : public SignedInTest {
+protected:
+    Menus()
+    {
+        load(R"(
+            objects:
+              - use: menus/inputManagers
+              - use: menus/pauseScreen
+              - use: menus/optionsScreen
+              - {name: pausing, active: false, components: {uiPanelActivator: , uiPanel: }}
+              - {name: running, active: false, components: {uiPanelActivator: , uiPanel: {pauseWhenActive: false}}}
+              - name: shop
+                use: kit/canvas
+                active: false
+                components: {needsPointer: }
+                children:
+                  - {name: buy, use: kit/button, components: {ButtonManager: {selectOnEnable: true}, selectOnDisable: {selectButton: ../gone, fallbackButton: ../leave}}}
+                  - {name: gone, use: kit/button, active: false}
+                  - name: leave
+                    use: kit/button
+                    with: {onClick: [{to: /shop, call: setActive, with: false}]}
+                    rect: {at: [0, -100]}
+                    components: {clickOnCancel: })");
+        step();
+    }
+
+    void press(Key key)
+    {
+        DeviceEvents::key(key, true);
+        DeviceEvents::key(key, false);
+        step(4);
+    }
+
+    static bool isDrawn(std::string_view panel) { return at(panel).get<Canvas>()->isEnabled(); }
+};
+
+TEST_F(Menus, TimeStopsUnderAnyPausingPanelAndOnlyTheTopIsDrawn)
+{
+    at("pausing").setActive(true);
+    EXPECT_TRUE(pauseManager::IsPaused());
+    at("running").setActive(true);
+    EXPECT_FALSE(isDrawn("running"));
+    step();
+    EXPECT_TRUE(pauseManager::IsPaused());
+    EXPECT_TRUE(isDrawn("running"));
+    EXPECT_FALSE(isDrawn("pausing"));
+
+    at("pausing").setActive(false);
+    step();
+    EXPECT_FALSE(pauseManager::IsPaused());
+    EXPECT_TRUE(isDrawn("running"));
+}
+
+TEST_F(Menus, EachOpeningNeedsItsCloseButAnUnloadedPanelLetsTimeGo)
+{
+    const Ref<uiPanel> panel = at("running").get<uiPanel>();
+    Time::setScale(2);
+    panel->Close();
+    EXPECT_EQ(Time::scale(), 2);
+
+    panel->pauseWhenActive = true;
+    at("running").setActive(true);
+    panel->Open();
+    panel->Open();
+    panel->Close();
+    EXPECT_TRUE(pauseManager::IsPaused());
+
+    load("objects: []");
+    EXPECT_TRUE(uiManagement::uiList.empty());
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(Menus, TheMouseIsCapturedOnlyWhileSomethingAimsAndNothingIsOpen)
+{
+    const auto capturedNextFrame = [this] {
+        step();
+        return Screen::isMouseCaptured();
+    };
+    EXPECT_FALSE(capturedNextFrame());
+    Component& aimer = make<uiPanel>("turret");
+    mouseManager::setAiming(aimer, true);
+    mouseManager::setAiming(aimer, true);
+    EXPECT_TRUE(capturedNextFrame());
+    for (const char* screen : {"shop", "pausing"}) {
+        at(screen).setActive(true);
+        EXPECT_FALSE(capturedNextFrame()) << screen;
+        at(screen).setActive(false);
+        EXPECT_TRUE(capturedNextFrame()) << screen;
+    }
+    aimer.object().destroy();
+    step();
+    EXPECT_FALSE(capturedNextFrame());
+}
+
+TEST_F(Menus, EscapeClosesAnOpenScreenWithoutPausingWhicheverRunsFirst)
+{
+    for (const bool pauseMenuRunsLast : {false, true}) {
+        at("shop").setActive(true);
+        step(2);
+        if (pauseMenuRunsLast) {
+            at("pauseScreen").setActive(false);
+            step();
+            at("pauseScreen").setActive(true);
+        }
+        press(Key::escape);
+        EXPECT_FALSE(at("shop").isActive());
+        EXPECT_FALSE(pauseManager::IsPaused());
+    }
+}
+
+TEST_F(Menus, AScreenUnderThePauseMenuIsLockedAndThenGetsItsFocusBack)
+{
+    at("shop").setActive(true);
+    step(2);
+    EXPECT_EQ(Focus::selected(), at("shop/buy"));
+
+    Callbacks::toEnabled(at("pauseScreen"), Callbacks::applicationFocus, false);
+    step(3);
+    EXPECT_TRUE(pauseManager::IsPaused());
+    EXPECT_FALSE(at("shop/buy").get<Button>()->interactable);
+
+    press(Key::escape);
+    EXPECT_FALSE(pauseManager::IsPaused());
+    ASSERT_TRUE(at("shop").isActive());
+    EXPECT_EQ(Focus::selected(), at("shop/buy"));
+
+    at("shop/buy").setActive(false);
+    EXPECT_EQ(Focus::selected(), at("shop/leave"));
+}
+
+TEST_F(Menus, LosingFocusDoesNotBringThePauseMenuOverTheOptions)
+{
+    press(Key::escape);
+    pauseManager::manager()->doOptions();
+    Callbacks::toEnabled(at("pauseScreen"), Callbacks::applicationFocus, false);
+    step();
+    EXPECT_TRUE(isDrawn("optionsScreen/menu"));
+    EXPECT_FALSE(at("pauseScreen/menu").isActive());
+}
+
+TEST_F(Menus, AControllerTriplesTheAimButNotWhatIsSaved)
+{
+    DeviceEvents::controllerAdded(1, "pad");
+    DeviceEvents::padButton(1, PadButton::x, true);
+    run(0.2);
+    EXPECT_FLOAT_EQ(optionsManager::aimXValue, 1.5f);
+    optionsManager::options()->saveValues();
+    DeviceEvents::key(Key::w, true);
+    run(0.2);
+    EXPECT_FLOAT_EQ(optionsManager::aimXValue, 0.5f);
+
+    optionsManager::options()->aimSlider->setSliderValue(-0.2f);
+    optionsManager::options()->updatingValues();
+    EXPECT_FLOAT_EQ(optionsManager::aimXValue, 0.1f);
+}
+
+} // namespace
