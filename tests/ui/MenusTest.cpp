@@ -127,7 +127,7 @@ TEST_F(Menus, AScreenUnderThePauseMenuIsLockedAndThenGetsItsFocusBack)
 {
     at("shop").setActive(true);
     step(2);
-    EXPECT_EQ(Focus::selected(), at("shop/buy"));
+    EXPECT_EQ(Focus::selected().get(), &at("shop/buy"));
 
     Callbacks::toEnabled(at("pauseScreen"), Callbacks::applicationFocus, false);
     step(3);
@@ -137,10 +137,10 @@ TEST_F(Menus, AScreenUnderThePauseMenuIsLockedAndThenGetsItsFocusBack)
     press(Key::escape);
     EXPECT_FALSE(pauseManager::IsPaused());
     ASSERT_TRUE(at("shop").isActive());
-    EXPECT_EQ(Focus::selected(), at("shop/buy"));
+    EXPECT_EQ(Focus::selected().get(), &at("shop/buy"));
 
     at("shop/buy").setActive(false);
-    EXPECT_EQ(Focus::selected(), at("shop/leave"));
+    EXPECT_EQ(Focus::selected().get(), &at("shop/leave"));
 }
 
 TEST_F(Menus, LosingFocusDoesNotBringThePauseMenuOverTheOptions)

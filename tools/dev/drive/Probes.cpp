@@ -61,6 +61,11 @@ const Register<Probe> probes{
     {"saved", [](Journey&, Words& words) { return printValue(Preferences::has(words.take())); }},
     {"log", logCount},
     {"field", [](Journey&, Words& words) { return Field::take(words).print(); }},
+    {"enabled",
+     [](Journey&, Words& words) {
+         const std::string object = words.take();
+         return printValue(componentNamed(object, words.take()).isEnabled());
+     }},
     {"exists", [](Journey&, Words& words) { return printValue(!objectsNamed(words.take(), Search::all).empty()); }},
     {"active", [](Journey&, Words& words) { return printValue(!objectsNamed(words.take()).empty()); }},
     {"count", [](Journey&, Words& words) { return printValue(countOf(objectsNamed(words.take()))); }},

@@ -148,6 +148,16 @@ Vec2 screenPoint(const std::string& word)
     return seen.xy();
 }
 
+const Component& componentNamed(const std::string& objectName, const std::string& className)
+{
+    const TypeInfo& type = componentClass(className);
+    const SceneObject& object = objectNamed(objectName);
+    const Component* component = componentOf(object, type);
+    if (!component)
+        throw Missing(fmt::format("{} has no {}", object.path(), type.name));
+    return *component;
+}
+
 Field Field::take(Words& words)
 {
     const std::string first = words.take();
@@ -165,11 +175,7 @@ Field Field::take(Words& words)
             known.push_back(field.name);
         throw std::runtime_error(unknownName("field", names[1], known));
     }
-    const SceneObject& object = objectNamed(namesObject ? first : "with:" + type.name);
-    const Component* component = componentOf(object, type);
-    if (!component)
-        throw Missing(fmt::format("{} has no {}", object.path(), type.name));
-    return {*info, info->in(component)};
+    return {*info, info->in(&componentNamed(namesObject ? first : "with:" + type.name, type.name))};
 }
 
 } // namespace dev

@@ -39,6 +39,9 @@ private:
 // In pixels, from `x,y` as fractions of the screen, a widget, or a target as the main camera sees it. Throws Missing.
 Vec2 screenPoint(const std::string& word);
 
+// Throws Missing.
+const Component& componentNamed(const std::string& objectName, const std::string& className);
+
 // A field in a component's table, from `[OBJECT] componentClass.field`. Throws Missing.
 struct Field {
     const FieldInfo& info;
