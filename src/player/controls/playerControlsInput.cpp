@@ -10,6 +10,7 @@
 #include "player/weapons/playerWeapons.h"
 #include "player/weapons/weaponsPopup.h"
 #include "ui/options/optionsManager.h"
+#include "ui/pause/screenshotManager.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void playerControls::readButtons()
         doJump();
     if (Input::pressed("TabRight") || (Input::pressed("Target") && !Pointer::isOnWidget()))
         object().broadcast("fingerRaycast", Screen::center());
-    if (Input::pressed("Action"))
+    if (Input::pressed("Action") && !screenshotManager::isInUse())
         checkForAction();
     if (pWeapons)
         readWeaponButtons();
