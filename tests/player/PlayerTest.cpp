@@ -1,0 +1,166 @@
+#include "engine/input/DeviceEvents.h"
+#include "engine/physics/CharacterController.h"
+#include "foundation/saves/saveManager.h"
+#include "player/camera/cameraManager.h"
+#include "player/controls/playerControls.h"
+#include "player/feedback/playerAlertTrigger.h"
+#include "player/health/playerHealth.h"
+#include "support/SignedInTest.h"
+#include "ui/options/optionsManager.h"
+
+namespace {
+
+// Stands in for a creature.
+class listener : public Component {
+public:
+    int alerts = 0;
+
+    static void describe(Type<listener>& type) { type.message("alerted", &listener::alerted); }
+
+private:
+    void alerted() { ++alerts; }
+};
+
+const Registered<listener> registered;
+
+// The shipped player, free to move on a floor that ends at z = 20.
+class PlayerTest : public SignedInTest {
+protected:
+    PlayerTest()
+    {
+        instantiate(*Template::named("player/Player")).keepAcrossLoads();
+        enter();
+    }
+
+    void enter(const std::string& objects = "")
+    {
+        load("objects:\n"
+             "  - {use: player/start}\n"
+             "  - {name: floor, at: [0, -0.5, 0], components: {BoxCollider: {size: [40, 1, 40]}}}\n" +
+             objects);
+        run(1.2);
+    }
+
+    static SceneObject& player() { return *playerControls::player; }
+    static playerControls& controls() { return playerControls::ofPlayer(); }
+};
+
+TEST_F(PlayerTest, ALoadFreesThePlayerOfWhateverHadHoldOfHer)
+{
+    enter("  - {name: cart, turn: [20, 0, 30], scale: 2}\n");
+    player().setParentKeepingLocalPose(at("cart"));
+    controls().enteredVehicle(nullptr);
+    controls().setGravityState(false);
+    controls().enteredWater();
+    controls().enteredVelocityTrigger({9, 0, 0});
+    controls().addSwingVelocity(Vec3::forward);
+    playerControls::inTunnel = true;
+    run(0.5);
+
+    enter();
+    ASSERT_TRUE(playerControls::player);
+    EXPECT_FALSE(playerControls::inTunnel || playerControls::inWater || controls().inVehicle);
+    EXPECT_TRUE(playerControls::controller->isGrounded());
+    EXPECT_LT(player().position().flat().length(), 0.01f);
+    EXPECT_EQ(player().localScale(), Vec3::one);
+}
+
+TEST_F(PlayerTest, ATurnedPlatformDoesNotSpinThePlayer)
+{
+    enter("  - {name: platform, turn: 40}\n");
+    player().setParent(at("platform"));
+    run(0.5);
+    EXPECT_NEAR(deltaAngle(0, player().eulerAngles().y), 0, 0.01f);
+}
+
+TEST_F(PlayerTest, AJumpStillWorksJustAfterALedge)
+{
+    for (const double frame : {1.0 / 30, 1.0 / 144}) {
+        for (const auto& [late, jumps] : {std::pair{0.07, true}, {0.2, false}}) {
+            enter();
+            DeviceEvents::key(Key::w, true);
+            while (player().position().z < 20 || playerControls::controller->isGrounded())
+                step(1, frame);
+            run(late, frame);
+            DeviceEvents::key(Key::w, false);
+            controls().doJump();
+            step(1, frame);
+            EXPECT_EQ(controls().gravity > 0, jumps) << late << " s late, in frames of " << frame;
+        }
+    }
+}
+
+TEST_F(PlayerTest, TheTouchStickHasADeadZoneAndAFullTilt)
+{
+    optionsManager::moveValue = 0.5f;
+    DeviceEvents::touchBegan(0, {200, 200});
+    step();
+    // Pixels, and the speed that is left once gravity has had its share.
+    for (const auto& [reach, speed] : {std::pair{29.f, 0.f}, {31.f, 1.09f}, {80.f, 7.78f}, {300.f, 9.84f}}) {
+        DeviceEvents::touchMoved(0, {200, 200 + reach});
+        step(2);
+        EXPECT_NEAR(playerControls::controller->velocity().z, speed, 0.02f) << reach;
+        EXPECT_FALSE(controls().usingController);
+    }
+}
+
+TEST_F(PlayerTest, NoiseReachesCreaturesByPaceAndByShots)
+{
+    enter("  - {name: beast, tag: Creature, at: [16, 1, 4], components: {CharacterController: , listener: }}\n");
+    int& alerts = at("beast").get<listener>()->alerts;
+    const auto hearsWalking = [&](Key key) {
+        alerts = 0;
+        DeviceEvents::key(key, true);
+        run(0.7);
+        DeviceEvents::key(key, false);
+        run(0.7);
+        return alerts > 0;
+    };
+    EXPECT_EQ(alerts, 0);
+    EXPECT_TRUE(hearsWalking(Key::w));
+    saveManager::SetInt("playerStealth", 1);
+    player().broadcast("updateUpgrade");
+    EXPECT_FALSE(hearsWalking(Key::s));
+
+    playerAlertTrigger::trigger->updateAlertTrigger(20);
+    run(0.2);
+    EXPECT_GT(alerts, 0);
+}
+
+TEST_F(PlayerTest, TheFirstShakeToEndPutsTheCameraBack)
+{
+    cameraManager& camera = *cameraManager::Instance();
+    camera.doCameraShake(1);
+    camera.doLowCameraShake(0.25f);
+    run(0.2);
+    EXPECT_NE(camera.object().localPosition(), Vec3::zero);
+    run(0.1);
+    EXPECT_EQ(camera.object().localPosition(), Vec3::zero);
+}
+
+TEST_F(PlayerTest, AStopVolumeHoldsThePlayerOnce)
+{
+    enter("  - {at: [9, 1, 0], components: {BoxCollider: {trigger: true}, stopPlayerMove: }}\n");
+    for (const bool first : {true, false}) {
+        player().setPosition({9, 1.04f, 0});
+        step(2);
+        EXPECT_EQ(playerControls::canMove, !first);
+        run(1.1);
+        EXPECT_TRUE(playerControls::canMove);
+        player().setPosition({0, 1.04f, 0});
+        step(2);
+    }
+}
+
+TEST_F(PlayerTest, AHealthPickupHealsOnceUpToTheMaximum)
+{
+    enter("  - {name: kit, at: [9, 1, 0], components: {healthPickup: }}\n");
+    playerHealth& health = *player().get<playerHealth>();
+    health.gotHit(4);
+    player().setPosition({7.5f, 1.04f, 0});
+    run(0.2);
+    EXPECT_EQ(health.health, 10);
+    EXPECT_FALSE(at("kit").isActive());
+}
+
+} // namespace
