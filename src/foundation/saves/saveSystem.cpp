@@ -15,6 +15,7 @@ constexpr float autoSaveTime = 5;
 void saveSystem::onEnable()
 {
     saveSys = this;
+    LoadScans();
     if (!starmapManager::oldPath.empty())
         LoadOldWaypoints();
     LocalPlayerPrefs::EnableAutoSave();

@@ -16,6 +16,13 @@ public:
     // May be none.
     static Ref<sfxManager> sfx() { return Instance(); }
 
+    // A one-shot, if there is a sound player at all.
+    static void playNamed(const std::string& name)
+    {
+        if (const Ref<sfxManager> player = sfx())
+            player->PlayOneShotName(name);
+    }
+
     // Of two entries with one name, the later counts.
     std::vector<soundEffect> sounds;
 
