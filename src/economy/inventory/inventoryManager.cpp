@@ -134,7 +134,9 @@ void inventoryManager::close()
 
 void inventoryTab::describe(Type<inventoryTab>& type)
 {
-    type.field("tabNum", &inventoryTab::tabNum).field("inv", &inventoryTab::inv).message("tabPressed", &inventoryTab::tabPressed);
+    type.field("tabNum", &inventoryTab::tabNum)
+        .field("inv", &inventoryTab::inv)
+        .message("tabPressed", &inventoryTab::tabPressed);
 }
 
 void inventoryTab::tabPressed()

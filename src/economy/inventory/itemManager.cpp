@@ -27,12 +27,17 @@ void itemManager::item::describe(Type<item>& type)
 
 void itemManager::category::describe(Type<category>& type)
 {
-    type.field("name", &category::name).field("categoryId", &category::categoryId).field("boxLimit", &category::boxLimit);
+    type.field("name", &category::name)
+        .field("categoryId", &category::categoryId)
+        .field("boxLimit", &category::boxLimit);
 }
 
 void itemManager::box::describe(Type<box>& type)
 {
-    type.field("title", &box::title).field("lines", &box::lines).field("button", &box::button).field("modelPos", &box::modelPos);
+    type.field("title", &box::title)
+        .field("lines", &box::lines)
+        .field("button", &box::button)
+        .field("modelPos", &box::modelPos);
 }
 
 void itemManager::describe(Type<itemManager>& type)
@@ -88,7 +93,7 @@ void itemManager::clearSelection()
 void itemManager::refreshBoxes()
 {
     const int limit = std::min(shownCategory().boxLimit, countOf(boxes));
-    for (int i = 0; box& each : boxes) {
+    for (int i = 0; box & each : boxes) {
         each.title->text.clear();
         each.currentItem.reset();
         each.button->object().setActive(i++ < limit);

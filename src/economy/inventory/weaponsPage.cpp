@@ -68,7 +68,8 @@ std::string weaponsPage::weapon::ammunition() const
         return "Infinite";
     // Until the player has first stood on a planet, nobody knows the upgraded capacities.
     const Ref<playerWeapons> carried = playerWeapons::manager();
-    return fmt::format("Ammo: {}/{}", saveManager::GetInt(quantityPref), carried ? carried->getCapacity(weaponId) : quantityLimit);
+    return fmt::format("Ammo: {}/{}", saveManager::GetInt(quantityPref),
+                       carried ? carried->getCapacity(weaponId) : quantityLimit);
 }
 
 void weaponsPage::onEnable()
@@ -133,5 +134,7 @@ void weaponsPage::clickedEquip()
 
 void weaponButton::describe(Type<weaponButton>& type)
 {
-    type.field("buttonNum", &weaponButton::buttonNum).field("weapP", &weaponButton::weapP).message("pressedButton", &weaponButton::pressedButton);
+    type.field("buttonNum", &weaponButton::buttonNum)
+        .field("weapP", &weaponButton::weapP)
+        .message("pressedButton", &weaponButton::pressedButton);
 }

@@ -7,7 +7,6 @@
 #include "engine/widgets/Text.h"
 #include "foundation/saves/saveManager.h"
 #include "player/controls/playerControls.h"
-#include "player/targeting/autoTargeting.h"
 
 namespace {
 
@@ -169,8 +168,6 @@ void playerScanner::advanceProgress()
 
 void playerScanner::completedScan()
 {
-    if (const Ref<autoTargeting> targeting = get<autoTargeting>())
-        targeting->setTarget(nullptr);
     scannableObject& scanned = *scanTarget->get<scannableObject>();
     std::string result = scanned.finishScan();
     const std::string name = toUpper(scanned.getScanName());

@@ -45,7 +45,8 @@ void scanChecker::onStart()
 
 void scanChecker::updateUpgrades()
 {
-    currentScanDist = baseScanDist + scanCapsuleRadius + distPerLevel * static_cast<float>(saveManager::GetInt("scannerRange"));
+    currentScanDist =
+        baseScanDist + scanCapsuleRadius + distPerLevel * static_cast<float>(saveManager::GetInt("scannerRange"));
 }
 
 void scanChecker::update()

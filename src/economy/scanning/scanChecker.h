@@ -4,7 +4,8 @@
 
 class playerScanner;
 
-// Ten times a second, picks the nearest scannable object in view and hands it to the scanner, whether that is on or not.
+// Ten times a second, picks the nearest scannable object in view and hands it to the scanner, whether that is on or
+// not.
 class scanChecker : public Component {
 public:
     static inline float currentScanDist = 0;
@@ -35,4 +36,3 @@ private:
     // The target has been told to start its scan.
     bool bIsCurrentlyScanning = false;
 };
-

@@ -161,7 +161,9 @@ void scannableObject::deserializeVisualState(const std::optional<Bytes>& bytes)
         return;
     RecordSerializer stream(*bytes);
     if (const int version = stream.DeserializeByte(); version != SAVE_VERSION) {
-        Log::error("scannableObject:deserializeVisualState - Can't deserialize data. Invalid save version [ {} ] detected!", version);
+        Log::error(
+            "scannableObject:deserializeVisualState - Can't deserialize data. Invalid save version [ {} ] detected!",
+            version);
         return;
     }
     const std::size_t count = stream.DeserializeByte();

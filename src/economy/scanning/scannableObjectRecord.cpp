@@ -23,7 +23,8 @@ int drawValue(bool rare)
 std::string drawAttribute(int first, int last)
 {
     const std::array attributes{"Survival Instinct", "Enhanced Retina", "Tempered Nanocells",
-                                atmosphereManager::planetTemperature > hotPlanetAbove ? "Heat Resistance" : "Cold Resistance"};
+                                atmosphereManager::planetTemperature > hotPlanetAbove ? "Heat Resistance"
+                                                                                      : "Cold Resistance"};
     return attributes.at(static_cast<std::size_t>(Random::range(first, last + 1)));
 }
 
@@ -124,9 +125,10 @@ std::string scannableObject::rareAttribute() const
 
 bool scannableObject::checkForHover()
 {
-    constexpr std::array otherUpgrades{"longDistanceTargeting", "lifeformDetection", "augmentedClarity", "coldResistance",
-        "extremeColdResistance", "heatResistance", "extremeHeatResistance", "toxinResistance", "damageReduction",
-        "runSpeed", "playerStealth"};
+    constexpr std::array otherUpgrades{
+        "longDistanceTargeting", "lifeformDetection", "augmentedClarity",      "coldResistance",
+        "extremeColdResistance", "heatResistance",    "extremeHeatResistance", "toxinResistance",
+        "damageReduction",       "runSpeed",          "playerStealth"};
     return std::ranges::all_of(otherUpgrades, [](const char* key) { return saveManager::GetInt(key) != 0; }) &&
            saveManager::GetInt("playerHover") < 1;
 }
