@@ -3,13 +3,16 @@
 #include "engine/scene/Callbacks.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Graphic.h"
 #include "support/SignedInTest.h"
+#include "ui/buttons/uiSelectAnimation.h"
 #include "ui/input/mouseManager.h"
 #include "ui/options/optionsManager.h"
 #include "ui/options/sliderManager.h"
 #include "ui/panels/uiManagement.h"
 #include "ui/panels/uiPanel.h"
 #include "ui/pause/pauseManager.h"
+#include "ui/prompts/buttonHints.h"
 
 namespace {
 
@@ -167,6 +170,40 @@ TEST_F(Menus, AControllerTriplesTheAimButNotWhatIsSaved)
     optionsManager::options()->aimSlider->setSliderValue(-0.2f);
     optionsManager::options()->updatingValues();
     EXPECT_FLOAT_EQ(optionsManager::aimXValue, 0.1f);
+}
+
+TEST_F(Menus, ADelayedFocusWaitsForGameTimeAndThenRunsTheIconThereAndBack)
+{
+    load(R"(
+        objects:
+          - name: button
+            components:
+              Image:
+              Button:
+              buttonSelect: {selectDelay: 0.5}
+              uiSelectAnimation: {image: ., sprites: [icons/up, icons/right, icons/down], framesPerSecond: 5})");
+    const auto frames = at("button").get<uiSelectAnimation>()->sprites;
+    Time::setScale(0);
+    run(1);
+    EXPECT_FALSE(Focus::selected());
+
+    Time::setScale(1);
+    run(0.6);
+    for (const std::size_t frame : {0, 1, 2, 2, 1, 0, 0}) {
+        EXPECT_EQ(at("button").get<Image>()->sprite, frames[frame]);
+        run(0.2);
+    }
+}
+
+TEST_F(Menus, HintsFadeInAndThenOutForGoodEvenWhilePaused)
+{
+    load("objects: [{name: hints, components: {CanvasGroup: {alpha: 0}, buttonHints: {curGroup: ., fadeTime: 1}}}]");
+    Time::setScale(0);
+    for (const float alpha : {1.f, 1.f, 0.5f, 0.f, 0.f}) {
+        run(0.5);
+        EXPECT_NEAR(at("hints").get<CanvasGroup>()->alpha, alpha, 0.06);
+    }
+    EXPECT_FALSE(at("hints").get<buttonHints>()->curGroup);
 }
 
 } // namespace
