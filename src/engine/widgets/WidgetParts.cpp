@@ -25,7 +25,13 @@ WidgetParts::WidgetParts(const SceneObject& object)
 {
     for (int i = 0; i < object.componentCount(); ++i) {
         Component& component = object.component(i);
-        if (!component.type().builtIn || take(widget, component) || take(canvas, component) || take(model, component))
+        if (!component.type().builtIn) {
+            // A game's own kind of image, which paints itself.
+            if (auto* custom = dynamic_cast<Image*>(&component); custom && custom->isEnabled())
+                image = custom;
+            continue;
+        }
+        if (take(widget, component) || take(canvas, component) || take(model, component))
             continue;
         if (!component.isEnabled())
             blanked |= dynamic_cast<Graphic*>(&component) != nullptr;

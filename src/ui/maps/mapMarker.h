@@ -7,6 +7,8 @@
 // size, in canvas units, at any zoom.
 class mapMarker : public SpriteRenderer {
 public:
+    // Painted small in the middle of the sprite; may be none.
+    Asset<Texture> emblem;
     // Waits at the edge of a map when its place lies beyond.
     bool pinned = false;
     // Higher ones are painted over lower ones.

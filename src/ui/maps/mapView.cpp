@@ -10,12 +10,22 @@ const Registered<mapView> registered;
 
 constexpr Rect wholeTexture{{0, 0}, {1, 1}};
 constexpr int discSides = 32;
+// The disc ends beneath the rim, which hides its corners.
+constexpr float rimOverlap = 3;
+constexpr float emblemShare = 0.6f;
+
+void paintSprite(Brush& brush, const Asset<Texture>& sprite, Vec2 center, Vec2 size, Color color)
+{
+    if (sprite)
+        brush.paint(Texture::sharpened(sprite, brush.density * size.x / sprite->size().x),
+                    {center - size / 2, center + size / 2}, wholeTexture, color);
+}
 
 } // namespace
 
 void mapView::describe(Type<mapView>& type)
 {
-    type.base<Graphic>()
+    type.base<Image>()
         .field("camera", &mapView::camera)
         .field("round", &mapView::round)
         .field("markerScale", &mapView::markerScale)
@@ -40,14 +50,14 @@ void mapView::paint(Brush& brush, Rect rect, Color shown) const
         return;
     if (camera->target)
         paintGround(brush, rect, shown);
+    paintSprite(brush, sprite, rect.center(), rect.size(), Color::white.withAlpha(shown.a));
     for (const Ref<mapMarker>& marker : mapMarker::all()) {
         const std::optional<Vec2> point = locate(marker->object().position(), marker->pinned, rect);
-        if (!point || !marker->sprite)
+        if (!point)
             continue;
-        const Vec2 half = marker->size * (markerScale / 2);
-        const float density = brush.density * 2 * half.x / marker->sprite->size().x;
-        brush.paint(Texture::sharpened(marker->sprite, density), {*point - half, *point + half}, wholeTexture,
-                    marker->color.withAlpha(marker->color.a * shown.a));
+        const Color color = marker->color.withAlpha(marker->color.a * shown.a);
+        paintSprite(brush, marker->sprite, *point, marker->size * markerScale, color);
+        paintSprite(brush, marker->emblem, *point, marker->size * (markerScale * emblemShare), color);
     }
 }
 
@@ -56,7 +66,7 @@ void mapView::paintGround(Brush& brush, Rect rect, Color shown) const
     for (int side = 0; round && side < discSides; ++side) {
         const float angle = 2 * pi * side / discSides;
         const Vec2 outward{std::cos(angle), std::sin(angle)};
-        brush.cuts.push_back({rect.center() + outward * (rect.size().y / 2), -outward});
+        brush.cuts.push_back({rect.center() + outward * (rect.size().y / 2 - rimOverlap), -outward});
     }
     brush.paint(camera->target, rect, wholeTexture, shown);
     brush.cuts.clear();

@@ -3,8 +3,8 @@
 #include "engine/widgets/Graphic.h"
 #include "game.h"
 
-// Shows a map: the picture that its overhead camera draws into a texture, if it does, and the markers over it.
-// Its widget stands for the camera's whole view.
+// Shows a map: the picture that its overhead camera draws into a texture, if it does, then its sprite as a
+// rim, and the markers on top. Its widget stands for the camera's whole view.
 class mapView : public Image {
 public:
     Ref<Camera> camera;

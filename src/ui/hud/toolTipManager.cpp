@@ -1,0 +1,136 @@
+#include "ui/hud/toolTipManager.h"
+
+#include "economy/markers/toolTip.h"
+#include "engine/physics/Physics.h"
+#include "engine/widgets/Text.h"
+#include "player/carrying/carryObject.h"
+#include "player/carrying/pickupButton.h"
+#include "ui/prompts/ConsoleButtonSprite.h"
+
+namespace {
+
+const Registered<toolTipManager, changeTooltipOnEnable> registered;
+
+constexpr float range = 10;
+// Seconds before the fade, which takes one more.
+constexpr float showTime = 1.5f;
+
+} // namespace
+
+void toolTipManager::describe(Type<toolTipManager>& type)
+{
+    type.field("tipText", &toolTipManager::tipText).field("consoleButtonSprite", &toolTipManager::consoleButtonSprite);
+}
+
+void toolTipManager::onDisable()
+{
+    showingButton = false;
+    targetObj = nullptr;
+}
+
+void toolTipManager::update()
+{
+    if (forceOff)
+        clearToolTip();
+    else
+        look();
+    applyAlpha();
+}
+
+// What is out of range is no target, so that its tip begins when the player comes near.
+void toolTipManager::look()
+{
+    const auto hit = Physics::raycast({object().position(), object().forward()}, range);
+    if (!hit || hit->distance >= range) {
+        targetObj = nullptr;
+        return clearToolTip();
+    }
+    if (targetObj.get() != &hit->object()) {
+        targetObj = hit->object();
+        updateTarget();
+    }
+    showToolTip();
+}
+
+void toolTipManager::updateTarget()
+{
+    const auto tip = targetObj->get<toolTip>();
+    if (!tip || tip->isDisabled)
+        return clearToolTip();
+    // The last target's button would otherwise stay, and act on something that is no longer looked at.
+    clearPickup();
+    targetText = tip->getTip();
+    targetJoystickButton = tip->joystickButton;
+    alpha = 1;
+    counter = 0;
+    showingButton = true;
+    checkedButton = false;
+    checkPickup(*targetObj);
+}
+
+void toolTipManager::showToolTip()
+{
+    tipText->text = targetText;
+    SetConsoleButtonImage(targetJoystickButton);
+    counter += Time::delta();
+    if (counter > showTime)
+        alpha -= Time::delta();
+    if (alpha <= 0)
+        clearToolTip();
+}
+
+void toolTipManager::clearToolTip()
+{
+    targetText.clear();
+    tipText->text.clear();
+    showingButton = false;
+    targetJoystickButton = JoystickButton::None;
+    SetConsoleButtonImage(JoystickButton::None);
+    clearPickup();
+}
+
+void toolTipManager::SetConsoleButtonImage(JoystickButton a_JoystickButton)
+{
+    if (!consoleButtonSprite)
+        return;
+    const bool shown = a_JoystickButton != JoystickButton::None;
+    if (shown) {
+        showingButton = true;
+        consoleButtonSprite->m_ButtonType = a_JoystickButton;
+        consoleButtonSprite->ReAssign();
+    }
+    consoleButtonSprite->object().setActive(shown);
+}
+
+void toolTipManager::checkPickup(SceneObject& tgt)
+{
+    if (pickupButton::button && tgt.get<carryObject>())
+        pickupButton::button->setButtonState(true, "Pick Up", tgt);
+}
+
+void toolTipManager::clearPickup()
+{
+    if (!std::exchange(checkedButton, true) && pickupButton::button)
+        pickupButton::button->setButtonState(false, "", nullptr);
+}
+
+void toolTipManager::applyAlpha()
+{
+    tipText->color = Color::white.withAlpha(clamp01(alpha));
+    if (!consoleButtonSprite)
+        return;
+    if (const auto group = consoleButtonSprite->get<CanvasGroup>())
+        group->alpha = alpha;
+    else
+        consoleButtonSprite->get<Image>()->color = tipText->color;
+}
+
+void changeTooltipOnEnable::describe(Type<changeTooltipOnEnable>& type)
+{
+    type.field("toolTip", &changeTooltipOnEnable::toolTip).field("newTip", &changeTooltipOnEnable::newTip);
+}
+
+void changeTooltipOnEnable::onEnable()
+{
+    toolTip->tip = newTip;
+}
