@@ -10,7 +10,10 @@ std::vector<Ref<mapMarker>> markers;
 
 void mapMarker::describe(Type<mapMarker>& type)
 {
-    type.base<SpriteRenderer>().field("emblem", &mapMarker::emblem).field("pinned", &mapMarker::pinned).field("rank", &mapMarker::rank);
+    type.base<SpriteRenderer>()
+        .field("emblem", &mapMarker::emblem)
+        .field("pinned", &mapMarker::pinned)
+        .field("rank", &mapMarker::rank);
 }
 
 const std::vector<Ref<mapMarker>>& mapMarker::all()
