@@ -77,7 +77,9 @@ void buttonMover::update()
     findPartner();
     if (doingMove)
         moveTo(Input::pointer() + offset);
-    else if (loaded ? loadedForScreen != Screen::size() : bool(optionsManager::options()))
+    else if (loaded)
+        keepOnScreen();
+    else if (optionsManager::options())
         load();
     if (targetMatch && !matchId.empty())
         centerAt(*rect, centerOf(*targetMatch));
@@ -87,6 +89,12 @@ void buttonMover::findPartner()
 {
     if (!targetMatch && !matchId.empty() && staticMatchUI::ui)
         targetMatch = staticMatchUI::ui->getMatchingUI(matchId);
+}
+
+void buttonMover::keepOnScreen()
+{
+    if (std::exchange(screenSize, Screen::size()) != Screen::size())
+        moveTo(centerOf(targetMatch ? *targetMatch : *rect));
 }
 
 void buttonMover::moveTo(Vec2 screenPoint)
@@ -125,7 +133,6 @@ void buttonMover::load()
     else if (!readOnly)
         save();
     loaded = true;
-    loadedForScreen = Screen::size();
 }
 
 void buttonMover::save()

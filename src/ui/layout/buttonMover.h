@@ -35,13 +35,14 @@ private:
     void update() override;
 
     void findPartner();
+    void keepOnScreen();
     // As near as it can go with all of it on the screen.
     void moveTo(Vec2 screenPoint);
     // Where it was authored, on the screen as it is now.
     Vec2 defaultPosition() const;
 
     Vec2 authoredOffset;
-    Vec2 loadedForScreen;
+    Vec2 screenSize;
     bool doingMove = false;
     bool loaded = false;
 };

@@ -1,0 +1,170 @@
+#include "economy/markers/toolTip.h"
+#include "engine/host/Screen.h"
+#include "engine/widgets/Inspect.h"
+#include "engine/widgets/Text.h"
+#include "support/SignedInTest.h"
+#include "ui/hud/fadingNotification.h"
+#include "ui/hud/notificationManager.h"
+#include "ui/hud/toolTipManager.h"
+#include "ui/hud/uiManager.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using HudTest = SignedInTest;
+
+TEST_F(HudTest, TheHealthBarFlashesAndSettlesOnRealTime)
+{
+    load("objects: [{use: hud/PlayerUICanvas}]");
+    Image& bar = *uiManager::manager->healthBar;
+    run(0.6);
+    const Color authored = bar.color;
+    Time::setScale(0);
+    for (const auto& [health, width] : {std::pair(5.f, 0.5f), {12.5f, 1.25f}, {-2.f, 0.f}}) {
+        uiManager::manager->updateHealth(health);
+        step();
+        EXPECT_GT(bar.color.r, 0.95f);
+        run(0.52);
+        EXPECT_NEAR(bar.object().localScale().x, width, 1e-4f);
+        EXPECT_EQ(bar.color, authored);
+    }
+}
+
+TEST_F(HudTest, TheManagerEnabledLastIsInChargeAndClosesItsInventoryWhenHidden)
+{
+    load(R"(objects:
+      - {name: hud, use: kit/canvas, components: {uiManager: {inventory: /inventory}}}
+      - {name: other, active: false, components: {uiManager: }}
+      - {name: inventory})");
+    EXPECT_FALSE(at("inventory").isActive());
+    uiManager::manager->checkInventoryState();
+    EXPECT_TRUE(at("inventory").isActive());
+
+    at("hud").setActive(false);
+    EXPECT_FALSE(at("inventory").isActive());
+    at("other").setActive(true);
+    step();
+    EXPECT_EQ(uiManager::manager, at("other").get<uiManager>());
+    at("hud").setActive(true);
+    EXPECT_EQ(uiManager::manager, at("hud").get<uiManager>());
+
+    Time::setScale(0);
+    uiManager::manager->checkInventoryState();
+    EXPECT_FALSE(at("inventory").isActive());
+}
+
+TEST_F(HudTest, TheBarShowsTextsInTurnAndDropsARepeat)
+{
+    load("objects: [{use: hud/notificationBar}]");
+    const auto bar = notificationManager::notify();
+    for (const char* text : {"one", "one", "two", "three"})
+        bar->showNotification(text, 1, nullptr, true);
+    for (const char* text : {"one", "two", "three"}) {
+        run(1.4);
+        EXPECT_EQ(bar->notification->text, text);
+        run(0.12);
+    }
+    run(3);
+    EXPECT_THAT(Inspect::visibleTexts(), IsEmpty());
+
+    bar->showNotification("held", 1, nullptr, false);
+    run(0.5);
+    Time::setScale(0);
+    run(3);
+    EXPECT_THAT(Inspect::visibleTexts(), ElementsAre("held"));
+}
+
+TEST_F(HudTest, TheBarFollowsTheScreensShape)
+{
+    struct Case {
+        int width, height;
+        float shown;
+    };
+
+    load("objects: [{use: hud/notificationBar}]");
+    SceneObject& bar = at("notificationBar/bar");
+    for (const Case& shape : {Case{1280, 720, 200}, {1024, 768, 333.3f}, {2560, 1080, 200}, {1280, 1024, 358.2f}}) {
+        for (const bool top : {true, false}) {
+            notificationManager::notify()->showNotification("Saved checkpoint.", 2, nullptr, top);
+            Screen::resize(shape.width, shape.height);
+            run(1.9);
+            EXPECT_NEAR(bar.localPosition().y, top ? shape.shown : -shape.shown, 0.1f) << shape.width;
+            EXPECT_NEAR(bar.get<Widget>()->screenRect().center().x, shape.width / 2.f, 1);
+            run(2);
+            EXPECT_THAT(Inspect::visibleTexts(), IsEmpty()) << shape.width;
+        }
+    }
+}
+
+TEST_F(HudTest, TheBannerFadesInHoldsAndFadesOutUnlessAPauseCutsIt)
+{
+    load("objects: [{use: hud/banner}]");
+    const auto banner = fadingNotification::notify;
+    banner->showNotification("Mission Complete", "Well done", 2, 1, nullptr);
+    for (const float alpha : {0.5f, 1.f, 1.f, 1.f, 1.f, 1.f, 0.5f, 0.f}) {
+        run(0.5);
+        EXPECT_NEAR(banner->bottomText->color.a, alpha, 0.07f);
+    }
+
+    run(0.5);
+    banner->showNotification("Mission Complete", "Well done", 2, 1, nullptr);
+    run(0.5);
+    EXPECT_GT(banner->line->size().x, 250);
+    Time::setScale(0);
+    step();
+    Time::setScale(1);
+    run(1);
+    EXPECT_THAT(Inspect::visibleTexts(), IsEmpty());
+}
+
+class ToolTipTest : public SignedInTest {
+protected:
+    ToolTipTest()
+    {
+        load(R"(objects:
+          - {name: hud, use: kit/canvas, components: {Text: }}
+          - {name: eye, components: {toolTipManager: {tipText: /hud}}}
+          - {name: door, at: [0, 0, 10.5], components: {BoxCollider: {size: 1}, toolTip: {tip: Open}}}
+          - {name: plant, at: [5, 0, 0], components: {BoxCollider: {size: 1}, toolTip: }})");
+    }
+
+    std::string tip()
+    {
+        step();
+        return at("hud").get<Text>()->text;
+    }
+};
+
+TEST_F(ToolTipTest, ATipSeenFromAfarShowsOnComingNearAndThenFadesForGood)
+{
+    run(4);
+    EXPECT_EQ(tip(), "");
+    at("eye").setPosition({0, 0, 0.1f});
+    EXPECT_EQ(tip(), "Open");
+    EXPECT_TRUE(toolTipManager::showingButton);
+    run(2);
+    EXPECT_NEAR(at("hud").get<Text>()->color.a, 0.5f, 0.05f);
+    run(3);
+    EXPECT_EQ(tip(), "");
+    EXPECT_FALSE(toolTipManager::showingButton);
+
+    at("eye").lookAt({5, 0, 0});
+    EXPECT_EQ(tip(), "Scannable");
+    at("eye").lookAt({0, 0, 10});
+    EXPECT_EQ(tip(), "Open");
+}
+
+TEST_F(ToolTipTest, DisabledAndSuppressedTipsStayAway)
+{
+    at("door").get<toolTip>()->isDisabled = true;
+    at("eye").setPosition({0, 0, 0.4f});
+    EXPECT_EQ(tip(), "");
+    at("eye").lookAt({5, 0, 0});
+    EXPECT_EQ(tip(), "Scannable");
+    toolTipManager::forceOff = true;
+    EXPECT_EQ(tip(), "");
+}
+
+} // namespace

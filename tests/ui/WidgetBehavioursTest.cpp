@@ -1,0 +1,116 @@
+#include "engine/host/Screen.h"
+#include "engine/widgets/Text.h"
+#include "foundation/saves/saveManager.h"
+#include "support/SignedInTest.h"
+#include "ui/input/controllerTypeManager.h"
+#include "ui/suit/suitManager.h"
+
+namespace {
+
+class WidgetBehavioursTest : public SignedInTest {
+protected:
+    // On the widget "page/it".
+    SceneObject& place(const std::string& components)
+    {
+        load("objects: [{name: page, use: kit/canvas, children: [{name: it, rect: {at: [100, 40]}, components: {" +
+             components + "}}]}]");
+        return at("page/it");
+    }
+};
+
+TEST_F(WidgetBehavioursTest, APanelSlidesInEachTimeItIsShown)
+{
+    SceneObject& panel = place("panelAnimator: ");
+    Time::setScale(0);
+    run(0.4);
+    EXPECT_EQ(panel.localPosition(), (Vec3{189, 40, 0}));
+    panel.setActive(false);
+    panel.setActive(true);
+    EXPECT_EQ(panel.localPosition().x, -120);
+    step(11);
+    EXPECT_NEAR(panel.localPosition().x, 34.5f, 1);
+}
+
+TEST_F(WidgetBehavioursTest, TextCyclesThroughItsColours)
+{
+    const Text& text = *place("Text: , textAnimateColor: {colors: [ff0000, 00ff00, 0000ff]}").get<Text>();
+    for (const Color color : {Color::red, Color::green, Color::blue, Color::red}) {
+        run(1);
+        EXPECT_NEAR(text.color.r, color.r, 0.1f);
+        EXPECT_NEAR(text.color.b, color.b, 0.1f);
+    }
+}
+
+TEST_F(WidgetBehavioursTest, PlacesAreCorrectedForTheScreen)
+{
+    struct Case {
+        int width, height;
+        const char* components;
+        Vec3 expected;
+    };
+
+    const char* tall = "iphoneXSprite: {position: [7, 8, 0]}";
+    for (const Case& each : {Case{1024, 768, "uiMover: ", {75, 40, 0}},
+                             {1024, 768, "uiMover: {useVertical: true, inverseRatio: true}", {133.33f, 53.33f, 0}},
+                             {1920, 1080, tall, {100, 40, 0}},
+                             {2436, 1125, tall, {7, 8, 0}},
+                             {1920, 1080, "mapMaskRatio: ", {-2, 4.3f, 7.24f}},
+                             {2436, 1125, "mapMaskRatio: ", {-13.81f, 2.04f, 7.24f}},
+                             {2560, 1080, "mapMaskRatio: ", {100, 40, 0}}}) {
+        Screen::resize(each.width, each.height);
+        const SceneObject& object = place(each.components);
+        step();
+        EXPECT_LT(distance(object.localPosition(), each.expected), 0.01f) << each.components << each.width;
+    }
+
+    const SceneObject& object = place(tall);
+    for (const auto& [width, x] : {std::pair(2436, 7.f), {2000, 100.f}}) {
+        Screen::resize(width, 1125);
+        step();
+        EXPECT_NEAR(object.localPosition().x, x, 0.01f);
+    }
+}
+
+TEST_F(WidgetBehavioursTest, APhonePlaceAboveTheScreenHidesItsWidget)
+{
+    for (const int y : {500, 600}) {
+        const SceneObject& object =
+            place("mobileMoveUI: {moveUI: {target: ., moveTypes: [{platform: mobile, localPosition: [1, " +
+                  std::to_string(y) + "]}, {platform: console, localPosition: [9, 9]}]}}");
+        EXPECT_EQ(object.localPosition().y, y);
+        EXPECT_EQ(object.isActive(), y == 500);
+    }
+}
+
+TEST_F(WidgetBehavioursTest, ADesktopHintHidesFromAController)
+{
+    const Text& text = *place("Text: , pcUI: {offForController: true}").get<Text>();
+    for (const bool controller : {true, false}) {
+        controllerTypeManager::usingController = controller;
+        step();
+        EXPECT_EQ(text.isEnabled(), !controller);
+    }
+}
+
+TEST_F(WidgetBehavioursTest, TheSuitScreenBrightensWhatIsOwnedWheneverItIsShown)
+{
+    saveManager::SetInt("heatResistance", 1);
+    load("objects: [{name: page, use: kit/canvas, children: [{use: hud/suitScreen}]}]");
+    suitManager& suit = *at("page/suitScreen").get<suitManager>();
+    suit.updateButton(1);
+    run(1);
+    EXPECT_EQ(suit.upgradeText[0]->color.a, 0.25f);
+    EXPECT_EQ(suit.upgradeText[2]->color.a, 1);
+    EXPECT_NEAR(suit.shieldButton->object().localScale().x, 1.1f, 0.01f);
+    EXPECT_NEAR(suit.targetingButton->object().localScale().x, 0.8f, 0.01f);
+    EXPECT_TRUE(suit.categories[1].model->isActive() && !suit.categories[0].model->isActive());
+
+    suit.updateButton(2);
+    EXPECT_EQ(suit.upgradeText[3]->text, "");
+    suit.object().setActive(false);
+    saveManager::SetInt("runSpeed", 1);
+    suit.object().setActive(true);
+    EXPECT_EQ(suit.upgradeText[0]->color.a, 1);
+}
+
+} // namespace
