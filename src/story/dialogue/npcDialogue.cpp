@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "story/dialogue/faceManager.h"
 #include "ui/audio/musicManager.h"
+#include "ui/pause/pauseManager.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ void setFacesLive(bool live)
 {
     if (const auto faces = faceManager::faces())
         live ? faces->enableFaces() : faces->disableFaces();
+}
+
+// Escape is also Pause, and the pause menu has first claim on a press.
+bool advancePressed()
+{
+    if (Input::pressed("Pause") || pauseManager::IsPaused())
+        return false;
+    return Input::pressed("Cancel") || Input::pressed("Action") || Input::pressed("UICancel");
 }
 
 void openDashboard()
@@ -228,8 +237,7 @@ void npcDialogue::update()
     slide();
     blinkArrow();
     // The press that made somebody speak does not also hurry them.
-    const bool advanced = Input::pressed("Cancel") || Input::pressed("Action") || Input::pressed("UICancel");
-    if (advanced && dialogueActive && dialogue && dialogue->openedInFrame != Time::frame())
+    if (advancePressed() && dialogueActive && dialogue && dialogue->openedInFrame != Time::frame())
         dialogue->tappedDialogue();
     if (isActive)
         dialogueActive = true;

@@ -1,0 +1,111 @@
+#include "engine/widgets/Text.h"
+#include "foundation/saves/saveManager.h"
+#include "story/cutscenes/cutsceneManager.h"
+#include "story/cutscenes/cutsceneTriggers.h"
+#include "support/SignedInTest.h"
+
+namespace {
+
+// Stands in for the player.
+class Walker : public Component {
+public:
+    bool canMove = true;
+
+    void playerCanMove(bool state) { canMove = state; }
+
+    static void describe(Type<Walker>& type) { type.message("playerCanMove", &Walker::playerCanMove); }
+};
+
+} // namespace
+
+class Cutscene : public SignedInTest {
+protected:
+    void stage(const std::string& fields)
+    {
+        load(R"(
+objects:
+  - {name: a, active: false}
+  - {name: b, active: false}
+  - {name: reward, active: false}
+  - {name: trigger, components: {inGameCutscene: {cutsceneManager: /film, cutsceneDelay: 3, disableForCheckpoint: true}}}
+  - name: film
+    components:
+      cutsceneManager: {cameras: [{camera: /a, screenTime: 5}, {camera: /b, screenTime: 5}], activateAtEnd: /reward, )" +
+             fields + "}");
+    }
+
+    Walker& walkIn()
+    {
+        stage("triggerOnly: true");
+        Walker& walker = make<Walker>();
+        at("trigger").get<inGameCutscene>()->doActivation(walker.object());
+        run(1);
+        return walker;
+    }
+};
+
+TEST_F(Cutscene, ShotsKeepTheirTimeEvenWithoutAFader)
+{
+    stage("automaticAnimation: true");
+    run(4.4);
+    EXPECT_TRUE(at("a").isActive() && !at("b").isActive());
+    run(0.2);
+    EXPECT_TRUE(!at("a").isActive() && at("b").isActive());
+    run(4.6);
+    EXPECT_TRUE(!at("b").isActive() && at("reward").isActive() && at("film").isActive());
+    run(1);
+    EXPECT_FALSE(at("film").isActive());
+}
+
+TEST_F(Cutscene, WithoutAnEndingItHoldsTheLastShot)
+{
+    stage("automaticAnimation: true, useLoadScene: false");
+    run(12);
+    EXPECT_TRUE(at("b").isActive() && !at("reward").isActive());
+}
+
+TEST_F(Cutscene, OneThatWasSeenOnlyLoadsItsScene)
+{
+    for (const bool seen : {false, true}) {
+        stage("automaticAnimation: true, oneTimeUse: sawFilm, loadSceneAtEnd: showcaseKit");
+        step(2);
+        EXPECT_EQ(Scenes::current() == "showcaseKit", seen);
+    }
+}
+
+TEST_F(Cutscene, TheTriggerLetsGoOnTimeOnASkipAndWhenItIsDeactivated)
+{
+    const std::function<void()> ways[] = {[this] { run(2.2); }, [] { at("film").get<cutsceneManager>()->doSkip(); },
+                                          [] { at("trigger").setActive(false); }};
+    for (const auto& letGo : ways) {
+        const Walker& walker = walkIn();
+        EXPECT_FALSE(walker.canMove);
+        letGo();
+        EXPECT_TRUE(walker.canMove);
+    }
+}
+
+TEST_F(Cutscene, ACheckpointRetiresIt)
+{
+    saveManager::SetInt("checkpointId", 2);
+    EXPECT_TRUE(walkIn().canMove);
+    EXPECT_FALSE(at("film").isActive());
+}
+
+TEST_F(Cutscene, ACaptionHasTwoLinesHoweverOftenItShows)
+{
+    load(R"(
+objects:
+  - {name: page, use: kit/canvas, children: [{name: words, use: kit/label}]}
+  - {name: caption, components: {cutsceneText: {targetUIText: /page/words, text: one, text2: two}}})");
+    const Ref<Text> words = at("page/words").get<Text>();
+    for (int showing = 0; showing < 2; ++showing) {
+        at("caption").setActive(true);
+        run(0.6);
+        EXPECT_EQ(words->text, "one\ntwo");
+        EXPECT_EQ(words->color.a, 1);
+        run(2);
+        EXPECT_EQ(words->color.a, 0);
+        at("caption").setActive(false);
+    }
+}

@@ -1,0 +1,87 @@
+#include "foundation/saves/saveManager.h"
+#include "story/progress/storyManager.h"
+#include "story/progress/storyTriggers.h"
+#include "support/SignedInTest.h"
+
+class StoryManager : public SignedInTest {
+protected:
+    static storyManager& story() { return *storyManager::story(); }
+
+    void beginAt(int step, const std::string& moreObjects = "")
+    {
+        saveManager::SetInt("storyId", step);
+        load("objects:\n  - {use: story/storyTable}\n" + moreObjects);
+    }
+};
+
+TEST_F(StoryManager, TheShippedTableKeepsItsRules)
+{
+    beginAt(0);
+    const auto& steps = story().getAllStories();
+    ASSERT_EQ(steps.size(), 25u);
+    for (int id = 0; const auto& step : steps) {
+        SCOPED_TRACE(step.questName);
+        EXPECT_EQ(step.storyId, id++);
+        EXPECT_TRUE(step.systemLocation);
+        EXPECT_FALSE(step.questDescription.empty());
+        // Queries by seed answer from the first step on it.
+        if (!step.station) {
+            EXPECT_EQ(story().getPlanetName(step.seedReplacement), step.planetName);
+            EXPECT_EQ(story().getPlanetTemp(step.seedReplacement), step.planetTemp);
+        }
+    }
+}
+
+TEST_F(StoryManager, APlanetLoadsItsCurrentStepOrAReplay)
+{
+    const std::pair<int, const char*> scenes[] = {{5, "chapter2-1"}, {6, "chapter2-1"}, {7, "chapter2-1a"}, {8, "chapter2-1a"}};
+    for (const auto& [step, scene] : scenes) {
+        beginAt(step);
+        story().setPlanetScene(story().getPlanetStory(5).seedReplacement);
+        EXPECT_EQ(storyManager::planetScene, scene) << "at step " << step;
+    }
+    story().setPlanetScene(-12345);
+    EXPECT_EQ(storyManager::planetScene, "gen");
+    EXPECT_EQ(saveManager::GetInt("currentPlanetSeed"), -12345);
+}
+
+TEST_F(StoryManager, AStationBelongsOnlyToItsOwnStep)
+{
+    for (const int step : {4, 0, 16}) {
+        beginAt(step);
+        story().setStationScene({4999, 4999});
+        EXPECT_EQ(storyManager::usingStationStory, step == 4);
+        EXPECT_EQ(storyManager::planetScene, "stationVedar2");
+    }
+}
+
+TEST_F(StoryManager, OnlyASilentCutsceneCanMoveTheStoryBack)
+{
+    beginAt(6);
+    saveManager::SetInt("checkpointId", 2);
+    saveManager::SetInt("replayCheckpointId", 3);
+    auto& ending = make<cutsceneUpdateStory>();
+    ending.showCompletion = true;
+    ending.updateStory(2);
+    EXPECT_EQ(storyManager::storyId, 6);
+    EXPECT_EQ(saveManager::GetInt("checkpointId"), 2);
+    EXPECT_EQ(saveManager::GetInt("replayCheckpointId"), 0);
+
+    ending.showCompletion = false;
+    ending.updateStory(2);
+    EXPECT_EQ(storyManager::storyId, 2);
+    EXPECT_EQ(saveManager::GetInt("checkpointId"), 0);
+}
+
+TEST_F(StoryManager, LogLinesOfPastStepsStaySilent)
+{
+    beginAt(5, R"(
+  - {name: past, components: {storyDescriptionUpdate: {triggerType: onEnable, storyId: 3, message: old}}}
+  - {name: off, components: {storyDescriptionUpdate: {triggerType: onDisable, storyId: 6, message: off}}}
+  - {name: gone, components: {storyDescriptionUpdate: {triggerType: onDisable, storyId: 5, message: gone}}})");
+    at("off").get<storyDescriptionUpdate>()->setEnabled(false);
+    at("gone").setActive(false);
+    EXPECT_FALSE(saveManager::HasKey("storyUpdate3"));
+    EXPECT_FALSE(saveManager::HasKey("storyUpdate6"));
+    EXPECT_EQ(saveManager::GetString("storyUpdate5"), "gone");
+}
