@@ -51,12 +51,13 @@ TEST_F(Dialogue, LongLinesScrollByWholeLinesAndWholeLetters)
     say("first\nsecond\né…", 5);
     std::vector<std::string> seen;
     while (box().typing) {
+        step();
         if (seen.empty() || seen.back() != shown())
             seen.push_back(shown());
-        step();
     }
     ASSERT_GE(seen.size(), 3u);
-    EXPECT_THAT(std::vector(seen.end() - 3, seen.end()), testing::ElementsAre("first\nsecond", "second\né", "second\né…"));
+    EXPECT_THAT(std::vector(seen.end() - 3, seen.end()),
+                testing::ElementsAre("first\nsecond", "second\né", "second\né…"));
 }
 
 TEST_F(Dialogue, TheFirstDestinationOpensTheDashboardOnlyWhenItShows)

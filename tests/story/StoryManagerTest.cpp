@@ -1,5 +1,5 @@
-#include "foundation/saves/saveManager.h"
 #include "story/progress/storyManager.h"
+#include "foundation/saves/saveManager.h"
 #include "story/progress/storyTriggers.h"
 #include "support/SignedInTest.h"
 
@@ -34,7 +34,8 @@ TEST_F(StoryManager, TheShippedTableKeepsItsRules)
 
 TEST_F(StoryManager, APlanetLoadsItsCurrentStepOrAReplay)
 {
-    const std::pair<int, const char*> scenes[] = {{5, "chapter2-1"}, {6, "chapter2-1"}, {7, "chapter2-1a"}, {8, "chapter2-1a"}};
+    const std::pair<int, const char*> scenes[] = {
+        {5, "chapter2-1"}, {6, "chapter2-1"}, {7, "chapter2-1a"}, {8, "chapter2-1a"}};
     for (const auto& [step, scene] : scenes) {
         beginAt(step);
         story().setPlanetScene(story().getPlanetStory(5).seedReplacement);

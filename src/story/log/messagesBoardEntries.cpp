@@ -64,7 +64,8 @@ int addCompletedMissions(Entries& entries)
 
 void addRecommendation(Entries& entries, const std::vector<messagesBoard::recommend>& tasks)
 {
-    const auto open = std::ranges::find_if(tasks, [](const auto& t) { return saveManager::GetInt(t.requiredPref) == 0; });
+    const auto open =
+        std::ranges::find_if(tasks, [](const auto& t) { return saveManager::GetInt(t.requiredPref) == 0; });
     if (open != tasks.end())
         entries.push_back({.title = open->title, .description = open->description, .systemName = open->systemName});
 }
