@@ -26,13 +26,6 @@ constexpr Band harmfulBands[] = {{-400, -250, "extremeColdResistance"},
                                  {400, 1000, "heatResistance"},
                                  {1000, 1600, "extremeHeatResistance"}};
 
-bool isHarmful(float temperature)
-{
-    return std::ranges::any_of(harmfulBands, [&](const Band& band) {
-        return band.from <= temperature && temperature < band.below && saveManager::GetInt(band.resistanceKey) == 0;
-    });
-}
-
 } // namespace
 
 void conditionManager::describe(Type<conditionManager>& type)
@@ -42,6 +35,13 @@ void conditionManager::describe(Type<conditionManager>& type)
         .field("dialogue", &conditionManager::dialogue)
         .field("dialogueSound", &conditionManager::dialogueSound)
         .state("badConditions", &conditionManager::badConditions);
+}
+
+bool conditionManager::isHarmful(float temperature)
+{
+    return std::ranges::any_of(harmfulBands, [&](const Band& band) {
+        return band.from <= temperature && temperature < band.below && saveManager::GetInt(band.resistanceKey) == 0;
+    });
 }
 
 void conditionManager::onEnable()

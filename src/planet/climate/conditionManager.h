@@ -12,6 +12,9 @@ public:
     std::string dialogue = "Conditions are too harsh! Leave this planet immediately!";
     Asset<AudioClip> dialogueSound;
 
+    // For the suit with the upgrades it has now.
+    static bool isHarmful(float temperature);
+
     static void describe(Type<conditionManager>& type);
 
 private:

@@ -7,6 +7,7 @@ class podManager : public ComponentSingleton<podManager> {
 public:
     static Ref<podManager> pod() { return Instance(); }
 
+    bool usingCheckpoint = false;
     bool playerHere = false;
 
     void setDropPoint(Vec3 position, Vec3 angles, bool drop);

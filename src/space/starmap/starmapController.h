@@ -13,6 +13,8 @@ public:
     std::vector<Ref<Image>> arrows;
     // While nothing has the focus, the first of these that is shown takes it.
     std::vector<Ref<Button>> fallbackButtons;
+    // "Action" presses the first of these that is shown, wherever the focus is.
+    std::vector<Ref<Button>> actionButtons;
     bool usingController = false;
 
     // Controller mode, unless a click or tap is just ending it.

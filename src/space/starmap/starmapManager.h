@@ -158,10 +158,10 @@ private:
     // starmapGrid.cpp
     void placeStar(IntVector2 pos, int row, int column);
     Ref<starmapStar> starWithSeed(int seed) const;
-    Ref<starmapStar> starAt(IntVector2 cell) const;
     void snapLocatorToShipStar();
     void readPanKeys();
     void readSwipe();
+    bool takesPanning() const;
     void panAsRequested();
     Routine lerpMap(IntVector2 step);
     Routine resetCanSelect();
@@ -175,6 +175,8 @@ private:
     Routine doTravel();
 
     // starmapLines.cpp
+    // Hides the line unless both cells are on the grid, and says whether they are.
+    bool drawBetween(Image& line, IntVector2 from, IntVector2 to, Color color);
     void drawOldWaypoints();
     void drawQuestLines();
     void drawLocationLines();
@@ -191,7 +193,8 @@ private:
     void showDashboardFrame();
     void setArrowsShown(bool shown);
     void setWindowButtonsShown(bool shown);
-    void leaveDashboard();
+    // The map page, or else the solar system page.
+    void showPage(bool map);
     void changeView(Routine animation);
     Routine animateWindow();
     Routine animateDashboard();
@@ -204,7 +207,6 @@ private:
     void setupCheckpointDecision();
     void setCheckpointButtonState(bool state);
     void beginPlanetTravel();
-    void noteStation() const;
     Routine doPlanetTravel(int curSeed);
     Routine doFlightPlanetTravel(int curSeed);
     Routine doStationTravel();
@@ -235,10 +237,12 @@ private:
     float destSize = 0;
 
     // The routes
-    std::optional<IntVector2> locationTarget;
+    IntVector2 locationTarget;
     std::vector<float> questSizes;
     bool drawQuestNow = false;
     bool animatingQuestLines = false;
+    // The segment being revealed.
+    int questLineCount = 0;
 
     // What the camera and the warp streaks ease towards
     RoutineHandle viewChange;

@@ -1,0 +1,74 @@
+// What the generator makes of a star-map cell: printed by `system`, and held against the story table by `check`.
+
+#include "dev/Command.h"
+#include "dev/Sandbox.h"
+#include "dev/check/Check.h"
+#include "planet/climate/atmosphereManager.h"
+#include "planet/names/nameGenerator.h"
+#include "space/system/Destination.h"
+#include "story/progress/storyManager.h"
+
+namespace dev {
+namespace {
+
+struct System {
+    std::string name;
+    std::vector<Orbit> orbits;
+};
+
+System systemAt(StarCell cell)
+{
+    nameGenerator names;
+    atmosphereManager climate;
+    Random::seed(cell.seed());
+    const std::string name = names.getSystemName();
+    Random::seed(cell.seed());
+    return {name.substr(0, name.find(' ')), drawOrbits(names, climate)};
+}
+
+void checkStoryTable(Findings& findings)
+{
+    const Template table = Template::named("story/storyTable");
+    for (const storyManager::staticPlanet& step : table->get<storyManager>()->getAllStories()) {
+        if (!step.systemLocation)
+            continue;
+        const StarCell cell = *step.systemLocation;
+        const System system = systemAt(cell);
+        const auto report = [&](const std::string& problem) {
+            findings.error(fmt::format("story/storyTable: step {}: {}; see `quellium-dev system {} {}`", step.storyId,
+                                       problem, cell.x, cell.y));
+        };
+        const auto isTakenOver = [&](const Orbit& orbit) { return orbit.planet.seed == step.seedReplacement; };
+        if (step.systemName != system.name)
+            report(fmt::format("its system is called '{}', not '{}'", system.name, step.systemName));
+        if (step.station && step.seedReplacement >= 0)
+            report("a station needs a negative seed, which no planet has");
+        if (!step.station && std::ranges::none_of(system.orbits, isTakenOver))
+            report(fmt::format("no planet of its system has the seed {}", step.seedReplacement));
+    }
+}
+
+int printSystem(Arguments& arguments)
+{
+    const std::vector<std::string> words = arguments.rest();
+    if (words.size() != 2)
+        throw std::runtime_error("give the x and y of a cell");
+    const StarCell cell{toWholeNumber(words[0]), toWholeNumber(words[1])};
+    const Sandbox sandbox({.display = Settings::Display::none});
+    const System system = systemAt(cell);
+    fmt::print("{} (seed {})\n", system.name, cell.seed());
+    for (const auto& [planet, angle, hasStation] : system.orbits)
+        fmt::print("  {:<11} seed {:<10} {:5.0f} degrees  atmosphere {:3.0f}%  angle {:4}{}\n", planet.name,
+                   planet.seed, planet.temp, planet.density, angle, hasStation ? "  station" : "");
+    return 0;
+}
+
+const Register<Check> check{{"story table", checkStoryTable}};
+const Register<Command> command{
+    {"system",
+     "X Y\n"
+     "  Prints the solar system of a star-map cell as generated, before the story takes a planet over.",
+     printSystem}};
+
+} // namespace
+} // namespace dev
