@@ -1,0 +1,16 @@
+#include "player/projectiles/hitReactions.h"
+
+#include "creatures/health/enemyKickback.h"
+#include "player/controls/playerControls.h"
+
+void hitReactions::pushBack(SceneObject& target, Vec3 direction)
+{
+    if (const Ref<enemyKickback> kickback = target.get<enemyKickback>())
+        kickback->addKickback(direction);
+}
+
+void hitReactions::blamePlayer(SceneObject& target)
+{
+    if (playerControls::player)
+        target.send("checkForHurtAggro", playerControls::player);
+}
