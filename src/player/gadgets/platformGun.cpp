@@ -58,7 +58,8 @@ bool platformGun::spawnPlatform()
 
     startPos = spawnPos->position();
     targetPlatform = instantiate(*platform, startPos);
-    targetPlatform->setLocalScale(Vec3::one * (static_cast<float>(saveManager::GetInt("platformSize")) * 0.125f + 0.4f));
+    targetPlatform->setLocalScale(Vec3::one *
+                                  (static_cast<float>(saveManager::GetInt("platformSize")) * 0.125f + 0.4f));
     endPos = obstacle ? obstacle->point : startPos + cam->forward() * flightLength;
 
     goTime = 0;

@@ -20,7 +20,8 @@ void hitEnemy::describe(Type<hitEnemy>& type)
 void hitEnemy::onTriggerStay(Collider& other)
 {
     SceneObject& victim = other.object();
-    if (weaponLocked || !canHit || !(victim.hasTag("Enemy") || victim.hasTag("Creature") || victim.hasTag("Explodable")))
+    if (weaponLocked || !canHit ||
+        !(victim.hasTag("Enemy") || victim.hasTag("Creature") || victim.hasTag("Explodable")))
         return;
 
     victim.broadcast("gotHit", damage);

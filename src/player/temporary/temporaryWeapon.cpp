@@ -170,7 +170,8 @@ void temporaryWeapon::setInHand(bool held)
     object().setParent(held ? playerWeapons::manager()->gunParent : nullptr);
     if (animator)
         animator->setEnabled(held);
-    if (const Ref<temporaryShield> shieldScript = get<temporaryShield>(); shieldScript && weaponType == tempType::shield)
+    if (const Ref<temporaryShield> shieldScript = get<temporaryShield>();
+        shieldScript && weaponType == tempType::shield)
         shieldScript->setShieldState(held);
 }
 
@@ -240,7 +241,8 @@ void temporaryWeapon::shootProjectile()
 {
     start(doAnimation(shotPulse));
     const SceneObject& cam = *playerWeapons::manager()->cam;
-    const Vec3 reach = cam.forward() * AimedShot::aimDistance + AimedShot::scatter(perfectAccuracy - projectileAccuracy);
+    const Vec3 reach =
+        cam.forward() * AimedShot::aimDistance + AimedShot::scatter(perfectAccuracy - projectileAccuracy);
     const AimedShot shot{.aim = {cam.position(), reach}, .damage = damage, .fallback = object().position() + reach};
 
     SceneObject& fired = instantiate(*projectile, projectilePos->position(), projectilePos->rotation());
