@@ -7,11 +7,13 @@
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
+#include "planet/climate/colorManager.h"
 
 namespace dev {
 namespace {
 
-constexpr float defaultSeconds = 0.5f;
+// Long enough for a scene to fade in.
+constexpr float defaultSeconds = 1.1f;
 constexpr float overviewYaw = 0;
 constexpr float overviewPitch = 60;
 constexpr float clearViewDistance = 5000;
@@ -30,7 +32,7 @@ Camera& addCamera()
     object.setTag("MainCamera");
     object.add<Bloom>();
     Camera& camera = object.add<Camera>();
-    camera.background = {0.2f, 0.36f, 0.62f};
+    camera.background = colorManager::cameraColor == Color::clear ? Color{0.2f, 0.36f, 0.62f} : colorManager::cameraColor;
     return camera;
 }
 
