@@ -1,5 +1,6 @@
 #include "player/carrying/carryObject.h"
 
+#include "economy/markers/toolTip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
@@ -169,6 +170,8 @@ void carryObject::endPickupUse(Vec3 endPos, Quat endRot)
     leaveHands();
     if (wasCarried)
         playerWeapons::manager()->dropCarryingObject();
+    if (const auto tip = get<toolTip>())
+        tip->isDisabled = true;
 }
 
 void carryObject::pressedPickupButton()
