@@ -57,7 +57,7 @@ void easeRotation(SceneObject& object, Quat target, float rate)
 void closePopupOnRequest()
 {
     const auto popup = weaponsPopup::popup;
-    if (popup && popup->object().isActive() && (Input::pressed("TabLeft") || Input::pressed("Cancel")))
+    if (popup && popup->isActive && (Input::pressed("TabLeft") || Input::pressed("Cancel")))
         popup->closePopup();
 }
 
@@ -159,8 +159,7 @@ void playerControls::readButtons()
         object().broadcast("fingerRaycast", Screen::center());
     if (Input::pressed("Action") && !screenshotManager::isInUse())
         checkForAction();
-    if (pWeapons)
-        readWeaponButtons();
+    readWeaponButtons();
 }
 
 void playerControls::readWeaponButtons()
@@ -186,14 +185,13 @@ void playerControls::readReleases()
         return;
     if (Input::released("Jump"))
         releaseJump();
-    if (pWeapons && (Input::released("Shoot") || (pWeapons->shooting && !Input::held("Shoot"))))
+    if (Input::released("Shoot") || (pWeapons->shooting && !Input::held("Shoot")))
         pWeapons->mobileButtonUp();
 }
 
 void playerControls::checkForAction()
 {
-    if (pWeapons)
-        pWeapons->dropCarryingObject();
+    pWeapons->dropCarryingObject();
     if (const auto hit = Physics::raycast({cam->position(), cam->forward()}, actionRange, layerMask)) {
         Log::info("HIT: {}", hit->object().name());
         hit->object().send("doRaycastEvent", hit->distance);

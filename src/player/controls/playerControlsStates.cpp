@@ -92,11 +92,9 @@ void playerControls::setQuelliumFormState(bool state)
     }
     quelliumBall->setActive(true);
     quelliumBallCounter = ballTime;
-    if (pWeapons) {
-        pWeapons->holsterWeapon();
-        pWeapons->dropTempWeapon();
-        pWeapons->dropCarryingObject();
-    }
+    pWeapons->holsterWeapon();
+    pWeapons->dropTempWeapon();
+    pWeapons->dropCarryingObject();
 }
 
 void playerControls::setToQuelliumBall()
@@ -109,8 +107,7 @@ void playerControls::ForceQuelliumModeOff()
 {
     quelliumForm = doneLerping = false;
     quelliumBall->setActive(false);
-    if (pWeapons)
-        pWeapons->unholsterWeapon();
+    pWeapons->unholsterWeapon();
 }
 
 Routine playerControls::delayTurnOffBall()
@@ -135,7 +132,7 @@ void playerControls::updateBallForm()
     quelliumBallCounter -= Time::delta();
     if (quelliumBallCounter < 0 && !inTunnel)
         setQuelliumFormState(false);
-    if (pWeapons && !pWeapons->holstered)
+    if (!pWeapons->holstered)
         pWeapons->holsterWeapon();
 }
 
@@ -218,10 +215,8 @@ void playerControls::enteredVehicle(Ref<basicVehicle> vehicle)
     playerCanMove(false);
     setCharacterControllerState(false);
     showVehicleBar(true);
-    if (pWeapons) {
-        pWeapons->holsterWeapon();
-        pWeapons->HideWeapons();
-    }
+    pWeapons->holsterWeapon();
+    pWeapons->HideWeapons();
 }
 
 void playerControls::exitVehicle()
@@ -248,10 +243,8 @@ void playerControls::finishVehicleExit()
     playerCanMove(true);
     setCharacterControllerState(true);
     showVehicleBar(false);
-    if (pWeapons) {
-        pWeapons->unholsterWeapon();
-        pWeapons->RevealWeapons();
-    }
+    pWeapons->unholsterWeapon();
+    pWeapons->RevealWeapons();
 }
 
 void playerControls::lockPlayerAndCamera()
@@ -262,8 +255,7 @@ void playerControls::lockPlayerAndCamera()
     setCharacterControllerState(false);
     cameraLocked = lerpCamera = true;
     playerCanMove(false);
-    if (pWeapons)
-        pWeapons->holsterWeapon();
+    pWeapons->holsterWeapon();
     playerModel->setLocalScale(Vec3::one * modelScale);
     playerModel->setActive(true);
     start(shrinkModel());
@@ -278,8 +270,7 @@ void playerControls::unlockPlayerAndCamera()
     rotY = 0;
     cameraLocked = lerpCamera = doneLerping = false;
     playerCanMove(true);
-    if (pWeapons)
-        pWeapons->unholsterWeapon();
+    pWeapons->unholsterWeapon();
     playerModel->setActive(false);
 }
 

@@ -25,8 +25,8 @@ void playerDeactivate::setPlayerState(bool state)
     if (const auto player = playerControls::player) {
         player->setActive(state);
         playerControls::ofPlayer().playerCanMove(state);
-        if (const auto weapons = player->get<playerWeapons>(); weapons && state)
-            weapons->unholsterWeapon();
+        if (state)
+            player->get<playerWeapons>()->unholsterWeapon();
     }
     if (stopDialogue && npcDialogue::dialogue)
         npcDialogue::dialogue->closeAllDialogue();

@@ -147,10 +147,8 @@ void playerHealth::doDeath()
     if (npcDialogue::dialogue)
         npcDialogue::dialogue->closeAllDialogue();
     controls.ForceQuelliumModeOff();
-    if (const auto weapons = get<playerWeapons>()) {
-        weapons->forceDropCarryingObject();
-        weapons->dropTempWeapon();
-    }
+    get<playerWeapons>()->forceDropCarryingObject();
+    get<playerWeapons>()->dropTempWeapon();
     object().broadcast("playerCanMove", false);
     if (const auto scanner = object().getBelow<playerScanner>(Search::all))
         scanner->playerDied();

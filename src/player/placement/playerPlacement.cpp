@@ -29,8 +29,7 @@ Routine staticPlayerPosition::placePlayer()
     if (const auto pod = podManager::pod())
         pod->playerHere = false;
     playerControls::ofPlayer().playerCanMove(true);
-    if (const auto weapons = player->get<playerWeapons>())
-        weapons->unholsterWeapon();
+    player->get<playerWeapons>()->unholsterWeapon();
 }
 
 void delayPlayerMove::describe(Type<delayPlayerMove>& type)

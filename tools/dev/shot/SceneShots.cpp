@@ -32,7 +32,8 @@ Camera& addCamera()
     object.setTag("MainCamera");
     object.add<Bloom>();
     Camera& camera = object.add<Camera>();
-    camera.background = colorManager::cameraColor == Color::clear ? Color{0.2f, 0.36f, 0.62f} : colorManager::cameraColor;
+    camera.background =
+        colorManager::cameraColor == Color::clear ? Color{0.2f, 0.36f, 0.62f} : colorManager::cameraColor;
     return camera;
 }
 
