@@ -3,6 +3,7 @@
 #include "dev/Command.h"
 #include "dev/Sandbox.h"
 #include "dev/check/Check.h"
+#include "engine/content/Content.h"
 #include "planet/climate/atmosphereManager.h"
 #include "planet/names/nameGenerator.h"
 #include "space/system/Destination.h"
@@ -28,6 +29,8 @@ System systemAt(StarCell cell)
 
 void checkStoryTable(Findings& findings)
 {
+    if (!Content::has("templates", "story/storyTable"))
+        return;
     const Template table = Template::named("story/storyTable");
     for (const storyManager::staticPlanet& step : table->get<storyManager>()->getAllStories()) {
         if (!step.systemLocation)
