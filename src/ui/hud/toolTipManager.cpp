@@ -19,7 +19,7 @@ constexpr float showTime = 1.5f;
 
 void toolTipManager::describe(Type<toolTipManager>& type)
 {
-    type.field("tipText", &toolTipManager::tipText).field("consoleButtonSprite", &toolTipManager::consoleButtonSprite);
+    type.field("tipText", &toolTipManager::tipText).field("consoleButtonSprite", &toolTipManager::consoleButtonSprite).field("backing", &toolTipManager::backing);
 }
 
 void toolTipManager::onDisable()
@@ -117,6 +117,8 @@ void toolTipManager::clearPickup()
 void toolTipManager::applyAlpha()
 {
     tipText->color = Color::white.withAlpha(clamp01(alpha));
+    if (backing)
+        backing->setAlpha(tipText->text.empty() ? 0 : tipText->color.a);
     if (!consoleButtonSprite)
         return;
     if (const auto group = consoleButtonSprite->get<CanvasGroup>())

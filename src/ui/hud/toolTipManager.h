@@ -17,6 +17,8 @@ public:
     Ref<Text> tipText;
     // May be none. A CanvasGroup on its object fades the key or icon that stands in for the glyph too.
     Ref<ConsoleButtonSprite> consoleButtonSprite;
+    // A shade behind the tip; may be none.
+    Ref<Image> backing;
 
     static void describe(Type<toolTipManager>& type);
 
