@@ -35,6 +35,7 @@ void Camera::describe(Type<Camera>& type)
         .field("clear", &Camera::clear)
         .field("background", &Camera::background)
         .field("layers", &Camera::layers)
+        .field("shadows", &Camera::shadows)
         .field("cullDistances", &Camera::cullDistances)
         .field("target", &Camera::target);
 }

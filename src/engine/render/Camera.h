@@ -25,6 +25,8 @@ public:
     Clear clear = Clear::sky;
     Color background = Color::black;
     LayerMask layers = LayerMask::all;
+    // Whether its picture has the sun's shadows.
+    bool shadows = true;
     // By layer; 0 means farClip.
     std::array<float, Layer::count> cullDistances{};
     // None: the screen.

@@ -11,6 +11,7 @@
 #include "player/targeting/targetingTrigger.h"
 #include "player/weapons/playerWeapons.h"
 #include "ui/hud/toolTipManager.h"
+#include "ui/maps/globalMapManager.h"
 
 namespace {
 
@@ -90,8 +91,9 @@ void autoTargeting::update()
     turnGun(targeting ? target->position() : eye.position() + eye.forward() * freeAimDistance);
     if (reticule)
         moveReticles();
-    setTargetReticuleState(!wpns->holstered && !toolTipManager::showingButton);
-    setMainReticuleState(!toolTipManager::showingButton);
+    const bool centerIsFree = !toolTipManager::showingButton && !globalMapManager::isActive;
+    setTargetReticuleState(!wpns->holstered && centerIsFree);
+    setMainReticuleState(centerIsFree);
 }
 
 bool autoTargeting::holdLock()

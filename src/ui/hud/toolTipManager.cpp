@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "player/carrying/carryObject.h"
 #include "player/carrying/pickupButton.h"
+#include "player/temporary/temporaryWeapon.h"
 #include "ui/prompts/ConsoleButtonSprite.h"
 
 namespace {
@@ -104,7 +105,7 @@ void toolTipManager::SetConsoleButtonImage(JoystickButton a_JoystickButton)
 
 void toolTipManager::checkPickup(SceneObject& tgt)
 {
-    if (pickupButton::button && tgt.get<carryObject>())
+    if (pickupButton::button && (tgt.get<carryObject>() || tgt.get<temporaryWeapon>()))
         pickupButton::button->setButtonState(true, "Pick Up", tgt);
 }
 

@@ -47,7 +47,7 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
     const Ref<Light> sun = brightestSun();
     const bool toScreen = purpose == Pass::Purpose::screen;
     if (toScreen && isFirst) {
-        hasShadows = sun && sun->shadows;
+        hasShadows = camera.shadows && sun && sun->shadows;
         if (hasShadows)
             shadows.update(camera, view, sun->object().forward());
     }
