@@ -20,7 +20,9 @@ constexpr float showTime = 1.5f;
 
 void toolTipManager::describe(Type<toolTipManager>& type)
 {
-    type.field("tipText", &toolTipManager::tipText).field("consoleButtonSprite", &toolTipManager::consoleButtonSprite).field("backing", &toolTipManager::backing);
+    type.field("tipText", &toolTipManager::tipText)
+        .field("consoleButtonSprite", &toolTipManager::consoleButtonSprite)
+        .field("backing", &toolTipManager::backing);
 }
 
 void toolTipManager::onDisable()
