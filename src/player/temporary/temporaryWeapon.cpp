@@ -50,6 +50,7 @@ void temporaryWeapon::describe(Type<temporaryWeapon>& type)
         .field("projectileVelocity", &temporaryWeapon::projectileVelocity)
         .field("projectileAccuracy", &temporaryWeapon::projectileAccuracy)
         .field("projectilePos", &temporaryWeapon::projectilePos)
+        .field("arm", &temporaryWeapon::arm)
         .state("attached", &temporaryWeapon::attached)
         .message("fingerRaycast", &temporaryWeapon::fingerRaycast)
         .message("doRaycastEvent", &temporaryWeapon::doRaycastEvent)
@@ -170,6 +171,8 @@ void temporaryWeapon::setInHand(bool held)
     object().setParent(held ? playerWeapons::manager()->gunParent : nullptr);
     if (animator)
         animator->setEnabled(held);
+    if (arm)
+        arm->setActive(held);
     if (const Ref<temporaryShield> shieldScript = get<temporaryShield>();
         shieldScript && weaponType == tempType::shield)
         shieldScript->setShieldState(held);

@@ -34,6 +34,8 @@ public:
     // 100 never strays.
     float projectileAccuracy = 97;
     Ref<SceneObject> projectilePos;
+    // Shown while it is held.
+    Ref<SceneObject> arm;
 
     void fingerRaycast();
     void doRaycastEvent(float distance);

@@ -1,0 +1,243 @@
+#include "engine/physics/RigidBody.h"
+#include "engine/render/LineRenderer.h"
+#include "foundation/saves/saveManager.h"
+#include "player/controls/playerControls.h"
+#include "player/projectiles/bulletManager.h"
+#include "player/targeting/targetingTrigger.h"
+#include "player/temporary/temporaryWeapon.h"
+#include "player/weapons/playerWeapons.h"
+#include "support/SignedInTest.h"
+#include "ui/options/optionsManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Writes down the damage messages that its object gets.
+class victim : public Component {
+public:
+    std::vector<std::string> heard;
+
+    static void describe(Type<victim>& type)
+    {
+        type.message("gotHit", &victim::gotHit)
+            .message("explosionHit", &victim::explosionHit)
+            .message("checkForHurtAggro", &victim::aggro)
+            .message("ignoreStun", &victim::ignoreStun)
+            .message("alerted", &victim::alerted);
+    }
+
+private:
+    void gotHit(float amount) { heard.push_back(fmt::format("hit {:.3g}", amount)); }
+    void explosionHit(float amount) { heard.push_back(fmt::format("blast {:.3g}", amount)); }
+    void aggro() { heard.push_back("aggro"); }
+    void ignoreStun() { heard.push_back("ignoreStun"); }
+    void alerted() { heard.push_back("alerted"); }
+};
+
+const Registered<victim> registered;
+
+enum Slot { laser, scanner, bomb, missile, beacon, chargeBeam, hook, rifle };
+
+// The shipped player at the origin of a floor, facing +z.
+class WeaponsTest : public SignedInTest {
+protected:
+    WeaponsTest() { instantiate(*Template::named("player/Player")).keepAcrossLoads(); }
+
+    void enter(const std::string& objects = "")
+    {
+        load("objects:\n"
+             "  - {use: player/start}\n"
+             "  - {name: floor, tag: Ground, at: [0, -0.5, 0], components: {BoxCollider: {size: [200, 1, 200]}}}\n" +
+             objects);
+        run(1.2);
+        // The player's own noise would alert every victim.
+        playerControls::player->find("noise")->setActive(false);
+    }
+
+    static std::string foe(std::string_view name, std::string_view place, std::string_view tag = "Enemy")
+    {
+        return fmt::format(
+            "  - {{name: {}, tag: {}, at: [{}], components: {{SphereCollider: {{radius: 1}}, victim: }}}}\n", name, tag,
+            place);
+    }
+
+    void take(Slot slot)
+    {
+        weapons().gotNewWeapon(weapons().weapons[slot].playerPref);
+        run(1.2);
+    }
+
+    static playerWeapons& weapons() { return *playerWeapons::manager(); }
+    static std::vector<std::string>& heardBy(std::string_view name) { return at(name).get<victim>()->heard; }
+    static SceneObject& spawn(std::string_view name, Vec3 place) { return instantiate(*Template::named(name), place); }
+};
+
+TEST_F(WeaponsTest, UpgradesGiveTheirStats)
+{
+    for (const auto& [key, level] : {std::pair{"pistolFireRate", 4},
+                                     {"pistolAccuracy", 2},
+                                     {"rifleDamage", 5},
+                                     {"missileCapacity", 3},
+                                     {"chargeCapacity", 1},
+                                     {"grapplingDistance", 3},
+                                     {"longDistanceTargeting", 1}})
+        saveManager::SetInt(key, level);
+    playerControls::player->broadcast("updateUpgrade");
+    weapons().updateWeaponStats(countOf(weapons().weapons));
+
+    const auto& all = weapons().weapons;
+    EXPECT_FLOAT_EQ(all[laser].curFirerate, all[laser].fireRate - 0.2f);
+    EXPECT_FLOAT_EQ(all[laser].curAccuracy, 2);
+    EXPECT_FLOAT_EQ(all[laser].curDistance, 150);
+    EXPECT_FLOAT_EQ(all[rifle].curDamage, 1.5f);
+    EXPECT_EQ(all[missile].curCapacity, 16);
+    EXPECT_EQ(all[chargeBeam].curCapacity, 12);
+    EXPECT_EQ(std::pair(all[hook].shotDistance, all[hook].curDistance), std::pair(80.f, 110.f));
+}
+
+TEST_F(WeaponsTest, AmmunitionIsPricedForOwnedWeaponsAndComesBackAtACheckpoint)
+{
+    enter();
+    weapons().weapons[laser].ammoCost = 0.3f;
+    saveManager::SetInt("laserQuantity", 40);
+    saveManager::SetInt("bombQuantity", 0);
+    EXPECT_EQ(weapons().getRefillCost(), 4);
+
+    weapons().saveCheckpointAmmo();
+    saveManager::SetInt("laserQuantity", 0);
+    run(12);
+    EXPECT_EQ(weapons().getWeaponQuantity(laser), weapons().weapons[laser].refillLimit);
+    weapons().loadCheckpointAmmo();
+    EXPECT_EQ(weapons().getWeaponQuantity(laser), 40);
+
+    // By now it has been put away, and a press only draws it.
+    ASSERT_TRUE(weapons().holstered);
+    weapons().mobileButtonDown();
+    EXPECT_FALSE(weapons().holstered);
+    EXPECT_EQ(weapons().getWeaponQuantity(laser), 40);
+}
+
+TEST_F(WeaponsTest, TheLastBombIsThrownWhileTheNextWeaponComesUp)
+{
+    enter();
+    take(bomb);
+    saveManager::SetInt("bombQuantity", 1);
+    weapons().mobileButtonDown();
+    run(1.2);
+    EXPECT_TRUE(Scenes::find("bomb(Clone)"));
+    EXPECT_EQ(weapons().curWeapon, laser);
+    EXPECT_EQ(std::pair(weapons().getWeaponQuantity(bomb), weapons().getWeaponQuantity(laser)), std::pair(0, 50));
+}
+
+TEST_F(WeaponsTest, ABoltArrivesOnTimeAndTellsItsTargetInOrder)
+{
+    enter(foe("foe", "0, 2, 50") + foe("friend", "5, 2, 50", "Player") + foe("prey", "9, 2, 50"));
+    saveManager::SetInt("trinketBone", 2);
+    const auto fireAt = [](std::string_view target) {
+        const Ref<bulletManager> bolt = spawn("shots/laser", at(target).position().withZ(0)).get<bulletManager>();
+        bolt->setDestination(at(target).position(), at(target));
+        return bolt;
+    };
+    fireAt("foe");
+    fireAt("friend");
+    const Ref<bulletManager> companions = fireAt("prey");
+    companions->vezezidBullet = true;
+    companions->ignorePlayer = false;
+
+    run(0.45);
+    EXPECT_THAT(heardBy("foe"), IsEmpty());
+    run(0.1);
+    EXPECT_THAT(heardBy("foe"), ElementsAre("aggro", "hit 1", "alerted"));
+    EXPECT_THAT(heardBy("prey"), ElementsAre("aggro", "ignoreStun", "hit 0.55"));
+    EXPECT_THAT(heardBy("friend"), IsEmpty());
+    EXPECT_FALSE(companions);
+}
+
+TEST_F(WeaponsTest, ABombHurtsWhatItStrikesOnceAndTheRestWithItsUpgrades)
+{
+    enter(foe("struck", "0, 1, 30") + foe("near", "8.5, 1, 30", "Explodable") + foe("far", "-9.5, 1, 30"));
+    saveManager::SetInt("bombDamage", 2);
+    saveManager::SetInt("bombRadius", 2);
+    spawn("shots/bomb", {0, 3, 30});
+    run(1);
+    EXPECT_THAT(heardBy("struck"), ElementsAre("blast 5", "alerted", "aggro"));
+    EXPECT_THAT(heardBy("near"), ElementsAre("blast 7", "alerted", "aggro"));
+    EXPECT_THAT(heardBy("far"), IsEmpty());
+}
+
+TEST_F(WeaponsTest, AMissileHomesOnlyWithItsUpgrade)
+{
+    enter(foe("aside", "9, 4, 45"));
+    take(missile);
+    for (const int homing : {0, 1}) {
+        saveManager::SetInt("missileHoming", homing);
+        weapons().mobileButtonDown();
+        weapons().mobileButtonUp();
+        run(6);
+        EXPECT_EQ(std::ranges::count(heardBy("aside"), "blast 5"), homing);
+        EXPECT_FALSE(Scenes::find("missile(Clone)"));
+    }
+}
+
+TEST_F(WeaponsTest, WithTheOptionALockFiresUntilItsTargetDies)
+{
+    enter(foe("foe", "3, 2, 20"));
+    optionsManager::targetValue = 1;
+    targetingTrigger::trigger->setTapTarget(at("foe"));
+    run(1.1);
+    playerControls::player->broadcast("killedEnemy", at("foe"));
+    run(2);
+    EXPECT_EQ(std::ranges::count(heardBy("foe"), "hit 1"), 3);
+}
+
+TEST_F(WeaponsTest, TheRopeReachesTheHookAndASwitchEndsThePull)
+{
+    enter(foe("anchor", "0, 2, 45", "GrapplePoint"));
+    take(hook);
+    SceneObject& gun = *weapons().weapons[hook].gun;
+    weapons().mobileButtonDown();
+    run(0.85);
+    EXPECT_LT(distance(gun.get<LineRenderer>()->points().back(), at("anchor").position()), 0.01f);
+
+    run(0.3);
+    ASSERT_FALSE(playerControls::ofPlayer().usingGravity);
+    gun.setActive(false);
+    EXPECT_TRUE(playerControls::ofPlayer().usingGravity);
+}
+
+TEST_F(WeaponsTest, ABeaconThatCannotCallThePodGoesAway)
+{
+    enter("  - {name: roof, tag: Wall, at: [20, 9, 0], components: {BoxCollider: {size: 4}}}\n");
+    const Ref<SceneObject> sheltered = spawn("shots/beacon", {20, 1, 0});
+    const Ref<SceneObject> stuck = spawn("shots/beacon", {-20, 5, 0});
+    stuck->get<RigidBody>()->setKinematic(true);
+    run(5.5);
+    EXPECT_FALSE(sheltered);
+    run(13);
+    EXPECT_TRUE(stuck);
+    run(1.5);
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(logged("Succeeding"), 0);
+}
+
+TEST_F(WeaponsTest, AClubWithoutAnAnimatorEndsItsSwingAndTheDeadDrawNoGun)
+{
+    enter(foe("foe", "0, 2, 3") +
+          "  - {name: club, use: temporary/club, at: [1, 1, 0], override: {reach: {scale: 1}},\n"
+          "     components: {Animator: remove, temporaryWeapon: {animator: ~, attackTime: 0.3}}}\n");
+    at("club").get<temporaryWeapon>()->attachToPlayer();
+    run(1);
+    weapons().mobileButtonDown();
+    step();
+    weapons().mobileButtonUp();
+    run(2);
+    EXPECT_EQ(std::ranges::count(heardBy("foe"), "hit 3"), 1);
+
+    playerControls::player->send("gotHit", 100.f);
+    EXPECT_FALSE(weapons().usingTempWeapon);
+    EXPECT_TRUE(weapons().holstered);
+}
+
+} // namespace
