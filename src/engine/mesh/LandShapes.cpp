@@ -71,22 +71,25 @@ Sketch shapes::island(const Part& part)
     const float depth = part.size("height", plan.width * 0.4f);
     const float shore = part.size("shore", plan.cell / 3);
     const float lip = shore / 4 + plan.cell / 3;
-    return buildLand(
-        part, plan,
-        {.upper = {{0, 0}, {shore, -shore / 4, 0, 0, 0.92f}, {shore + 0.4f, -lip}},
-         .lower = {{-plan.width * 0.2f, -lip - depth * 0.6f, plan.cell / 2, depth / 5, 0.7f, plan.cell / 2},
-                   {-plan.cell / 2, -lip - depth * 0.25f, 0, depth / 8, 0.85f, plan.cell / 4}},
-         .vault = -depth * 0.4f});
+    LandProfile profile{.upper = {{0, 0}, {shore, -shore / 4, 0, 0, 0.92f}, {shore + 0.4f, -lip}}};
+    if (part.keys.get("underside", true)) {
+        profile.lower = {{-plan.width * 0.2f, -lip - depth * 0.6f, plan.cell / 2, depth / 5, 0.7f, plan.cell / 2},
+                         {-plan.cell / 2, -lip - depth * 0.25f, 0, depth / 8, 0.85f, plan.cell / 4}};
+        profile.vault = -depth * 0.4f;
+    }
+    return buildLand(part, plan, profile);
 }
 
 Sketch shapes::fence(const Part& part)
 {
     const float offset = part.size("offset", 5);
     const float height = part.size("height", 200);
-    Sketch fence = buildLand(part, LandPlan(part), {{{offset, -height}, {offset + 0.2f, height}}});
-    // What reaches nowhere near the top is the floor within.
-    std::erase_if(fence.faces, [&](const Face& face) {
-        return std::ranges::all_of(face.corners, [&](const Corner& c) { return c.position.y < height / 2; });
+    // The fence is painted black, which tells it from the floor within.
+    const Contour foot{.outside = offset, .height = -height, .light = 0};
+    const Contour top{.outside = offset + 0.2f, .height = height, .light = 0};
+    Sketch fence = buildLand(part, LandPlan(part), {{foot, top}});
+    std::erase_if(fence.faces, [](const Face& face) {
+        return std::ranges::any_of(face.corners, [](const Corner& corner) { return corner.light > 0; });
     });
     for (Face& face : fence.faces)
         face.hidden = true;

@@ -58,7 +58,7 @@ const std::vector<Shape>& allShapes()
         {"canyon", canyon, cliffs + " steps ledge rim"},
         {"cave", cave, cliffs},
         {"basin", basin, cliffs + " steps ledge rim depth"},
-        {"island", island, cliffs + " shore"},
+        {"island", island, cliffs + " shore underside"},
         {"ground", ground, land},
         {"fence", fence, cliffs + " offset"},
         {"room", room, interior + " doors without"},

@@ -76,10 +76,10 @@ std::string planetRecord(Journey&, Words&)
 {
     const SceneObject& dropPoint = *Scenes::find<terrainGenerator>()->dropPoint;
     const weatherManager& weather = *weatherManager::weatherSys();
-    std::string record = fmt::format("biome {}; {}; time {}; colours {} {}; weather {} {};",
-                                     scenePropsManager::currentBiome, dropPoint.path(), atmosphereManager::timeOfDay,
-                                     toText(colorManager::groundColor), toText(colorManager::fogColor),
-                                     weather.curWeather, weather.canUseWeather);
+    std::string record =
+        fmt::format("biome {}; {}; time {}; colours {} {}; weather {} {};", scenePropsManager::currentBiome,
+                    dropPoint.path(), atmosphereManager::timeOfDay, toText(colorManager::groundColor),
+                    toText(colorManager::fogColor), weather.curWeather, weather.canUseWeather);
     for (const catalogPage::scanInfo& flora : treeScanCreator::creator->treeScans)
         record += fmt::format(" {} ({}, {})", flora.name, flora.dataType, flora.value);
     if (const auto props = scenePropsManager::props())
