@@ -1,6 +1,7 @@
 #include "space/starmap/starmapStar.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Graphic.h"
 #include "space/starmap/starmapController.h"
 #include "space/starmap/starmapManager.h"
 #include "story/dialogue/npcDialogue.h"
@@ -40,7 +41,9 @@ void starmapStar::setAsSelected()
 
 void starmapStar::setUninteractable()
 {
+    constexpr float dimmed = 0.4f;
     button->interactable = false;
+    get<Image>()->tint.a = dimmed;
 }
 
 void starButton::onSelect()

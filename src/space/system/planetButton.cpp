@@ -20,6 +20,8 @@ void planetButton::setPlanetTarget(planetManager& ring, Ref<SceneObject> model, 
     targetManager = ring;
     target = model;
     label->text = trimmed(name);
+    Widget& place = *label->get<Widget>();
+    place.setAnchoredPosition(place.anchoredPosition() * object().child(0).localScale().y);
     followTarget();
 }
 

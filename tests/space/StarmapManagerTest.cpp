@@ -1,0 +1,140 @@
+#include "engine/input/DeviceEvents.h"
+#include "engine/widgets/Text.h"
+#include "foundation/records/RecordSerializer.h"
+#include "space/StarmapTest.h"
+#include "space/starmap/starmapController.h"
+
+namespace {
+
+class StarmapManagerTest : public StarmapTest {
+protected:
+    void openMap()
+    {
+        openDashboard();
+        map().toggleDashboardView();
+        run(0.3);
+    }
+
+    static int shownLines(const std::vector<Ref<Image>>& lines)
+    {
+        return static_cast<int>(
+            std::ranges::count_if(lines, [](const Ref<Image>& line) { return line->get<Widget>()->size().x > 0; }));
+    }
+};
+
+} // namespace
+
+TEST_F(StarmapManagerTest, OnlyAQuickSecondPressJumps)
+{
+    board();
+    openMap();
+    for (const double pause : {0.3, 0.1}) {
+        map().starSelected(50004999);
+        run(pause);
+        EXPECT_FALSE(map().traveling);
+    }
+    map().starSelected(50004999);
+    step();
+    EXPECT_TRUE(map().traveling);
+}
+
+TEST_F(StarmapManagerTest, ASlowSecondPressOnTheShipsStarOpensItsSystem)
+{
+    board();
+    openMap();
+    EXPECT_EQ(map().fuelCost->text, "You are here.");
+    map().starSelected(49994999);
+    step(3);
+    EXPECT_TRUE(map().usingSolarsystem);
+}
+
+TEST_F(StarmapManagerTest, ShowingASystemToAControllerSelectsItWithoutJumping)
+{
+    board();
+    DeviceEvents::controllerAdded(1, "pad");
+    starmapController::controller->setUsingController(true);
+    map().setTargetLocation({5000, 4999});
+    map().showSystemOnMap({5000, 4999});
+    run(2);
+    EXPECT_EQ(map().systemName->text, "Tochite  System");
+    EXPECT_TRUE(map().goButton->isActive());
+    EXPECT_EQ(shownLines(map().locationLines), 1);
+    EXPECT_FALSE(map().traveling);
+}
+
+TEST_F(StarmapManagerTest, TheHistoryKeepsTheLastFiveJumpsNewestFirst)
+{
+    board();
+    openMap();
+    map().starSelected(50004999);
+    step();
+    map().travelToSystem();
+    const Bytes afterOneJump = saveManager::GetBytes("OldPathsV2").value();
+    ASSERT_EQ(afterOneJump.size(), 88u);
+    RecordSerializer stream(afterOneJump);
+    for (const int expected : {1, 5, 4999, 4999, 5000, 4999, 0, 0, 0, 0})
+        EXPECT_EQ(stream.DeserializeInt(), expected);
+
+    run(10);
+    const Ref<SceneObject> oldestLine = starmapManager::oldPath[0].line;
+    EXPECT_GT(oldestLine->get<Widget>()->size().x, 0);
+    for (int x = 5000; x < 5005; ++x)
+        map().addOldWaypoint({.start = {x, 4999}, .end = {x + 1, 4999}});
+    step();
+    EXPECT_FALSE(oldestLine);
+
+    saveManager::SetString("OldPaths", "legacy");
+    board();
+    EXPECT_EQ(starmapManager::oldPath.front().end, (StarCell{5005, 4999}));
+    EXPECT_EQ(starmapManager::oldPath.back().start, (StarCell{5000, 4999}));
+    EXPECT_FALSE(saveManager::HasKey("OldPaths"));
+}
+
+TEST_F(StarmapManagerTest, ADamagedOrOverlongHistoryStillLoadsAsFiveEntries)
+{
+    for (const auto& [claimed, stored] : {std::pair{7, 7}, {5, 1}, {-1, 0}}) {
+        RecordSerializer stream;
+        stream.Serialize(1);
+        stream.Serialize(claimed);
+        for (int i = 0; i < stored * 4; ++i)
+            stream.Serialize(4000 + i);
+        saveManager::SetBytes("OldPathsV2", stream.ByteArray());
+        board();
+        ASSERT_EQ(starmapManager::oldPath.size(), 5u);
+        EXPECT_EQ(starmapManager::oldPath[0].end.y, stored > 0 ? 4003 : 0);
+    }
+    EXPECT_EQ(logged("Exception deserializing Waypoint data"), 1);
+}
+
+TEST_F(StarmapManagerTest, ANewMissionsRouteIsRevealedOnceSegmentBySegment)
+{
+    saveManager::SetInt("doWayPointAnimation", 1);
+    board({4999, 4998}, 3);
+    openDashboard();
+    ASSERT_TRUE(map().starmapActive);
+    EXPECT_EQ(shownLines(map().questLines), 0);
+    run(1.6);
+    EXPECT_EQ(shownLines(map().questLines), 1);
+    EXPECT_EQ(saveManager::GetInt("doWayPointAnimation"), 0);
+    // Two diagonal steps; the third leaves the grid.
+    run(3);
+    EXPECT_EQ(shownLines(map().questLines), 2);
+}
+
+TEST_F(StarmapManagerTest, PanningStopsWhereCellsWouldShareSeeds)
+{
+    board({1005, 4999});
+    openMap();
+    DeviceEvents::key(Key::a, true);
+    run(2);
+    EXPECT_TRUE(map().starParent->find("star10004999"));
+    EXPECT_FALSE(map().starParent->find("star9994999"));
+}
+
+TEST_F(StarmapManagerTest, ADashboardOpenedAtOnceIsNotCoveredByTheWindowsButtons)
+{
+    board();
+    openDashboard();
+    EXPECT_FALSE(map().dashboardButton->isActive());
+    EXPECT_TRUE(map().flightButton->isActive());
+}
