@@ -22,6 +22,8 @@ void pickupButton::describe(Type<pickupButton>& type)
     type.field("inactivePos", &pickupButton::inactivePos)
         .field("activePos", &pickupButton::activePos)
         .field("text", &pickupButton::text)
+        .field("actionPrompt", &pickupButton::actionPrompt)
+        .field("cancelPrompt", &pickupButton::cancelPrompt)
         .state("target", &pickupButton::target)
         .message("pressedButton", &pickupButton::pressedButton);
 }
@@ -31,6 +33,11 @@ void pickupButton::update()
     Widget& rect = Widget::of(object());
     rect.setAnchoredPosition(
         lerp(rect.anchoredPosition(), shown && target ? activePos : inactivePos, Time::delta() * easing));
+    if (actionPrompt && cancelPrompt) {
+        const bool dropsWeapon = playerWeapons::manager() && playerWeapons::manager()->usingTempWeapon;
+        actionPrompt->setActive(!dropsWeapon);
+        cancelPrompt->setActive(dropsWeapon);
+    }
 }
 
 void pickupButton::setButtonState(bool active, const std::string& buttonTitle, Ref<SceneObject> targetObject)

@@ -13,6 +13,9 @@ public:
     Vec2 inactivePos;
     Vec2 activePos;
     Ref<Text> text;
+    // The control that does the same: Cancel drops a temporary weapon, and Action does the rest.
+    Ref<SceneObject> actionPrompt;
+    Ref<SceneObject> cancelPrompt;
 
     // An empty title keeps the label. While the player's hands are full the button stays, and says "Drop".
     void setButtonState(bool active, const std::string& buttonTitle, Ref<SceneObject> targetObject);
