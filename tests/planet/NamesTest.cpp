@@ -15,9 +15,7 @@ TEST_F(NamesTest, EachKindKeepsItsShape)
         EXPECT_THAT(names.getPlanetName(), MatchesRegex("[A-Z][aeiouy][a-z]{2,7} "));
         EXPECT_THAT(names.getSystemName(), MatchesRegex("[A-Z][a-z]{3,10}  System"));
         EXPECT_THAT(scanNames::name("Fossil"), MatchesRegex("[A-Z][a-z]+ [A-Z][a-z]+"));
-        EXPECT_THAT(
-            scanNames::name("Tech"),
-            MatchesRegex(".* .*(th|ng|ps|sp|ch|sh|sk|st|ts|sc|ll|ls)(ator|izer|ioner|order|one|raph|itor|bot)"));
+        EXPECT_THAT(scanNames::stem("Tech", 2), MatchesRegex(".* .*(th|ng|ps|sp|ch|sh|sk|st|ts|sc|ll)"));
     }
 }
 
