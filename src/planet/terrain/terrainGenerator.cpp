@@ -81,6 +81,8 @@ Routine terrainGenerator::setUp()
             faderManager::fader->setToFaded();
         if (loadingScreen::screen)
             loadingScreen::screen->turnOnLoading();
+        // Or a harsh climate would strike in the one frame before the growth begins.
+        playerHealth::invincible = true;
         co_await endOfFrame();
     }
     reseedAndRepaint("!DEBUG");
