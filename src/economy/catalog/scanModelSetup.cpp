@@ -9,6 +9,8 @@ namespace {
 const Registered<scanModelSetup> registered;
 
 constexpr float cameraDistance = 10;
+// Of the way to the farthest corner of the bounds, which a model seldom fills.
+constexpr float shareOfReach = 0.8f;
 
 void moveToLayer(SceneObject& object, int layer)
 {
@@ -43,7 +45,7 @@ void scanModelSetup::moveCameraForPose() const
     float size = orthograpicSize;
     if (const Bounds bounds = meshBounds(model); size == 0 && !bounds.isEmpty()) {
         middle.y = bounds.center().y;
-        size = highest(bounds.max - middle, middle - bounds.min).length() * 0.85f;
+        size = highest(bounds.max - middle, middle - bounds.min).length() * shareOfReach;
     }
 
     const Vec3 sideways = (model.forward() - model.right()) * (invertDirection ? -1.f : 1.f);

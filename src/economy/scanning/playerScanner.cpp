@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "foundation/saves/saveManager.h"
 #include "player/controls/playerControls.h"
+#include "player/targeting/autoTargeting.h"
 
 namespace {
 
@@ -151,12 +152,12 @@ void playerScanner::turnOnCheck(const std::string& species)
 {
     const auto match = std::ranges::find(sprites.rbegin(), sprites.rend(), toLower(species), &scannerSprite::name);
     lockSprite->sprite = match == sprites.rend() ? sprites.at(0).sprite : match->sprite;
-    lockSprite->setEnabled(true);
+    lockSprite->object().setActive(true);
 }
 
 void playerScanner::turnOffCheck()
 {
-    lockSprite->setEnabled(false);
+    lockSprite->object().setActive(false);
 }
 
 void playerScanner::advanceProgress()
@@ -168,6 +169,8 @@ void playerScanner::advanceProgress()
 
 void playerScanner::completedScan()
 {
+    if (const Ref<autoTargeting> targeting = get<autoTargeting>())
+        targeting->setTarget(nullptr);
     scannableObject& scanned = *scanTarget->get<scannableObject>();
     std::string result = scanned.finishScan();
     const std::string name = toUpper(scanned.getScanName());

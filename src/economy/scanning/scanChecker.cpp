@@ -5,7 +5,7 @@
 #include "engine/host/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/saves/saveManager.h"
 
 namespace {
@@ -21,6 +21,7 @@ constexpr float nearMargin = 1.5f;
 constexpr float farMargin = 2;
 // The cosine of 60 degrees.
 constexpr float leastAlignment = 0.5f;
+constexpr float iconDistance = 2;
 
 bool hasScannableTag(const SceneObject& candidate)
 {
@@ -58,6 +59,18 @@ void scanChecker::update()
     }
     if (checkTarget && scanner->isScanning() && !std::exchange(bIsCurrentlyScanning, true))
         checkTarget->get<scannableObject>()->startScan();
+}
+
+// Keeps the icon over the target, and of one size on the screen.
+void scanChecker::lateUpdate()
+{
+    const Ref<Collider> volume = checkTarget ? checkTarget->get<Collider>() : nullptr;
+    if (!volume)
+        return;
+    const SceneObject& eye = cam->object();
+    SceneObject& icon = scanner->lockSprite->object();
+    icon.setPosition(eye.position() + (volume->bounds().center() - eye.position()).normalized() * iconDistance);
+    icon.setRotation(eye.rotation());
 }
 
 Ref<SceneObject> scanChecker::search() const

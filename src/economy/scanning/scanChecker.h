@@ -23,6 +23,7 @@ private:
     void onEnable() override { updateUpgrades(); }
     void onStart() override;
     void update() override;
+    void lateUpdate() override;
 
     Ref<SceneObject> search() const;
     static bool isVisible(const SceneObject& candidate);
