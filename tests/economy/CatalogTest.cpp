@@ -72,7 +72,8 @@ TEST_F(CatalogTest, LoadingDropsOlderKeysAndKeepsTheSoundPartOfACutList)
 
 TEST_F(CatalogTest, AModelIsATemplateOrAPieceOfOne)
 {
-    Content::addFile("templates/test/cairn.yaml", "{components: {scannableObject: }, children: [{name: moss, components: {scannableObject: }}]}");
+    Content::addFile("templates/test/cairn.yaml",
+                     "{components: {scannableObject: }, children: [{name: moss, components: {scannableObject: }}]}");
     const struct {
         std::string path, model, pathAfter;
     } cases[]{

@@ -1,5 +1,5 @@
-#include "EconomyTest.h"
 #include "economy/scanning/scannableObject.h"
+#include "EconomyTest.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/records/RecordSerializer.h"
 #include "planet/climate/atmosphereManager.h"
@@ -57,7 +57,8 @@ TEST_F(ScannableObjectTest, ValuesAndOddsFollowRarity)
             rares += plant.scan.rare;
         }
         EXPECT_NEAR(rares, rolls / oneIn, 120);
-        EXPECT_THAT((std::array{*values[0].begin(), *values[0].rbegin(), *values[1].begin(), *values[1].rbegin()}), ElementsAre(10, 29, 200, 299));
+        EXPECT_THAT((std::array{*values[0].begin(), *values[0].rbegin(), *values[1].begin(), *values[1].rbegin()}),
+                    ElementsAre(10, 29, 200, 299));
     }
 }
 
@@ -81,8 +82,9 @@ TEST_F(ScannableObjectTest, RareScansOfferWhatTheSuitStillLacks)
         EXPECT_THAT(rareAttributes(species), UnorderedElementsAreArray(offered)) << species;
     }
 
-    for (const char* key : {"longDistanceTargeting", "lifeformDetection", "augmentedClarity", "coldResistance", "extremeColdResistance",
-                            "extremeHeatResistance", "toxinResistance", "damageReduction", "runSpeed", "playerStealth"})
+    for (const char* key :
+         {"longDistanceTargeting", "lifeformDetection", "augmentedClarity", "coldResistance", "extremeColdResistance",
+          "extremeHeatResistance", "toxinResistance", "damageReduction", "runSpeed", "playerStealth"})
         saveManager::SetInt(key, 1);
     EXPECT_THAT(rareAttributes("Tech"), ElementsAre("Physics Distortion"));
 }
