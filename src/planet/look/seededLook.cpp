@@ -42,6 +42,7 @@ void daylightLook::Hour::describe(Type<Hour>& type)
 {
     type.field("elevation", &Hour::elevation)
         .field("ambientIntensity", &Hour::ambientIntensity)
+        .field("stars", &Hour::stars)
         .field("shown", &Hour::shown);
 }
 
@@ -56,6 +57,7 @@ void daylightLook::onStart()
     const Hour& hour = time == atmosphereManager::night ? night : time == atmosphereManager::sunset ? sunset : day;
     object().setLocalEulerAngles(object().localEulerAngles().withX(hour.elevation));
     Lighting::current().ambientIntensity = hour.ambientIntensity;
+    Lighting::current().stars = hour.stars;
     if (hour.shown)
         hour.shown->setActive(true);
 }

@@ -20,13 +20,14 @@ private:
     void onCreate() override;
 };
 
-// Sets the height of the sun that it is on, and the strength of the ambient light, by the time of day.
+// Sets the height of the sun that it is on, the strength of the ambient light and the stars by the time of day.
 class daylightLook : public Component {
 public:
     struct Hour {
         // Degrees above the horizon.
         float elevation = 35;
         float ambientIntensity = 1;
+        float stars = 0;
         // Activated at this hour.
         Ref<SceneObject> shown;
 
