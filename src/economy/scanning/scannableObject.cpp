@@ -124,6 +124,7 @@ void scannableObject::swapToScanMaterials()
 {
     if (!scanMaterial || !originalMaterials.empty())
         return;
+    object().broadcast("endFlash");
     if (!appliedScan)
         appliedScan = scanMaterial->copy();
 
@@ -139,6 +140,9 @@ void scannableObject::swapToScanMaterials()
 
 void scannableObject::restoreMaterials()
 {
+    // A hurt flash that began meanwhile would put the scan material back for good.
+    if (!originalMaterials.empty())
+        object().broadcast("endFlash");
     for (const auto& [renderer, materials] : originalMaterials)
         if (renderer)
             renderer->setMaterials(materials);

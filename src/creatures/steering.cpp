@@ -1,0 +1,52 @@
+#include "creatures/steering.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "player/projectiles/AimedShot.h"
+
+namespace steering {
+
+namespace {
+
+constexpr float leanRate = 3;
+constexpr float steepestLean = 45;
+
+} // namespace
+
+Quat heading(Vec3 direction)
+{
+    return Quat::lookRotation(direction.flat());
+}
+
+void turnBody(SceneObject& yChild, Vec3 from, Vec3 goal, float fraction)
+{
+    yChild.setLocalRotation(slerp(yChild.localRotation(), heading(from - goal), fraction));
+}
+
+float limitAngle(float degrees, float limit)
+{
+    return degrees < 180 ? std::min(degrees, limit) : std::max(degrees, 360 - limit);
+}
+
+void leanOnSlope(SceneObject& walker, LayerMask ground, std::optional<Quat>& normal)
+{
+    if (const auto hit = Physics::raycast({walker.position(), Vec3::down}, infinity, ground))
+        normal = Quat::fromTo(walker.up(), hit->normal);
+    if (!normal)
+        return;
+    const Vec3 lean = slerp(walker.rotation(), *normal, Time::delta() * leanRate).eulerAngles();
+    walker.setEulerAngles({limitAngle(lean.x, steepestLean), lean.y, limitAngle(lean.z, steepestLean)});
+}
+
+Vec3 scatteredAim(Vec3 aim, float spread)
+{
+    return (aim.normalized() * AimedShot::aimDistance + AimedShot::scatter(spread)).normalized();
+}
+
+void launch(SceneObject& projectile, Vec3 velocity)
+{
+    if (const Ref<RigidBody> body = projectile.get<RigidBody>())
+        body->setVelocity(velocity);
+}
+
+} // namespace steering

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game.h"
+
+// The turning, leaning and aiming that all creatures share.
+namespace steering {
+
+// The rotation about the vertical axis alone that turns z towards `direction`.
+Quat heading(Vec3 direction);
+// Turns a part, whose model faces backward, `fraction` of the way to facing from `from` to `goal`.
+void turnBody(SceneObject& yChild, Vec3 from, Vec3 goal, float fraction);
+// Keeps an Euler angle, read as 0..360, within `limit` degrees of level.
+float limitAngle(float degrees, float limit);
+// Leans a walker into the slope below it. `normal` remembers the lean over gaps.
+void leanOnSlope(SceneObject& walker, LayerMask ground, std::optional<Quat>& normal);
+// A unit vector along `aim` that misses by up to `spread` on each axis at a distance of 100.
+Vec3 scatteredAim(Vec3 aim, float spread);
+// Does nothing for a projectile without a rigid body.
+void launch(SceneObject& projectile, Vec3 velocity);
+
+} // namespace steering
