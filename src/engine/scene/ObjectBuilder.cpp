@@ -137,7 +137,7 @@ SceneObject& ObjectBuilder::object(const Node& path)
 {
     const auto written = argumentScopes.find(path.scope());
     const Scope& scope = written == argumentScopes.end() ? reading : written->second;
-    const std::string_view steps = Numbered::from(path).name;
+    const std::string_view steps = std::string_view(path.text()).substr(0, path.text().rfind('#'));
     return follow(path, steps, steps.starts_with('/') ? *scope.top : *scope.self);
 }
 

@@ -1,8 +1,8 @@
 #include "foundation/persistence/sceneObjectsManager.h"
 
-#include "engine/render/Environment.h"
 #include "foundation/events/dontDestroy.h"
 #include "foundation/persistence/persistentDataParent.h"
+#include "planet/climate/colorManager.h"
 #include "space/system/cutscenePlanet.h"
 #include "ui/hud/uiManager.h"
 
@@ -74,7 +74,7 @@ Routine sceneObjectsManager::tintApproachPlanet()
 {
     co_await endOfFrame();
     if (cutscenePlanet::planet)
-        cutscenePlanet::planet->updatePlanetColors(Lighting::current().fogColor);
+        cutscenePlanet::planet->updatePlanetColors(colorManager::fogColor);
 }
 
 void sceneObjectsManager::setObjectState(bool state)

@@ -82,7 +82,7 @@ bool beaconManager::checkLandingNodes()
     if (!props)
         return false;
     const Vec3 here = object().position();
-    if (podManager::pod() && distance(here, podManager::pod()->object().position()) < podClearance) {
+    if (const auto pod = podManager::pod(); pod && !pod->parked && distance(here, pod->location()) < podClearance) {
         Log::info("Beacon failed due to being too close to droppod.");
         refuse("Too close to drop pod!");
         return true;
