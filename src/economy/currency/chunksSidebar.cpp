@@ -53,3 +53,9 @@ void chunksText::onEnable()
     if (const Ref<Text> text = get<Text>())
         text->text = prefix + std::to_string(chunksManager::chunks);
 }
+
+void chunksSidebar::setShown(bool shown)
+{
+    if (bar)
+        shown ? bar->showChunksBar() : bar->hideChunksBar();
+}

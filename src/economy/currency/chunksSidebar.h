@@ -16,6 +16,8 @@ public:
 
     void showChunksBar() { yPos = showPos; }
     void hideChunksBar() { yPos = hidePos; }
+    // Slides the counter in or out, if there is one.
+    static void setShown(bool shown);
     // Whether the screen is 19.5:9.
     static bool isIphoneX();
 

@@ -18,6 +18,7 @@ public:
         std::string name;
         std::string description;
         std::string location;
+        std::string progressId;
         std::string progressName;
         int progressNeeded = 0;
         int currentProgress = 0;
