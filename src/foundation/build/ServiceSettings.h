@@ -7,6 +7,7 @@ struct ServiceSettings {
     std::string encryptionKey;
     std::string assetBundleUrl;
     float assetBundleTimeout = 0;
+    std::string storePage;
 
     // Read on first use.
     static const ServiceSettings& get();

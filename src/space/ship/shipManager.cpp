@@ -58,6 +58,17 @@ void shipManager::updateUpgradeStats()
     fuelCharge = upgraded(0.2f, 0.4f, "fuelRecharge");
 }
 
+float shipManager::afterDefense(float damage)
+{
+    return damage * upgraded(1, -0.075f, "hullDefense");
+}
+
+bool shipManager::survivesHullDamage(float damage)
+{
+    hullHealth = std::max(hullHealth - afterDefense(damage), 0.f);
+    return hullHealth > 0;
+}
+
 void shipManager::update()
 {
     if (fuel != fuelMax)

@@ -17,6 +17,11 @@ public:
     // Fuel regained a second.
     static inline float fuelCharge = 0;
 
+    // What the hull's defence lets through of `damage`.
+    static float afterDefense(float damage);
+    // Takes that from the hull, and says whether any is left.
+    static bool survivesHullDamage(float damage);
+
     // Reloads the gauges from the save, and works their maxima out from the upgrade levels.
     void updateUpgradeStats();
     void saveHullHealth();

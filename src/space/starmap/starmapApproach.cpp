@@ -54,7 +54,7 @@ void applyStoryColors(int seed)
 void starmapManager::travelToPlanet(int planetSeed, bool isFlight)
 {
     if (storyManager::story()->isStoryPlanet(planetSeed) && saveManager::GetInt("checkpointId") > 0)
-        setupCheckpointDecision();
+        start(setupCheckpointDecision());
     else
         start(isFlight ? doFlightPlanetTravel(planetSeed) : doPlanetTravel(planetSeed));
 }
@@ -68,14 +68,14 @@ void starmapManager::travelToStation(bool isFlight)
     start(isFlight ? doFlightStationTravel() : doStationTravel());
 }
 
-void starmapManager::setupCheckpointDecision()
+Routine starmapManager::setupCheckpointDecision()
 {
     // No other way leads on from the question.
     traveling = true;
     solarS->doSystemButtonDestroy();
     hideDashboard();
-    npcDialogue::dialogue->showClosableDialogue(
-        catFace, "Meow.2", "You have a saved checkpoint on this planet. Load checkpoint?", updateSound, false);
+    co_await npcDialogue::dialogue->showQuestion(
+        catFace, "Meow.2", "You have a saved checkpoint on this planet. Load checkpoint?", updateSound);
     setCheckpointButtonState(true);
 }
 

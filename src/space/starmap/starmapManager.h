@@ -204,7 +204,7 @@ private:
     Routine delayToggleDashboard();
 
     // starmapApproach.cpp
-    void setupCheckpointDecision();
+    Routine setupCheckpointDecision();
     void setCheckpointButtonState(bool state);
     void beginPlanetTravel();
     Routine doPlanetTravel(int curSeed);

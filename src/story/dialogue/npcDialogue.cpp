@@ -117,6 +117,14 @@ void npcDialogue::showClosableDialogue(const Asset<Texture>& avt, const std::str
         open(avt, nme, txt, sound);
 }
 
+Routine npcDialogue::showQuestion(Asset<Texture> avt, std::string nme, std::string txt, Asset<AudioClip> sound)
+{
+    const Ref<npcDialogue> box = this;
+    while (box->isActive)
+        co_await nextFrame();
+    box->showClosableDialogue(avt, nme, txt, sound, false);
+}
+
 void npcDialogue::open(const Asset<Texture>& face, const std::string& speaker, const std::string& line,
                        const Asset<AudioClip>& sound)
 {

@@ -34,6 +34,8 @@ public:
     // Dropped while another line shows.
     void showClosableDialogue(const Asset<Texture>& avt, const std::string& nme, const std::string& txt,
                               const Asset<AudioClip>& sound, bool tapToClose);
+    // Waits until no line shows, then shows one that only its caller can close.
+    Routine showQuestion(Asset<Texture> avt, std::string nme, std::string txt, Asset<AudioClip> sound);
     // Waiting lines stay, and go on when the hidden line's time is up.
     void closeDialogue();
     void closeAllDialogue();
