@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/widgets/Button.h"
 #include "player/camera/cameraManager.h"
 #include "player/carrying/pickupButton.h"
 #include "player/controls/playerControls.h"
@@ -14,6 +13,7 @@
 #include "player/weapons/playerWeapons.h"
 #include "ui/input/controllerTypeManager.h"
 #include "ui/pause/pauseManager.h"
+#include "world/activation/worldTap.h"
 
 namespace {
 
@@ -217,7 +217,7 @@ void carryObject::update()
 void carryObject::checkForTap()
 {
     if (Input::pressed(MouseButton::left)) {
-        checkTap = !Pointer::isOnWidget();
+        checkTap = worldTapPoint().has_value();
         tapTime = 0;
     }
     if (!checkTap)

@@ -6,7 +6,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
-#include "engine/widgets/Button.h"
 #include "player/camera/cameraManager.h"
 #include "player/carrying/pickupButton.h"
 #include "player/controls/playerControls.h"
@@ -16,6 +15,7 @@
 #include "player/temporary/temporaryShield.h"
 #include "player/weapons/playerWeapons.h"
 #include "ui/pause/pauseManager.h"
+#include "world/activation/worldTap.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void temporaryWeapon::update()
     if (pauseManager::IsPaused())
         return;
     attackCounter += Time::delta();
-    if (Input::pressed(MouseButton::left) && !Pointer::isOnWidget())
+    if (worldTapPoint())
         fingerRaycast();
     easePose();
     if (Input::pressed("Cancel"))
@@ -110,7 +110,7 @@ void temporaryWeapon::fingerRaycast()
     if (!canUse || attached || !playerControls::player ||
         distance(playerControls::player->position(), object().position()) >= pickupDistance)
         return;
-    const auto hit = Physics::raycast(cameraManager::Instance()->cam()->rayThrough(Input::pointer()));
+    const auto hit = worldTap();
     if (hit && &hit->object() == &object())
         attachToPlayer();
 }

@@ -11,6 +11,7 @@
 #include "ui/hud/toolTipManager.h"
 #include "ui/input/controllerTypeManager.h"
 #include "ui/input/mouseManager.h"
+#include "world/activation/worldTap.h"
 
 namespace {
 
@@ -126,16 +127,16 @@ void panelTapTrigger::describe(Type<panelTapTrigger>& type)
 
 void panelTapTrigger::update()
 {
-    if (Input::pressed(MouseButton::left) && !Pointer::isOnWidget())
-        checkScreen();
+    if (const auto point = worldTapPoint())
+        checkScreen(*point);
 }
 
-void panelTapTrigger::checkScreen()
+void panelTapTrigger::checkScreen(Vec2 point)
 {
     const Ref<Camera> camera = gameplayCamera();
     if (!camera)
         return Log::error("Panel manager couldn't find camera!");
-    const auto hit = Physics::raycast(camera->rayThrough(Input::pointer()), tapRayLength);
+    const auto hit = Physics::raycast(camera->rayThrough(point), tapRayLength);
     if (hit && &hit->object() == &object())
         doRaycastEvent(distance(camera->object().position(), object().position()));
 }

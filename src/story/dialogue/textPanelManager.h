@@ -53,5 +53,5 @@ public:
 private:
     void update() override;
 
-    void checkScreen();
+    void checkScreen(Vec2 point);
 };

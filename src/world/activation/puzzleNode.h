@@ -1,21 +1,18 @@
 #pragma once
 
-#include "game.h"
+#include "world/activation/puzzleAsker.h"
 
 // What all nodes of an activation chain share. On "callEvent" a node asks its prerequisites whether they are active,
 // waits its delay, and then runs its event.
-class puzzleNode : public Component {
+class puzzleNode : public puzzleAsker {
 public:
     bool oneTimeUse = false;
     bool activateWithBullet = false;
     float activationDelay = 0;
     Asset<AudioClip> activationSound;
-    // One that does not answer counts as active.
-    std::vector<Ref<SceneObject>> requiredActivations;
 
     void callEvent();
     virtual void gotHit(float amount);
-    void receiveActivations(bool active);
 
     static void describe(Type<puzzleNode>& type);
 
@@ -23,20 +20,13 @@ protected:
     void playActivationSound() const;
 
     bool alreadyUsed = false;
-    // Whether its messages also reach everything below their target.
-    bool broadcasts = false;
-
-    void tell(SceneObject& target, std::string_view message, const Argument& argument = {}) const;
 
 private:
     virtual void doEvent() = 0;
     // Spends a one-time node at the call already, instead of at its event.
     virtual bool spendOnCall() { return false; }
 
-    Routine setupActivations(bool spent);
     Routine doDelay(bool spent);
-
-    bool allActive = true;
 };
 
 // A node with a state that each event toggles and that others can ask for, and with targets to pass the event on to.

@@ -6,14 +6,20 @@
 #include "player/camera/cameraManager.h"
 #include "ui/pause/pauseManager.h"
 
-std::optional<RayHit> worldTap()
+std::optional<Vec2> worldTapPoint()
 {
     const auto touches = Input::touches();
     const auto touch = std::ranges::find(touches, Touch::Phase::began, &Touch::phase);
     if (touch == touches.end() || pauseManager::IsPaused() || Pointer::isOverWidget(touch->position))
         return std::nullopt;
+    return touch->position;
+}
+
+std::optional<RayHit> worldTap()
+{
+    const auto point = worldTapPoint();
     const auto camera = cameraManager::Instance();
-    if (!camera || !camera->cam())
+    if (!point || !camera || !camera->cam())
         return std::nullopt;
-    return Physics::raycast(camera->cam()->rayThrough(touch->position));
+    return Physics::raycast(camera->cam()->rayThrough(*point));
 }

@@ -3,6 +3,9 @@
 #include "engine/physics/Physics.h"
 #include "game.h"
 
-// What a touch that began in this frame hit in the world, if anything. A touch on a widget or under pause hits nothing.
+// Where on the screen a touch began in this frame, unless it was on a widget or under pause.
 // The mouse never taps: captured, its click is a shot, and free, it belongs to whatever is open.
+std::optional<Vec2> worldTapPoint();
+
+// What that touch hit in the world, if anything.
 std::optional<RayHit> worldTap();

@@ -9,6 +9,8 @@ namespace {
 const Registered<lootCrate> registered;
 
 constexpr float flashTime = 0.1f;
+// Bright enough to drown the colours of the model, which it multiplies.
+constexpr Color flashColor{16, 16, 16, 1};
 constexpr float shakesPerSecond = 40;
 constexpr float pauseAfterShake = 0.05f;
 constexpr int mostDrops = 3;
@@ -59,7 +61,9 @@ Routine lootCrate::doFlash()
         co_return;
     const auto renderer = get<Renderer>();
     const std::vector<Asset<Material>> origMats = renderer->sharedMaterials();
-    renderer->setMaterials(std::vector(origMats.size(), Asset<Material>::make(Material::Shader::unlit)));
+    const auto white = Asset<Material>::make(Material::Shader::unlit);
+    white->setColor(flashColor);
+    renderer->setMaterials(std::vector(origMats.size(), white));
     co_await seconds(flashTime);
     renderer->setMaterials(origMats);
     flashing = false;
