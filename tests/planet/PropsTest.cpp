@@ -1,0 +1,155 @@
+#include "economy/scanning/scannableObject.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/records/RecordSerializer.h"
+#include "foundation/saves/saveManager.h"
+#include "planet/climate/atmosphereManager.h"
+#include "planet/props/customSpawn.h"
+#include "planet/props/meshManager.h"
+#include "planet/props/scenePropsManager.h"
+#include "planet/props/treeManager.h"
+#include "support/SignedInTest.h"
+
+class PropsTest : public SignedInTest {
+protected:
+    static scenePropsManager& props() { return *scenePropsManager::props(); }
+
+    static std::vector<Ref<SceneObject>> copiesOf(const std::string& name)
+    {
+        auto copies = Scenes::roots();
+        std::erase_if(copies, [&](const auto& root) { return root->name() != name + "(Clone)" || !root->isActive(); });
+        return copies;
+    }
+
+    void loadPools(std::string_view types)
+    {
+        load(fmt::format("objects: [{{name: spot}}, {{name: props, components: {{scenePropsManager: "
+                         "{{biomes: {{biomeId: 1, tempMin: 0, tempMax: 10}}, genProps: [{}]}}}}}}]",
+                         types));
+        atmosphereManager::planetTemperature = 0;
+        props().createNewProps();
+    }
+};
+
+TEST_F(PropsTest, EveryTemperatureHasASceneAndEveryPool)
+{
+    load("objects: [{use: planet/props}]");
+    std::set<std::string> scenes;
+    for (float temperature = -400; temperature <= 1600; temperature += 25) {
+        atmosphereManager::planetTemperature = temperature;
+        props().setGenScene(temperature);
+        scenes.insert(scenePropsManager::genSceneName);
+        props().createNewProps();
+        step();
+    }
+    EXPECT_THAT(scenes, testing::ElementsAre("gen", "genHill", "genLava", "genQuarry"));
+    EXPECT_EQ(logged("No biomes were picked"), 0);
+    EXPECT_EQ(logged("Couldn't find a prop"), 0);
+
+    for (const auto& biome : props().biomes)
+        EXPECT_EQ(biome.genScenes.size(), 1u) << "the pick of a scene is not seeded";
+    EXPECT_EQ(props().FindPropByName("obelisk (2)").name(), "obelisk");
+}
+
+TEST_F(PropsTest, PoolsHoldEachSuitableTemplateOnce)
+{
+    loadPools(
+        "{type: rock, propObjects: [{propObject: {name: near}, biomeIds: 1}, {propObject: {name: far}, biomeIds: 2}]},"
+        "{type: fish, propObjects: {propObject: {name: cod}, biomeIds: 2}}");
+    const auto& rocks = props().genProps[0].currents;
+    ASSERT_EQ(rocks.size(), 3u);
+    EXPECT_EQ(rocks[0]->name(), "near");
+    EXPECT_FALSE(rocks[0]->isActive() || rocks[1] || rocks[2]);
+    EXPECT_EQ(logged("Couldn't find a prop for a matching biome in fish"), 1);
+
+    atmosphereManager::planetTemperature = 10;
+    props().createNewProps();
+    EXPECT_EQ(scenePropsManager::currentBiome, 0);
+}
+
+TEST_F(PropsTest, CopiesShareTheirMembersLookAndRecordUpToTheLimit)
+{
+    loadPools("{type: plant, uniqueLimit: 1, spawnLimit: 8, propObjects: {propObject: props/pitcher, biomeIds: 0}}");
+    for (int i = 0; i < 10; ++i)
+        props().spawnNewProp("plant", at("spot"), nullptr);
+    run(2);
+
+    const SceneObject& member = *props().genProps[0].currents[0];
+    ASSERT_EQ(copiesOf("pitcher").size(), 8u);
+    for (const auto& copy : copiesOf("pitcher")) {
+        EXPECT_EQ(copy->get<MeshRenderer>()->mesh(), member.get<MeshRenderer>()->mesh());
+        EXPECT_EQ(copy->get<scannableObject>()->scan.name, member.get<scannableObject>()->scan.name);
+    }
+}
+
+TEST_F(PropsTest, LinkedPartsAgreeAndTheBlobRestoresEachPart)
+{
+    load(R"(objects:
+  - name: beast
+    children: [{name: limb, components: {MeshRenderer: }}]
+    components:
+      MeshRenderer:
+      meshManager:
+        parts:
+          - {id: 5, meshFilter: ., mesh: &three [{box: 1}, {box: 2}, {box: 3}]}
+          - {id: 5, meshFilter: limb, mesh: *three, forceScale: [0, 4]})");
+    meshManager& beast = *at("beast").get<meshManager>();
+    for (int round = 0; round < 10; ++round) {
+        beast.parts[0].used = beast.parts[1].used = false;
+        beast.setupClone();
+        EXPECT_EQ(beast.parts[0].chosenIndex, beast.parts[1].chosenIndex);
+    }
+
+    const Bytes blob{1, 2, 2, 1};
+    RecordSerializer in(blob), out;
+    beast.deserializeVisualState(in);
+    beast.serializeVisualState(out);
+    EXPECT_EQ(out.ByteArray(), blob);
+    EXPECT_EQ(at("beast/limb").localScale(), Vec3::one * 4);
+
+    RecordSerializer damaged(Bytes{1, 1, 9});
+    beast.deserializeVisualState(damaged);
+    EXPECT_EQ(takeFaults().size(), 1u);
+    EXPECT_EQ(beast.parts[0].chosenIndex, 2);
+}
+
+TEST_F(PropsTest, ARefreshingTreeSinksOnceAndARestoredOneKeepsItsFoliage)
+{
+    load("objects: [{name: tree, children: [{name: a}, {name: b}], components: "
+         "{treeManager: {foliage: [a, b], refreshOnEnable: true, forceDisable: true}}}]");
+    SceneObject& tree = at("tree");
+    for (int round = 0; round < 10; ++round) {
+        if (RecordSerializer blob(Bytes{1, 1}); round == 3)
+            tree.get<treeManager>()->deserializeVisualState(blob);
+        tree.setActive(false);
+        tree.setActive(true);
+        EXPECT_NE(at("tree/a").isActive(), at("tree/b").isActive());
+        EXPECT_TRUE(round < 3 || at("tree/b").isActive());
+    }
+    EXPECT_EQ(tree.position().y, -0.5f);
+}
+
+TEST_F(PropsTest, CustomSpawnersHeedGroupsAndSaveKeys)
+{
+    saveManager::SetInt("key", 1);
+    load(R"(objects:
+  - {components: {customSpawn: {forceId: 1, spawnChance: 0, spawns: {Object: {name: pair}}}}, name: twin, each: [0, 1]}
+  - {components: {customSpawn: {forceId: 2, spawnChance: 100, spawns: {Object: {name: loner}}}}, name: alone}
+  - name: open
+    components: {customSpawn: {spawnChance: 100, spawns: {Object: {name: given}, requiredPref: key, requiredPrefState: 1}}}
+  - name: shut
+    components: {customSpawn: {spawnChance: 100, spawns: {Object: {name: refused}, requiredPref: key}}})");
+    run(1);
+    EXPECT_FALSE(at("open").get<customSpawn>()->spawnItem());
+    for (const auto& [name, count] : {std::pair{"pair", 2u}, {"loner", 0u}, {"given", 1u}, {"refused", 0u}})
+        EXPECT_EQ(copiesOf(name).size(), count) << name;
+}
+
+TEST_F(PropsTest, StaticPropsGoOnPastANodeThatIsMissing)
+{
+    load("objects: [{name: a}, {name: b, at: [9, 0, 0]}, {name: props, components: "
+         "{staticPropManager: {staticProps: {prop: props/obelisk, spawnNodes: [/a, ~, /b]}}}}]");
+    EXPECT_EQ(takeFaults().size(), 1u);
+    const auto placed = at("props").getAllBelow<scannableObject>();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0]->scan.name, placed[1]->scan.name);
+}
