@@ -51,11 +51,27 @@ void nullTrigger::describe(Type<nullTrigger>& type)
 {
     type.field("allObjects", &nullTrigger::allObjects)
         .field("targetActivate", &nullTrigger::targetActivate)
-        .field("setActive", &nullTrigger::setActive);
+        .field("setActive", &nullTrigger::setActive)
+        .field("countHidden", &nullTrigger::countHidden);
+}
+
+void nullTrigger::forgetHidden()
+{
+    for (Ref<SceneObject>& watched : allObjects) {
+        if (!watched)
+            continue;
+        const bool seen = std::ranges::find(seenActive, watched) != seenActive.end();
+        if (!seen && watched->isActive())
+            seenActive.push_back(watched);
+        else if (seen && !watched->isActiveSelf())
+            watched = nullptr;
+    }
 }
 
 void nullTrigger::checkNulls()
 {
+    if (countHidden)
+        forgetHidden();
     if (std::ranges::any_of(allObjects, [](const Ref<SceneObject>& watched) { return static_cast<bool>(watched); }))
         return;
     if (targetActivate)

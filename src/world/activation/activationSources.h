@@ -48,10 +48,15 @@ public:
     std::vector<Ref<SceneObject>> allObjects;
     Ref<SceneObject> targetActivate;
     std::vector<Ref<SceneObject>> setActive;
+    // Also counts one that has been active and is now switched off, as most dead creatures are.
+    bool countHidden = false;
 
     static void describe(Type<nullTrigger>& type);
 
 private:
     void physicsUpdate() override { checkNulls(); }
     void checkNulls();
+    void forgetHidden();
+
+    std::vector<Ref<SceneObject>> seenActive;
 };
