@@ -28,20 +28,9 @@ constexpr float lockedPitch = 45;
 constexpr float actionRange = 100;
 constexpr int weaponKeys = 9;
 
-Vec2 aimOptions()
-{
-    return {optionsManager::aimXValue, optionsManager::aimYValue};
-}
-
-// Degrees for each pixel of a finger or the mouse.
-Vec2 pixelSensitivity()
-{
-    return aimOptions() * 0.15f + Vec2{0.01f, 0.01f};
-}
-
 Vec2 stickSensitivity()
 {
-    return aimOptions() * 0.4f + Vec2{0.01f, 0.01f};
+    return optionsManager::aimOptions() * 0.4f + Vec2{0.01f, 0.01f};
 }
 
 float headBobRoll(float forwardVelocity)
@@ -80,7 +69,7 @@ void playerControls::readTouches()
         if (touches.size() == 1)
             releaseStick();
         if (touch.position.x > halfWidth) {
-            sensitivity = pixelSensitivity();
+            sensitivity = optionsManager::pixelSensitivity();
             if (touch.phase == Touch::Phase::moved)
                 lookMove = touch.movement;
         }
@@ -144,7 +133,7 @@ void playerControls::readDevices()
     x = Input::axis("MoveHorizontal");
     z = Input::axis("MoveVertical");
     sensitivity = stickSensitivity();
-    lookMove = Vec2{Input::axis("LookHorizontal"), Input::axis("LookVertical")} * aimOptions() *
+    lookMove = Vec2{Input::axis("LookHorizontal"), Input::axis("LookVertical")} * optionsManager::aimOptions() *
                (Time::delta() * lookStickRate);
     if (Screen::isMouseCaptured())
         mouseToTurn += Input::mouseMovement();
@@ -213,7 +202,7 @@ void playerControls::look()
         if (targetVehicle)
             easeRotation(*cam, Quat::identity, 6);
     } else if (canAim && Time::scale() > slowestLookTimeScale) {
-        const Vec2 turn = smoothedLookMove * sensitivity + mouse * pixelSensitivity();
+        const Vec2 turn = smoothedLookMove * sensitivity + mouse * optionsManager::pixelSensitivity();
         // In the world's frame, or standing on a platform that is turned would add its angle every frame.
         object().setEulerAngles({0, object().eulerAngles().y + turn.x, 0});
         rotY = clamp(rotY + turn.y, minY, maxY);

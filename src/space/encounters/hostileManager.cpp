@@ -267,10 +267,7 @@ Routine hostileManager::choseTradeYes()
         co_return;
     }
     co_await seconds(2);
-    if (trade)
-        trade->openChooseMenu();
-    else
-        choseTradeNo();
+    trade->openChooseMenu();
 }
 
 void hostileManager::choseTradeNo()

@@ -9,11 +9,6 @@ const Registered<shipManager> registered;
 // What is left of the hull after the ship was destroyed.
 constexpr float rebuiltHullShare = 0.25f;
 
-float upgraded(float base, float perLevel, std::string_view levelKey)
-{
-    return base + perLevel * static_cast<float>(saveManager::GetInt(levelKey));
-}
-
 } // namespace
 
 void shipManager::describe(Type<shipManager>& type)
@@ -56,6 +51,11 @@ void shipManager::updateUpgradeStats()
         shieldHealth = shieldMax;
 
     fuelCharge = upgraded(0.2f, 0.4f, "fuelRecharge");
+}
+
+float shipManager::upgraded(float base, float perLevel, std::string_view levelKey)
+{
+    return base + perLevel * static_cast<float>(saveManager::GetInt(levelKey));
 }
 
 float shipManager::afterDefense(float damage)

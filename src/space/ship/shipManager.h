@@ -17,6 +17,8 @@ public:
     // Fuel regained a second.
     static inline float fuelCharge = 0;
 
+    // `base`, plus `perLevel` for each level saved under the key.
+    static float upgraded(float base, float perLevel, std::string_view levelKey);
     // What the hull's defence lets through of `damage`.
     static float afterDefense(float damage);
     // Takes that from the hull, and says whether any is left.

@@ -8,12 +8,6 @@ const Registered<shipStats> registered;
 
 constexpr float easeRate = 4;
 
-void ease(Ref<SceneObject> bar, float amount, float most)
-{
-    if (bar)
-        bar->setLocalScale(lerp(bar->localScale(), {inverseLerp(0, most, amount), 1, 1}, easeRate * Time::delta()));
-}
-
 } // namespace
 
 void shipStats::describe(Type<shipStats>& type)
@@ -21,8 +15,15 @@ void shipStats::describe(Type<shipStats>& type)
     type.field("fuelBar", &shipStats::fuelBar).field("hullBar", &shipStats::hullBar);
 }
 
+void shipStats::easeBar(SceneObject& bar, float share)
+{
+    bar.setLocalScale(lerp(bar.localScale(), {clamp01(share), 1, 1}, easeRate * Time::delta()));
+}
+
 void shipStats::update()
 {
-    ease(fuelBar, shipManager::fuel, shipManager::fuelMax);
-    ease(hullBar, shipManager::hullHealth, shipManager::hullMax);
+    if (fuelBar)
+        easeBar(*fuelBar, shipManager::fuel / shipManager::fuelMax);
+    if (hullBar)
+        easeBar(*hullBar, shipManager::hullHealth / shipManager::hullMax);
 }

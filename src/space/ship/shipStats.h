@@ -8,6 +8,9 @@ public:
     Ref<SceneObject> fuelBar;
     Ref<SceneObject> hullBar;
 
+    // One frame's step toward that share of its full width.
+    static void easeBar(SceneObject& bar, float share);
+
     static void describe(Type<shipStats>& type);
 
 private:

@@ -58,6 +58,10 @@ public:
     static inline int headBobValue = 0;
     static inline int mouseSmoothValue = 0;
 
+    static Vec2 aimOptions() { return {aimXValue, aimYValue}; }
+    // Degrees for each pixel of a finger or the mouse.
+    static Vec2 pixelSensitivity() { return aimOptions() * 0.15f + Vec2{0.01f, 0.01f}; }
+
     // Each setting's control, and the key that it is saved under.
     Ref<sliderManager> musicSlider, sfxSlider, viewSlider, aimSlider, aimYSlider, moveSlider, opacitySlider;
     std::string musicPref, sfxPref, viewPref, aimPref, aimYPref, movePref, opacityPref;

@@ -1,6 +1,10 @@
 // What journeys do between the stars.
 
-#include "dev/drive/Journey.h"
+#include "dev/drive/Condition.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/RigidBody.h"
+#include "space/asteroids/asteroid.h"
+#include "space/asteroids/asteroidShip.h"
 #include "space/encounters/encounterManager.h"
 
 namespace dev {
@@ -23,7 +27,69 @@ void encounter(Journey&, Words& words)
         throw Missing(fmt::format("there is no encounter '{}'", name));
 }
 
-const Register<Verb> verbs{{"encounter", encounter}};
+// How the ship would pass a drifting body if it steered that way from now on.
+struct Passing {
+    float seconds;
+    float gap;
+};
+
+Passing passing(const asteroidShip& ship, const SceneObject& body, Vec2 steering)
+{
+    constexpr float steeringLag = 0.25f;
+    const Vec3 present = ship.get<CharacterController>()->velocity();
+    const Vec3 wanted = toVec3(steering * ship.turnSpeed, ship.speed);
+    const Vec3 closing = wanted - body.get<RigidBody>()->velocity();
+    const Vec3 way = body.position() - ship.object().position();
+    const float seconds = way.z / closing.z;
+    const Vec3 lost = (wanted - present) * clamp(seconds, 0, steeringLag);
+    return {seconds, (way - closing * seconds + lost).xy().length()};
+}
+
+float riskOf(const asteroidShip& ship, Vec2 steering)
+{
+    constexpr float lookAhead = 1.6f;
+    constexpr float berth = 4;
+    float risk = 0;
+    for (const auto& rock : Scenes::findAll<asteroid>())
+        if (const Passing pass = passing(ship, rock->object(), steering);
+            pass.seconds > -0.1f && pass.seconds < lookAhead)
+            risk += std::max(rock->object().localScale().x + berth - pass.gap, 0.f) / (pass.seconds + 0.3f);
+    return risk;
+}
+
+// Steers clear of asteroids, and otherwise to the nearest ring or barrel ahead, `until` a condition holds.
+void fly(Journey& journey, Words& words)
+{
+    const float timeout = words.option("timeout").value_or(100);
+    const std::optional<Words> clause = words.clause("until");
+    if (!clause)
+        throw Missing("'fly' needs 'until'");
+    Condition until(journey, *clause);
+
+    const auto steer = [&](const asteroidShip& ship) {
+        Vec3 prize{0, 0, infinity};
+        for (const auto& body : Scenes::findAll<RigidBody>())
+            if (const Vec3 way = body->object().position() - ship.object().position();
+                !body->get<asteroid>() && way.z > 0 && way.z < prize.z)
+                prize = way;
+        const Vec2 wish = prize.xy().length() > 1.5f ? prize.xy().normalized() : Vec2{};
+        const auto cost = [&](Vec2 steering) { return riskOf(ship, steering) + 0.2f * distance(steering, wish); };
+        Vec2 best;
+        for (const float x : {-1.f, 0.f, 1.f})
+            for (const float y : {-1.f, 0.f, 1.f})
+                best = std::ranges::min(best, Vec2{x, y}.normalized(), {}, cost);
+        journey.hands.move(best);
+    };
+    const auto done = [&] {
+        if (const auto ship = Scenes::find<asteroidShip>())
+            steer(*ship);
+        return until.holds();
+    };
+    journey.runUntil(done, timeout, [&] { return until.findings(); });
+    journey.hands.move({});
+}
+
+const Register<Verb> verbs{{"encounter", encounter}, {"fly", fly}};
 
 } // namespace
 } // namespace dev
