@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/mesh/Curve.h"
 #include "engine/mesh/Part.h"
 
 namespace engine {
@@ -49,6 +50,22 @@ Poses ring(const Node& node)
     return poses;
 }
 
+Poses along(const Node& node)
+{
+    node.allowKeys({"path", "spacing", "closed", "upright"});
+    const float spacing = readSize(node.require("spacing"));
+    const bool closed = node.get("closed", false);
+    const bool upright = node.get("upright", false);
+    const std::vector<CurvePoint> points = spacedAlong(readPoints(node.require("path"), 2), spacing, closed);
+    Poses poses;
+    for (int i = 0; i < countOf(points) - (closed || !upright); ++i) {
+        const Vec3 here = points[i].position;
+        const Vec3 ahead = upright ? points[i].direction.flat() : points[i + 1].position - here;
+        poses.push_back(Mat4::pose(here, Quat::lookRotation(ahead), {1, 1, upright ? 1 : ahead.length() / spacing}));
+    }
+    return poses;
+}
+
 Mat4 variation(const Node& vary, Vec3 origin, RandomStream& random)
 {
     vary.allowKeys({"at", "turn", "scale"});
@@ -89,6 +106,8 @@ void copy(Sketch& sketch, const Part& part)
         std::ranges::transform(part["copies"].items(), std::back_inserter(listed), readPose);
         poses = combined(poses, listed);
     }
+    if (part["along"])
+        poses = combined(poses, along(part["along"]));
     if (poses.size() * sketch.faces.size() > mostFaces)
         part.keys.fail("these copies make too many faces");
 
@@ -119,7 +138,7 @@ void mirror(Sketch& sketch, Axis axis)
 
 void multiply(Sketch& sketch, const Part& part)
 {
-    if (part["repeat"] || part["ring"] || part["copies"] || part["vary"])
+    if (part["repeat"] || part["ring"] || part["copies"] || part["along"] || part["vary"])
         copy(sketch, part);
     for (const Node& axis : part["mirror"].items())
         mirror(sketch, axis.as<Axis>());

@@ -85,9 +85,9 @@ const Shape* shapeOf(const Node& keys)
 
 void checkKeys(const Node& keys, const Shape* shape)
 {
-    std::vector<std::string_view> known{"at",    "on",    "from", "to",     "turn",   "scale",  "axis", "cuts",
-                                        "taper", "twist", "bend", "skew",   "rough",  "inside", "seed", "joint",
-                                        "pivot", "ring",  "vary", "repeat", "copies", "mirror", "chunk"};
+    std::vector<std::string_view> known{"at",    "on",    "from", "to",     "turn",   "scale",  "axis",   "cuts",
+                                        "taper", "twist", "bend", "skew",   "rough",  "inside", "seed",   "joint",
+                                        "pivot", "ring",  "vary", "repeat", "copies", "along",  "mirror", "chunk"};
     known.insert(known.end(), paintKeys.begin(), paintKeys.end());
     for (const Shape& any : allShapes())
         known.push_back(any.name);
