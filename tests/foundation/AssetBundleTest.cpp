@@ -15,9 +15,9 @@ using testing::UnorderedElementsAre;
 struct AssetBundleTest : EngineTest {
     AssetBundleTest()
     {
-        Content::addFile(
-            "services.yaml",
-            fmt::format("{{encryptionKey: x, assetBundleUrl: '{}', assetBundleTimeout: 1}}", server.url("/files/")));
+        Content::addFile("services.yaml",
+                         fmt::format("{{encryptionKey: x, assetBundleUrl: '{}', assetBundleTimeout: 1, storePage: ''}}",
+                                     server.url("/files/")));
         vrxAssetBundleManager::OnAssetBundleDownloadError.add(
             [this](const auto& row) { failed.push_back(row.m_BundleName); });
     }

@@ -55,6 +55,9 @@ TEST_F(ClimateTest, DrawsInTheOrderThatPlanetsDependOn)
         Random::value();
     const float next = Random::value();
 
+    // The creatures' colours are drawn last, and their number is content.
+    at("atmosphere").get<colorManager>()->enemyColor = nullptr;
+
     atmosphereManager::atmosphere()->generateInfo = true;
     atmosphereManager::atmosphere()->seedSetupAtmosphere(-5);
     EXPECT_EQ(atmosphereManager::planetTemperature, temperature);
