@@ -26,6 +26,9 @@ constexpr Band harmfulBands[] = {{-400, -250, "extremeColdResistance"},
                                  {400, 1000, "heatResistance"},
                                  {1000, 1600, "extremeHeatResistance"}};
 
+// The climate is that of a planet which the player is not standing on.
+constexpr std::string_view shelteredScenes[] = {"training", "genStation", "genSpace"};
+
 } // namespace
 
 void conditionManager::describe(Type<conditionManager>& type)
@@ -49,7 +52,7 @@ void conditionManager::onEnable()
     health = get<playerHealth>();
     conditionCounter = hitInterval;
     shownMessage = false;
-    const bool sheltered = Scenes::current() == "training" || Scenes::current() == "genStation";
+    const bool sheltered = std::ranges::count(shelteredScenes, Scenes::current()) > 0;
     badConditions = !sheltered && isHarmful(atmosphereManager::planetTemperature);
 }
 
