@@ -9,6 +9,7 @@
 #include "player/controls/playerControls.h"
 #include "player/weapons/playerWeapons.h"
 #include "player/weapons/weaponsPopup.h"
+#include "ui/input/mouseManager.h"
 #include "ui/options/optionsManager.h"
 #include "ui/pause/screenshotManager.h"
 
@@ -153,7 +154,7 @@ void playerControls::readButtons()
 
 void playerControls::readWeaponButtons()
 {
-    if (Input::pressed("Shoot") && !Pointer::isOnWidget())
+    if (Input::pressed("Shoot") && !Pointer::isOnWidget() && !mouseManager::isScreenOpen())
         pWeapons->mobileButtonDown();
     if (Input::pressed("TabLeft") && weaponsPopup::popup)
         weaponsPopup::popup->openPopup();
