@@ -39,15 +39,20 @@ Ref<Camera> findCamera()
 
 void merchantNPC::questItem::describe(Type<questItem>& type)
 {
-    type.field("name", &questItem::name).field("description", &questItem::description)
-        .field("questProgressId", &questItem::questProgressId).field("cost", &questItem::cost)
+    type.field("name", &questItem::name)
+        .field("description", &questItem::description)
+        .field("questProgressId", &questItem::questProgressId)
+        .field("cost", &questItem::cost)
         .field("titleType", &questItem::titleType);
 }
 
 void merchantNPC::mount::describe(Type<mount>& type)
 {
-    type.field("mountObject", &mount::mountObject).field("name", &mount::name).field("description", &mount::description)
-        .field("cost", &mount::cost).field("spawnOnlyOnAccept", &mount::spawnOnlyOnAccept)
+    type.field("mountObject", &mount::mountObject)
+        .field("name", &mount::name)
+        .field("description", &mount::description)
+        .field("cost", &mount::cost)
+        .field("spawnOnlyOnAccept", &mount::spawnOnlyOnAccept)
         .field("titleType", &mount::titleType);
 }
 
@@ -59,11 +64,17 @@ void merchantNPC::noItem::describe(Type<noItem>& type)
 void merchantNPC::describe(Type<merchantNPC>& type)
 {
     using T = merchantNPC;
-    type.field("merchantIcon", &T::merchantIcon).field("merchantType", &T::merchantType)
-        .field("questItems", &T::questItems).field("mounts", &T::mounts).field("mountPosition", &T::mountPosition)
-        .field("noItemInfo", &T::noItemInfo).field("activateOnAccept", &T::activateOnAccept)
-        .field("lockOnAccept", &T::lockOnAccept).state("canUse", &T::canUse)
-        .message("doRaycastEvent", &T::doRaycastEvent).message("doTapEvent", &T::doTapEvent)
+    type.field("merchantIcon", &T::merchantIcon)
+        .field("merchantType", &T::merchantType)
+        .field("questItems", &T::questItems)
+        .field("mounts", &T::mounts)
+        .field("mountPosition", &T::mountPosition)
+        .field("noItemInfo", &T::noItemInfo)
+        .field("activateOnAccept", &T::activateOnAccept)
+        .field("lockOnAccept", &T::lockOnAccept)
+        .state("canUse", &T::canUse)
+        .message("doRaycastEvent", &T::doRaycastEvent)
+        .message("doTapEvent", &T::doTapEvent)
         .message("turnOffNPC", &T::turnOffNPC);
 }
 

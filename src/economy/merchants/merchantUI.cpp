@@ -27,10 +27,16 @@ void announce(const std::string& text, const char* sound)
 void merchantUI::describe(Type<merchantUI>& type)
 {
     using T = merchantUI;
-    type.field("panel", &T::panel).field("title", &T::title).field("description", &T::description)
-        .field("cost", &T::cost).field("declineButton", &T::declineButton).field("purchaseButton", &T::purchaseButton)
-        .field("closeButton", &T::closeButton).state("inUse", &T::inUse)
-        .message("acceptedOffer", &T::acceptedOffer).message("declinedOffer", &T::declinedOffer)
+    type.field("panel", &T::panel)
+        .field("title", &T::title)
+        .field("description", &T::description)
+        .field("cost", &T::cost)
+        .field("declineButton", &T::declineButton)
+        .field("purchaseButton", &T::purchaseButton)
+        .field("closeButton", &T::closeButton)
+        .state("inUse", &T::inUse)
+        .message("acceptedOffer", &T::acceptedOffer)
+        .message("declinedOffer", &T::declinedOffer)
         .message("pressedClose", &T::pressedClose);
 }
 
@@ -46,7 +52,8 @@ void merchantUI::showQuestUI(const merchantNPC::questItem& item, Ref<merchantNPC
 
 void merchantUI::showMountUI(const merchantNPC::mountItem& mount, Ref<merchantNPC> npc)
 {
-    showQuestUI({.name = mount.name, .description = mount.description, .cost = mount.cost, .titleType = mount.titleType}, npc);
+    showQuestUI(
+        {.name = mount.name, .description = mount.description, .cost = mount.cost, .titleType = mount.titleType}, npc);
 }
 
 void merchantUI::showNothingUI(const merchantNPC::noItem& nothing, Ref<merchantNPC> npc)

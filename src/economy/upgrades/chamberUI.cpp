@@ -13,11 +13,19 @@ static const Registered<chamberUI> registered;
 void chamberUI::describe(Type<chamberUI>& type)
 {
     using T = chamberUI;
-    type.field("choosePage", &T::choosePage).field("upgradePage", &T::upgradePage).field("title", &T::title)
-        .field("close", &T::close).field("bg", &T::bg).field("uiTitle", &T::uiTitle).field("upgrade", &T::upgrade)
-        .field("chooseSound", &T::chooseSound).state("activePage", &T::activePage)
-        .message("openChoosePage", &T::openChoosePage).message("openUpgradePage", &T::openUpgradePage)
-        .message("selectedType", &T::selectedType).message("confirmSelection", &T::confirmSelection)
+    type.field("choosePage", &T::choosePage)
+        .field("upgradePage", &T::upgradePage)
+        .field("title", &T::title)
+        .field("close", &T::close)
+        .field("bg", &T::bg)
+        .field("uiTitle", &T::uiTitle)
+        .field("upgrade", &T::upgrade)
+        .field("chooseSound", &T::chooseSound)
+        .state("activePage", &T::activePage)
+        .message("openChoosePage", &T::openChoosePage)
+        .message("openUpgradePage", &T::openUpgradePage)
+        .message("selectedType", &T::selectedType)
+        .message("confirmSelection", &T::confirmSelection)
         .message("closeChamberUI", &T::closeChamberUI);
 }
 

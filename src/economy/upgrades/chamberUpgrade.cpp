@@ -27,10 +27,14 @@ constexpr float clearFogEnd = 250;
 void chamberUpgrade::suitUpgrades::describe(Type<suitUpgrades>& type)
 {
     using T = suitUpgrades;
-    type.field("upgradeName", &T::upgradeName).field("description", &T::description)
-        .field("attributeType", &T::attributeType).field("resource1Name", &T::resource1Name)
-        .field("resource1Quantity", &T::resource1Quantity).field("resource2Name", &T::resource2Name)
-        .field("resource2Quantity", &T::resource2Quantity).field("playerPref", &T::playerPref)
+    type.field("upgradeName", &T::upgradeName)
+        .field("description", &T::description)
+        .field("attributeType", &T::attributeType)
+        .field("resource1Name", &T::resource1Name)
+        .field("resource1Quantity", &T::resource1Quantity)
+        .field("resource2Name", &T::resource2Name)
+        .field("resource2Quantity", &T::resource2Quantity)
+        .field("playerPref", &T::playerPref)
         .field("requiredUpgrade", &T::requiredUpgrade);
 }
 
@@ -47,15 +51,25 @@ void chamberUpgrade::chamberIcon::describe(Type<chamberIcon>& type)
 void chamberUpgrade::describe(Type<chamberUpgrade>& type)
 {
     using T = chamberUpgrade;
-    type.field("cUI", &T::cUI).field("typeTitle", &T::typeTitle).field("upgradeTitle", &T::upgradeTitle)
-        .field("upgradeDesc", &T::upgradeDesc).field("upgradeIcons", &T::upgradeIcons)
-        .field("activateButton", &T::activateButton).field("available", &T::available)
-        .field("haveEnough", &T::haveEnough).field("leftArrow", &T::leftArrow).field("rightArrow", &T::rightArrow)
-        .field("attributeIcons", &T::attributeIcons).field("visorUpgrades", &T::visorUpgrades)
-        .field("armorUpgrades", &T::armorUpgrades).field("bootsUpgrades", &T::bootsUpgrades)
+    type.field("cUI", &T::cUI)
+        .field("typeTitle", &T::typeTitle)
+        .field("upgradeTitle", &T::upgradeTitle)
+        .field("upgradeDesc", &T::upgradeDesc)
+        .field("upgradeIcons", &T::upgradeIcons)
+        .field("activateButton", &T::activateButton)
+        .field("available", &T::available)
+        .field("haveEnough", &T::haveEnough)
+        .field("leftArrow", &T::leftArrow)
+        .field("rightArrow", &T::rightArrow)
+        .field("attributeIcons", &T::attributeIcons)
+        .field("visorUpgrades", &T::visorUpgrades)
+        .field("armorUpgrades", &T::armorUpgrades)
+        .field("bootsUpgrades", &T::bootsUpgrades)
         .field("upgradeSound", &T::upgradeSound)
-        .message("pressedLeftArrow", &T::pressedLeftArrow).message("pressedRightArrow", &T::pressedRightArrow)
-        .message("clickedAttribute", &T::clickedAttribute).message("clickedUpgrade", &T::clickedUpgrade);
+        .message("pressedLeftArrow", &T::pressedLeftArrow)
+        .message("pressedRightArrow", &T::pressedRightArrow)
+        .message("clickedAttribute", &T::clickedAttribute)
+        .message("clickedUpgrade", &T::clickedUpgrade);
     describeNeeds(type);
 }
 

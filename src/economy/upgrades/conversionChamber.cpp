@@ -35,7 +35,9 @@ void showHud(bool shown)
 void conversionChamber::describe(Type<conversionChamber>& type)
 {
     using T = conversionChamber;
-    type.field("playerModel", &T::playerModel).field("cam", &T::cam).state("chamberOpen", &T::chamberOpen)
+    type.field("playerModel", &T::playerModel)
+        .field("cam", &T::cam)
+        .state("chamberOpen", &T::chamberOpen)
         .message("deactivateChamber", &T::deactivateChamber);
 }
 
