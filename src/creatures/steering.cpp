@@ -23,6 +23,13 @@ void turnBody(SceneObject& yChild, Vec3 from, Vec3 goal, float fraction)
     yChild.setLocalRotation(slerp(yChild.localRotation(), heading(from - goal), fraction));
 }
 
+void handHeadingTo(SceneObject& yChild, SceneObject& root)
+{
+    const Quat facing = heading(yChild.forward());
+    root.setRotation(Quat::identity);
+    yChild.setRotation(facing);
+}
+
 float limitAngle(float degrees, float limit)
 {
     return degrees < 180 ? std::min(degrees, limit) : std::max(degrees, 360 - limit);

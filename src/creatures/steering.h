@@ -9,6 +9,8 @@ namespace steering {
 Quat heading(Vec3 direction);
 // Turns a part, whose model faces backward, `fraction` of the way to facing from `from` to `goal`.
 void turnBody(SceneObject& yChild, Vec3 from, Vec3 goal, float fraction);
+// Straightens a root that was spawned turned and hands its heading to the part, which `turnBody` relies on.
+void handHeadingTo(SceneObject& yChild, SceneObject& root);
 // Keeps an Euler angle, read as 0..360, within `limit` degrees of level.
 float limitAngle(float degrees, float limit);
 // Leans a walker into the slope below it. `normal` remembers the lean over gaps.

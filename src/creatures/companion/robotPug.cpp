@@ -62,6 +62,7 @@ void robotPug::describe(Type<robotPug>& type)
 
 void robotPug::onStart()
 {
+    steering::handHeadingTo(*yChild, object());
     pug = object();
     controller = get<CharacterController>();
     timeAlive += timeAlive * static_cast<float>(saveManager::GetInt("trinketCollar")) * timePerCollar;

@@ -41,6 +41,7 @@ void basicGroundEnemy::setupClone()
 
 void basicGroundEnemy::onStart()
 {
+    steering::handHeadingTo(*yChild, object());
     origAttackDelay = attackDelay;
     origPos = object().position();
     usesProjectile = behaviorType == aggressionType::projectile;

@@ -1,0 +1,103 @@
+#include "CreatureTest.h"
+#include "creatures/health/enemyColorManager.h"
+#include "creatures/health/enemyTurret.h"
+#include "economy/currency/pickups.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace {
+
+using EnemyHealthTest = CreatureTest;
+
+TEST_F(EnemyHealthTest, AKillFlashesDropsLootDissolvesAndSignals)
+{
+    enter("- {name: it, use: creatures/grazer, at: [0, 0, 30], with: {dies: /door}}\n"
+          "- {name: twin, use: creatures/grazer, at: [60, 0, 0]}\n"
+          "- {name: door, components: {puzzleActive: {target: /prize}}}\n"
+          "- {name: prize}");
+    const Ref<MeshRenderer> skin = at("it/yChild/model/pose/body").get<MeshRenderer>();
+    const auto own = skin->sharedMaterials();
+    const auto isWhite = [&] { return skin->sharedMaterial(1)->shader == Material::Shader::unlit; };
+
+    at("it").send("gotHit", 1.f);
+    at("it").send("explosionHit", 9.f);
+    EXPECT_EQ(life("it").health, 3);
+    EXPECT_TRUE(isWhite());
+    run(0.15);
+    EXPECT_EQ(skin->sharedMaterials(), own);
+
+    at("it").send("gotHit", 3.f);
+    EXPECT_TRUE(isWhite());
+    run(0.9);
+    EXPECT_TRUE(at("prize").isActive());
+    EXPECT_FALSE(Scenes::find<chunkPickup>());
+    EXPECT_NEAR(skin->sharedMaterial()->number("_DissolvePower"), 0.2f, 0.02f);
+    EXPECT_EQ(own[0]->number("_DissolvePower"), Material::undissolved);
+    run(1.5);
+    EXPECT_TRUE(Scenes::find<chunkPickup>());
+    EXPECT_FALSE(skin->isEnabled());
+    run(0.7);
+    EXPECT_FALSE(at("it").isActive());
+}
+
+TEST_F(EnemyHealthTest, EveryOtherKindOfCorpseGoesToo)
+{
+    const std::array kinds{"glimmer", "skyRay", "moth", "drifter", "porter", "spiderMonkey", "snuffler"};
+    enter("");
+    for (const char* kind : kinds)
+        instantiate(*Template::named(fmt::format("creatures/{}", kind)), {0, 3, 50}).setName(kind);
+    run(4);
+    for (const char* kind : kinds)
+        at(kind).send("gotHit", 99.f);
+    run(3.3);
+    for (const char* kind : kinds)
+        EXPECT_FALSE(at(kind).isActive()) << kind;
+}
+
+TEST_F(EnemyHealthTest, RelaysPassHitsOnAndLimbsScaleThem)
+{
+    enter(R"(
+- name: it
+  use: creatures/shellback
+  at: [0, 0, 30]
+  children:
+    - {name: limb, components: {bodyPart: {healthScript: .., damageMultiplier: 2}}}
+    - {name: mesh, components: {meshHitCollider: }})");
+    at("it/limb").send("gotHit", 3.f);
+    run(0.2);
+    at("it/mesh").send("gotHit", 3.f);
+    EXPECT_EQ(life("it").health, 1);
+}
+
+TEST_F(EnemyHealthTest, AGroupOfMaterialsTakesOneColourSet)
+{
+    load(R"(
+objects:
+  - name: it
+    components:
+      enemyColorManager:
+        materialPalettes:
+          - {}
+          - palette:
+              - {targetMaterial: creatures/wool, colors: &set [ff0000, 00ff00, 0000ff]}
+              - {targetMaterial: creatures/shell, colors: *set}
+              - {targetMaterial: creatures/fang, colors: []})");
+    const auto color = [](const char* name) { return Asset<Material>::load(name)->color(); };
+    const Color fang = color("creatures/fang");
+    at("it").get<enemyColorManager>()->setupColors();
+    EXPECT_EQ(color("creatures/wool"), color("creatures/shell"));
+    EXPECT_EQ(color("creatures/fang"), fang);
+}
+
+TEST_F(EnemyHealthTest, ATurretNeedsThreeSecondsOfSightAndLeavesAWreck)
+{
+    enter("- {name: it, use: creatures/turret, at: [0, 0, 15]}\n"
+          "- {name: cover, at: [0, 2, 7], components: {BoxCollider: {size: [6, 6, 1]}}}");
+    run(5);
+    at("cover").destroy();
+    EXPECT_NEAR(timeUntil([] { return playerLife() < 10; }, 6), 3.7f, 0.3f);
+    at("it").send("explosionHit", 15.f);
+    step();
+    EXPECT_FALSE(at("it").get<enemyTurret>() || at("it").find("gun") || at("it").hasTag("Enemy"));
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "CreatureTest.h"
+#include "engine/physics/Collider.h"
+#include "foundation/saves/saveManager.h"
+
+namespace {
+
+using GroundCreatureTest = CreatureTest;
+using testing::AllOf, testing::Ge, testing::Le;
+
+TEST_F(GroundCreatureTest, AnAlertSpreadsThroughTheTeamNearbyAndFearRunsOut)
+{
+    enter(R"(
+- {name: shot, use: creatures/grazer, at: [0, 0, 20], turn: 90}
+- {name: mate, use: creatures/grazer, at: [15, 0, 20]}
+- {name: far, use: creatures/grazer, at: [-25, 0, 20]}
+- {name: stranger, use: creatures/grazer, at: [-8, 0, 20], components: {basicGroundEnemy: {m_team: bandits}}})");
+    run(0.5);
+    at("shot").send("alerted");
+    EXPECT_TRUE(mind("shot").isInFear);
+    run(1.1);
+    EXPECT_TRUE(mind("mate").isInFear);
+    EXPECT_FALSE(mind("far").isInFear || mind("stranger").isInFear);
+    run(4.5);
+    EXPECT_FALSE(mind("shot").isInFear);
+    EXPECT_GT(gap("shot"), 30);
+
+    // Without a target, too.
+    at("far").send("enemyAlert");
+    EXPECT_TRUE(mind("far").isInFear);
+    EXPECT_LE(timeUntil([] { return !mind("far").isInFear; }, 10), 4.6f);
+}
+
+TEST_F(GroundCreatureTest, APredatorChargesWithin15DashesWithin10AndBitesAtItsPace)
+{
+    enter(
+        "- {name: it, use: creatures/dasher, at: [0, 0, 16.5], components: {basicGroundEnemy: {wanderRange: [0, 0]}}}");
+    run(3);
+    EXPECT_EQ(mind("it").getAggroObject(), playerControls::player);
+    EXPECT_FALSE(mind("it").isAggro);
+
+    at("it").translate({0, 0, -2});
+    ASSERT_LE(timeUntil([] { return mind("it").isAggro; }, 2), 1.1f);
+    step(5);
+    EXPECT_NEAR(pace("it"), 6, 0.1f);
+    ASSERT_LE(timeUntil([] { return pace("it") > 7; }, 2), 2);
+    EXPECT_NEAR(gap("it"), 9.7f, 0.3f);
+    EXPECT_NEAR(pace("it"), 6 * mind("it").attackMultiplier, 0.5f);
+
+    ASSERT_LE(timeUntil([] { return playerLife() < 10; }, 3), 3);
+    EXPECT_EQ(playerLife(), 9);
+    EXPECT_LT(gap("it"), 2.5f);
+    EXPECT_THAT(timeUntil([] { return playerLife() < 9; }, 8), AllOf(Ge(0.75f), Le(8)));
+}
+
+TEST_F(GroundCreatureTest, EveryAttackerHurtsThePlayerOnceItIsReleased)
+{
+    for (const char* species : {"dasher", "spitter", "stinger", "venomPede", "bandit"}) {
+        SCOPED_TRACE(species);
+        enter(fmt::format("- {{name: it, use: creatures/{}, at: [0, 0, 12], with: {{held: true}}}}", species));
+        playerLife() = 10;
+        at("it").send("alerted");
+        run(3);
+        EXPECT_FALSE(mind("it").isAggro);
+        at("it").send("callEvent");
+        EXPECT_LE(timeUntil([] { return playerLife() < 10; }, 8), 8);
+    }
+}
+
+TEST_F(GroundCreatureTest, ToxinResistanceStopsAcidAndAStunStopsEverything)
+{
+    saveManager::SetInt("toxinResistance", 1);
+    enter("- {name: it, use: creatures/venomPede, at: [0, 0, 6]}");
+    run(8);
+    EXPECT_TRUE(mind("it").isAggro);
+    EXPECT_EQ(playerLife(), 10);
+
+    saveManager::SetInt("toxinResistance", 0);
+    at("it").send("doStun");
+    run(7.9);
+    EXPECT_EQ(pace("it"), 0);
+    EXPECT_EQ(playerLife(), 10);
+    EXPECT_LE(timeUntil([] { return playerLife() < 10; }, 8), 8);
+}
+
+TEST_F(GroundCreatureTest, AHunterWoundsItsPrey)
+{
+    enter("- {name: hunter, use: creatures/reaper, at: [0, 0, 30]}\n"
+          "- {name: prey, use: creatures/shellback, at: [9, 0, 30]}");
+    EXPECT_LE(timeUntil([] { return life("prey").health < 10; }, 10), 10);
+}
+
+TEST_F(GroundCreatureTest, AHovererKeepsItsHeightAndADropAheadDoesNotPullItUnder)
+{
+    enter("- {name: tower, layer: Terrain, model: {box: [3, 30, 3], on: [0, 0, 90], solid: true}}\n"
+          "- {name: high, use: creatures/stinger, at: [0, 30, 90]}\n"
+          "- {name: low, use: creatures/stinger, at: [90, 0, 0]}");
+    run(3);
+    EXPECT_NEAR(at("low").position().y, mind("low").floatAboveGround, 0.1f);
+    EXPECT_GT(at("high").position().y, 30);
+}
+
+TEST_F(GroundCreatureTest, ATrackerThatFollowsFromItsFirstFrameWalks)
+{
+    enter("");
+    run(4);
+    instantiate(*Template::named("creatures/snuffler"), {0, 0, 30}).setName("it");
+    run(2);
+    EXPECT_NEAR(pace("it"), mind("it").walkSpeed, 0.1f);
+    EXPECT_LE(timeUntil([] { return gap("it") < 10; }, 8), 8);
+}
+
+TEST_F(GroundCreatureTest, ABanditPathsRoundARockToAHiddenPlayer)
+{
+    enter("- {name: rock, model: {box: [16, 6, 4], on: [0, 0, 8], solid: true}}\n"
+          "- {name: it, use: creatures/bandit, at: [0, 0, 24]}");
+    run(3);
+    at("it").send("alerted");
+    EXPECT_LE(timeUntil([] { return playerLife() < 10; }, 15), 15);
+    EXPECT_GT(std::abs(at("it").position().x), 5);
+}
+
+TEST_F(GroundCreatureTest, ABanditGivesUpAfter20SecondsOfSearching)
+{
+    enter("- {name: rock, model: {box: [16, 6, 4], on: [0, 0, 8], solid: true}}\n"
+          "- {name: it, use: creatures/bandit, at: [0, 0, 24], components: {basicGroundEnemy: {runSpeed: 0.3}}}");
+    run(3);
+    at("it").send("alerted");
+    EXPECT_NEAR(timeUntil([] { return !mind("it").isAggro; }, 30), 20, 0.1f);
+    EXPECT_TRUE(at("it").get<Collider>()->isEnabled());
+}
+
+} // namespace
