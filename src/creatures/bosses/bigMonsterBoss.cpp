@@ -168,7 +168,9 @@ void bigMonsterBoss::shootSpikes()
     Log::info("shoot sound went off");
     play(shootSound);
     for (const Ref<SceneObject>& point : spikePoints)
-        instantiate(*iceSpike, point->position(), point->rotation()).get<RigidBody>()->addForce(-point->up() * spikeSpeed);
+        instantiate(*iceSpike, point->position(), point->rotation())
+            .get<RigidBody>()
+            ->addForce(-point->up() * spikeSpeed);
 }
 
 Routine bigMonsterBoss::stopShellAttack()

@@ -105,7 +105,9 @@ void sharkBoss::setToNearestWaypoint()
 
 int sharkBoss::nearestOf(const std::vector<Ref<SceneObject>>& points) const
 {
-    const auto away = [this](const Ref<SceneObject>& point) { return distance(point->position(), object().position()); };
+    const auto away = [this](const Ref<SceneObject>& point) {
+        return distance(point->position(), object().position());
+    };
     return static_cast<int>(std::ranges::min_element(points, {}, away) - points.begin());
 }
 

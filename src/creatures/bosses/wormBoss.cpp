@@ -225,8 +225,8 @@ void wormBoss::turnHead()
         headHinge->setLocalRotation(lerp(headHinge->localRotation(), Quat::identity, headRestRate * Time::delta()));
 
     const Vec3 angles = headHinge->localEulerAngles();
-    headHinge->setLocalEulerAngles({steering::limitAngle(angles.x, headLimit), steering::limitAngle(angles.y, headLimit),
-                                    object().localEulerAngles().z});
+    headHinge->setLocalEulerAngles({steering::limitAngle(angles.x, headLimit),
+                                    steering::limitAngle(angles.y, headLimit), object().localEulerAngles().z});
 }
 
 void wormBoss::gotHit(float amount)
