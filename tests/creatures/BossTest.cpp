@@ -1,0 +1,142 @@
+#include "creatures/bosses/bigMonsterBoss.h"
+#include "creatures/bosses/bossHealthbar.h"
+#include "creatures/bosses/droneBoss.h"
+#include "creatures/bosses/sharkBoss.h"
+#include "creatures/bosses/wormBoss.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Widget.h"
+#include "player/controls/playerControls.h"
+#include "support/SignedInTest.h"
+
+namespace {
+
+class BossTest : public SignedInTest {
+protected:
+    // The boss of a shipped arena, awake, with a stand-in for the player.
+    template <class T>
+    Ref<T> meet(const std::string& arena)
+    {
+        load(fmt::format("objects: [{{name: arena, use: bosses/{}}}, {{name: Player, at: [0, 1, 50]}}]", arena));
+        playerControls::player = at("Player");
+        playerControls::controller = at("Player").add<CharacterController>();
+        const Ref<T> boss = Scenes::find<T>(Search::all);
+        boss->object().setActive(true);
+        boss->setEnabled(true);
+        step();
+        return boss;
+    }
+
+    static int bars() { return countOf(Scenes::findAll<bossHealthbar>()); }
+};
+
+TEST_F(BossTest, TheBarClampsFlashesGlidesAndTypes)
+{
+    load("objects: [{name: bar, use: bosses/bar}]");
+    bossHealthbar& bar = *at("bar").get<bossHealthbar>();
+    bar.getTotalHealth(-5);
+    run(0.1);
+    EXPECT_EQ(bar.totalHealth, 0);
+    EXPECT_EQ(bar.bar->size().x, 0);
+
+    bar.getTotalHealth(30);
+    bar.getBossName("Zezoze");
+    EXPECT_EQ(bar.bossTitle->text, "Z");
+    for (const auto& [health, width] : {std::pair{50.f, 180.f}, {10.f, 60.f}, {-1.f, 0.f}}) {
+        bar.updateHealth(health);
+        EXPECT_EQ(bar.barImage->color, bar.hurtColor);
+        run(1);
+        EXPECT_NEAR(bar.bar->size().x, width, 0.1);
+        EXPECT_NEAR(bar.barImage->color.g, bar.barColor.g, 0.01);
+    }
+    EXPECT_EQ(bar.bossTitle->text, "Zezoze");
+}
+
+TEST_F(BossTest, AStartHappensOnceAndNeverAfterTheDeath)
+{
+    for (const bool killedFirst : {false, true}) {
+        const auto beast = meet<bigMonsterBoss>("junkBeastArena");
+        if (killedFirst)
+            beast->headHit(100);
+        for (int i = 0; i < 2; ++i) {
+            beast->startBoss();
+            beast->createBossBar();
+        }
+        EXPECT_EQ(bars(), killedFirst ? 0 : 1);
+        EXPECT_EQ(logged("INTRO BOSS ENUM CALLED"), 1);
+    }
+}
+
+TEST_F(BossTest, TheJunkBeastTakesFullBlastsFromAStunUntilItsShellRunsOut)
+{
+    const auto beast = meet<bigMonsterBoss>("junkBeastArena");
+    const auto blast = [&] {
+        const float before = beast->health;
+        beast->explosionHit(2);
+        run(0.1);
+        return before - beast->health;
+    };
+    beast->startBoss();
+    run(5);
+    beast->ignoreStun();
+    EXPECT_EQ(blast(), 1);
+    EXPECT_EQ(blast(), 1);
+    EXPECT_EQ(blast(), 2);
+
+    // The stun, the suction and the jump; then four hits end the next shell phase.
+    run(11.5);
+    for (int hit = 0; hit < 4; ++hit) {
+        beast->headHit(1);
+        run(0.1);
+    }
+    run(1.2);
+    EXPECT_EQ(blast(), 1);
+}
+
+TEST_F(BossTest, LocksAndFixedBlastsLimitTheDamage)
+{
+    const auto drone = meet<droneBoss>("droneArena");
+    drone->health = 30;
+    drone->explosionHit(50);
+    drone->gotHit(5);
+    run(4.1);
+    EXPECT_EQ(drone->bossBar->get<bossHealthbar>()->totalHealth, 28);
+    EXPECT_EQ(drone->object().position().y, 32.5f);
+
+    const auto shark = meet<sharkBoss>("zuvaravozArena");
+    shark->health = 30;
+    for (int i = 0; i < 3; ++i) {
+        shark->explosionHit(5);
+        shark->gotHit(1);
+        run(0.25);
+    }
+    EXPECT_EQ(shark->health, 17);
+
+    const auto worm = meet<wormBoss>("wormArena");
+    worm->health = 20;
+    worm->explosionHit(50);
+    worm->gotHit(1);
+    EXPECT_EQ(worm->health, 16);
+}
+
+TEST_F(BossTest, TheWormDiesOnTimeAndLeavesItsDrop)
+{
+    const auto worm = meet<wormBoss>("wormArena");
+    const Ref<SceneObject> drop = worm->xeniteDrop;
+    worm->startBoss();
+    worm->createBossBar();
+    run(3);
+    worm->gotHit(100);
+    run(1.9);
+    EXPECT_EQ(bars(), 1);
+    run(0.4);
+    EXPECT_EQ(bars(), 0);
+    run(2.5);
+    EXPECT_TRUE(worm && at("arena/exit/field").isActive());
+    run(0.5);
+    EXPECT_FALSE(worm || at("arena/exit/field").isActive());
+    EXPECT_TRUE(drop->isActive());
+}
+
+} // namespace
