@@ -45,19 +45,40 @@ Passing passing(const asteroidShip& ship, const SceneObject& body, Vec2 steering
     return {seconds, (way - closing * seconds + lost).xy().length()};
 }
 
-float riskOf(const asteroidShip& ship, Vec2 steering)
+float riskOf(const asteroidShip& ship, const std::vector<Ref<SceneObject>>& rocks, Vec2 steering)
 {
-    constexpr float lookAhead = 1.6f;
     constexpr float berth = 4;
     float risk = 0;
-    for (const auto& rock : Scenes::findAll<asteroid>())
-        if (const Passing pass = passing(ship, rock->object(), steering);
-            pass.seconds > -0.1f && pass.seconds < lookAhead)
-            risk += std::max(rock->object().localScale().x + berth - pass.gap, 0.f) / (pass.seconds + 0.3f);
+    for (const Ref<SceneObject>& rock : rocks) {
+        const Passing pass = passing(ship, *rock, steering);
+        risk += std::max(rock->localScale().x + berth - pass.gap, 0.f) / (pass.seconds + 0.3f);
+    }
     return risk;
 }
 
-// Steers clear of asteroids, and otherwise to the nearest ring or barrel ahead, `until` a condition holds.
+// Clear of the asteroids, and otherwise toward the next pickup.
+Vec2 bestSteering(const asteroidShip& ship)
+{
+    constexpr float lookAhead = 75;
+    std::vector<Ref<SceneObject>> rocks;
+    Vec3 prize{0, 0, infinity};
+    for (const Ref<RigidBody>& body : Scenes::findAll<RigidBody>()) {
+        const Vec3 way = body->object().position() - ship.object().position();
+        if (body->get<asteroid>() && way.z > -2 && way.z < lookAhead)
+            rocks.emplace_back(body->object());
+        else if (!body->get<asteroid>() && way.z > 0 && way.z < prize.z)
+            prize = way;
+    }
+    const Vec2 wish = prize.xy().length() > 1.5f ? prize.xy().normalized() : Vec2{};
+    const auto cost = [&](Vec2 steering) { return riskOf(ship, rocks, steering) + 0.2f * distance(steering, wish); };
+    Vec2 best;
+    for (const float x : {-1.f, 0.f, 1.f})
+        for (const float y : {-1.f, 0.f, 1.f})
+            best = std::ranges::min(best, Vec2{x, y}.normalized(), {}, cost);
+    return best;
+}
+
+// Steers through the asteroid field `until` a condition holds.
 void fly(Journey& journey, Words& words)
 {
     const float timeout = words.option("timeout").value_or(100);
@@ -66,23 +87,14 @@ void fly(Journey& journey, Words& words)
         throw Missing("'fly' needs 'until'");
     Condition until(journey, *clause);
 
-    const auto steer = [&](const asteroidShip& ship) {
-        Vec3 prize{0, 0, infinity};
-        for (const auto& body : Scenes::findAll<RigidBody>())
-            if (const Vec3 way = body->object().position() - ship.object().position();
-                !body->get<asteroid>() && way.z > 0 && way.z < prize.z)
-                prize = way;
-        const Vec2 wish = prize.xy().length() > 1.5f ? prize.xy().normalized() : Vec2{};
-        const auto cost = [&](Vec2 steering) { return riskOf(ship, steering) + 0.2f * distance(steering, wish); };
-        Vec2 best;
-        for (const float x : {-1.f, 0.f, 1.f})
-            for (const float y : {-1.f, 0.f, 1.f})
-                best = std::ranges::min(best, Vec2{x, y}.normalized(), {}, cost);
-        journey.hands.move(best);
-    };
+    constexpr float reactionTime = 0.1f;
+    const Ref<asteroidShip> ship = Scenes::find<asteroidShip>();
+    float steeredAt = -infinity;
     const auto done = [&] {
-        if (const auto ship = Scenes::find<asteroidShip>())
-            steer(*ship);
+        if (ship && Time::realNow() - steeredAt > reactionTime) {
+            steeredAt = Time::realNow();
+            journey.hands.move(bestSteering(*ship));
+        }
         return until.holds();
     };
     journey.runUntil(done, timeout, [&] { return until.findings(); });
