@@ -27,7 +27,7 @@ constexpr Band harmfulBands[] = {{-400, -250, "extremeColdResistance"},
                                  {1000, 1600, "extremeHeatResistance"}};
 
 // The climate is that of a planet which the player is not standing on.
-constexpr std::string_view shelteredScenes[] = {"training", "genStation", "genSpace"};
+constexpr std::string_view shelteredScenes[] = {"training", "genStation", "vedarStation", "genSpace"};
 
 } // namespace
 

@@ -55,6 +55,8 @@ void playerControls::describe(Type<playerControls>& type)
         .state("gliding", &playerControls::gliding)
         .state("frozen", &playerControls::frozen)
         .state("quelliumForm", &playerControls::quelliumForm)
+        .state("speedModifier", &playerControls::speedModifier)
+        .state("usingGravity", &playerControls::usingGravity)
         .state("inVehicle", &playerControls::inVehicle);
 
     type.message("playerCanMove", &playerControls::playerCanMove)
