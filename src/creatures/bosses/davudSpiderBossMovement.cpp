@@ -1,0 +1,226 @@
+// How the spider turns, walks and hovers.
+
+#include "creatures/bosses/davudSpiderBoss.h"
+#include "creatures/steering.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterController.h"
+#include "player/controls/playerControls.h"
+
+namespace {
+
+constexpr float fallRate = 24;
+constexpr float groundedFall = -0.5f;
+constexpr float sinkSpeed = 5;
+
+// Seconds.
+constexpr float walkingAttackInterval = 4;
+constexpr float hoveringAttackInterval = 6;
+constexpr float standingTime = 2;
+constexpr float earliestLanding = 1.75f;
+
+constexpr float walkArrival = 3;
+constexpr float shortestWalk = 1;
+constexpr float hoverArrival = 4;
+constexpr float hoverScatter = 4;
+constexpr float centeredWithin = 0.1f;
+constexpr int drawsPerDestination = 21;
+constexpr int legsToWalk = 3;
+
+// Degrees.
+constexpr float turningAbove = 5;
+constexpr float fanTilt = -30;
+
+// Shares of the way each second.
+constexpr float beamTurnSpeed = 3;
+constexpr float turretRate = 6;
+constexpr float hoverRate = 6;
+constexpr float centeringRate = 4;
+
+} // namespace
+
+void davudSpiderBoss::update()
+{
+    if (!playerControls::player)
+        return;
+    const Vec3 player = playerControls::player->position();
+    rotateGuns(player);
+    if (!isHovering()) {
+        if (!controller->isGrounded())
+            gravity -= fallRate * Time::delta();
+        else if (!jumping)
+            gravity = groundedFall;
+    }
+    act(player);
+    move();
+    if (!isHovering()) {
+        if (fighting)
+            checkForIdleAnimation();
+        setWalkSound(walking || turning);
+    }
+    setXRotation(rotateDown ? fanTilt : 0);
+}
+
+void davudSpiderBoss::act(Vec3 player)
+{
+    if (!fighting) {
+        rotateTo(player);
+    } else if (jumping) {
+        vel = Vec3::zero;
+        jumpCounter += Time::delta();
+        if (jumpCounter <= earliestLanding)
+            rotateTo(player);
+        else if (!endingJump && controller->isGrounded())
+            start(endJump());
+    } else if (attacking) {
+        if (!isHovering())
+            vel = Vec3::zero;
+        if (!isHovering() || usingBeamOne)
+            rotateTo(player);
+    } else if (isHovering()) {
+        hover(player);
+    } else {
+        prowl(player);
+    }
+}
+
+void davudSpiderBoss::prowl(Vec3 player)
+{
+    attackCounter += Time::delta();
+    if (attackCounter >= walkingAttackInterval) {
+        stageOneAttack();
+        return;
+    }
+    idleCounter += Time::delta();
+    if (idleCounter < standingTime) {
+        vel = Vec3::zero;
+        rotateTo(player);
+    } else if (walking) {
+        rotateTo(walkDest);
+        vel = -yChild->forward() * runSpeed;
+        if (distance(object().position().flat(), walkDest) < walkArrival) {
+            walking = false;
+            idleCounter = 0;
+        }
+    } else {
+        chooseWalkDestination();
+    }
+}
+
+void davudSpiderBoss::hover(Vec3 player)
+{
+    attackCounter += Time::delta();
+    if (attackCounter >= hoveringAttackInterval) {
+        stageThreeAttack();
+    } else if (idleCounter += Time::delta(); idleCounter > standingTime) {
+        const Vec3 way = walkDest - object().position();
+        if (!walking) {
+            chooseHoverDestination();
+        } else if (way.length() < hoverArrival) {
+            walking = false;
+            idleCounter = 0;
+            vel = Vec3::zero;
+        } else {
+            vel = way.normalized() * hoverSpeed;
+        }
+    }
+    rotateTo(player);
+}
+
+void davudSpiderBoss::move()
+{
+    if (died) {
+        controller->move(Vec3::down * sinkSpeed * Time::delta());
+    } else if (isHovering()) {
+        if (centeringBoss)
+            approachCenter();
+        controller->move(lerp(controller->velocity(), vel, hoverRate * Time::delta()) * Time::delta());
+    } else {
+        controller->move(vel.withY(gravity) * Time::delta());
+    }
+}
+
+void davudSpiderBoss::approachCenter()
+{
+    const Vec3 way = walkDest - object().position();
+    vel = way.normalized() * hoverSpeed;
+    if (way.length() >= hoverArrival)
+        return;
+    walking = false;
+    vel = Vec3::zero;
+    object().setPosition(lerp(object().position(), walkDest, centeringRate * Time::delta()));
+    centeringBoss = way.length() >= centeredWithin;
+}
+
+void davudSpiderBoss::rotateTo(Vec3 point)
+{
+    if (isHovering())
+        turnSpeed = usingBeamOne ? beamTurnSpeed : hoverTurnSpeed;
+    const Quat lookRot = steering::heading(object().position() - point);
+    turnVelocity = std::abs(yChild->eulerAngles().y - lookRot.eulerAngles().y);
+    turning = turnVelocity > turningAbove;
+    yChild->setRotation(slerp(yChild->rotation(), lookRot, Time::delta() * turnSpeed));
+}
+
+void davudSpiderBoss::rotateGuns(Vec3 player)
+{
+    const Quat tilt = Quat::euler(Quat::lookRotation(player - object().position()).eulerAngles().x, 0, 0);
+    for (const turret& gun : turrets)
+        gun.turretTransform->setLocalRotation(
+            slerp(gun.turretTransform->localRotation(), tilt, turretRate * Time::delta()));
+}
+
+void davudSpiderBoss::setXRotation(float angle)
+{
+    const Quat tilted = Quat::euler(yChild->localEulerAngles().withX(angle));
+    yChild->setLocalRotation(lerp(yChild->localRotation(), tilted, turnSpeed * Time::delta()));
+}
+
+void davudSpiderBoss::checkForIdleAnimation()
+{
+    animator->setBool("walking", turning || vel != Vec3::zero);
+}
+
+void davudSpiderBoss::setWalkSound(bool on)
+{
+    if (std::exchange(playingWalk, on) == on)
+        return;
+    if (on)
+        walkAudio->play();
+    else
+        walkAudio->stop();
+}
+
+void davudSpiderBoss::chooseWalkDestination()
+{
+    play(seeSound);
+    if (checkLimbsLeft() < legsToWalk) {
+        idleCounter = 0;
+        walking = false;
+        return;
+    }
+    for (int draw = 0; draw < drawsPerDestination; ++draw) {
+        const Vec3 point = Random::pick(walkPoints)->position().flat();
+        if (point != walkDest && distance(point, object().position().flat()) > shortestWalk) {
+            walkDest = point;
+            walking = true;
+            return;
+        }
+    }
+    Log::warning("No valid walk point was found");
+}
+
+void davudSpiderBoss::chooseHoverDestination()
+{
+    play(seeSound);
+    for (int draw = 0; draw < drawsPerDestination; ++draw) {
+        Vec3 point = Random::pick(hoverPoints)->position();
+        point.y += Random::range(-hoverScatter, hoverScatter);
+        if (point != walkDest && distance(point, object().position()) > hoverArrival) {
+            walkDest = point;
+            walking = true;
+            return;
+        }
+    }
+    Log::warning("No valid walk point was found");
+}
