@@ -1,6 +1,6 @@
 #include "planet/props/scenePropsManager.h"
 
-#include "story/missions/questStructureNode.h"
+#include "story/missions/questSpawners.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "foundation/records/RecordSerializer.h"
 #include "planet/climate/atmosphereManager.h"
 #include "planet/props/customSpawn.h"
-#include "story/missions/questStructureNode.h"
+#include "story/missions/questSpawners.h"
 #include "story/missions/sideMissionManager.h"
 
 namespace {

@@ -1,11 +1,8 @@
 #include "story/dialogue/textPanelManager.h"
 
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "player/camera/cameraManager.h"
 #include "player/controls/playerControls.h"
 #include "story/dialogue/npcDialogue.h"
 #include "ui/hud/toolTipManager.h"
@@ -20,15 +17,6 @@ const Registered<textPanelManager, panelTapTrigger> registered;
 constexpr float letterTime = 0.0125f;
 constexpr float stoppedTimeScale = 0.1f;
 constexpr float reach = 8;
-constexpr float tapRayLength = 100;
-
-Ref<Camera> gameplayCamera()
-{
-    if (const auto manager = cameraManager::Instance(); manager && manager->cam())
-        return manager->cam();
-    const Ref<SceneObject> eye = Scenes::find("Player/Main Camera");
-    return eye ? eye->get<Camera>() : nullptr;
-}
 
 } // namespace
 
@@ -127,18 +115,8 @@ void panelTapTrigger::describe(Type<panelTapTrigger>& type)
 
 void panelTapTrigger::update()
 {
-    if (const auto point = worldTapPoint())
-        checkScreen(*point);
-}
-
-void panelTapTrigger::checkScreen(Vec2 point)
-{
-    const Ref<Camera> camera = gameplayCamera();
-    if (!camera)
-        return Log::error("Panel manager couldn't find camera!");
-    const auto hit = Physics::raycast(camera->rayThrough(point), tapRayLength);
-    if (hit && &hit->object() == &object())
-        doRaycastEvent(distance(camera->object().position(), object().position()));
+    if (const auto dist = tapDistance(object(), object()))
+        doRaycastEvent(*dist);
 }
 
 void panelTapTrigger::doRaycastEvent(float dist)

@@ -52,6 +52,4 @@ public:
 
 private:
     void update() override;
-
-    void checkScreen(Vec2 point);
 };

@@ -23,3 +23,28 @@ std::optional<RayHit> worldTap()
         return std::nullopt;
     return Physics::raycast(camera->cam()->rayThrough(*point));
 }
+
+static Ref<Camera> gameplayCamera()
+{
+    if (const auto manager = cameraManager::Instance(); manager && manager->cam())
+        return manager->cam();
+    const Ref<SceneObject> eye = Scenes::find("Player/Main Camera");
+    return eye ? eye->get<Camera>() : nullptr;
+}
+
+std::optional<float> tapDistance(const SceneObject& target, const SceneObject& anchor)
+{
+    constexpr float rayLength = 100;
+    const auto point = worldTapPoint();
+    if (!point)
+        return std::nullopt;
+    const Ref<Camera> camera = gameplayCamera();
+    if (!camera) {
+        Log::error("Panel manager couldn't find camera!");
+        return std::nullopt;
+    }
+    const auto hit = Physics::raycast(camera->rayThrough(*point), rayLength);
+    if (!hit || &hit->object() != &target)
+        return std::nullopt;
+    return distance(camera->object().position(), anchor.position());
+}

@@ -9,3 +9,6 @@ std::optional<Vec2> worldTapPoint();
 
 // What that touch hit in the world, if anything.
 std::optional<RayHit> worldTap();
+
+// If that touch hit a collider of `target`: how far the camera is from `anchor`.
+std::optional<float> tapDistance(const SceneObject& target, const SceneObject& anchor);

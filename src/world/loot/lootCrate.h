@@ -1,29 +1,14 @@
 #pragma once
 
-#include "game.h"
+#include "world/loot/Crate.h"
 
-// A crate that breaks under fire, throws out loot, and stays broken on its planet.
-class lootCrate : public Component {
+// A crate that holds one to three things, drawn from its list.
+class lootCrate : public Crate {
 public:
-    float health = 1;
-    float shakeTime = 1;
-    float shakeIntensity = 0.05f;
-    Template breakParticle;
     std::vector<Template> loot;
-    // Activated when the crate breaks.
-    Ref<SceneObject> callEvent;
-
-    void gotHit(float amount);
-    void explosionHit(float amount);
 
     static void describe(Type<lootCrate>& type);
 
 private:
-    void openCrate();
-    Routine doFlash();
-    Routine doShake(float time);
-    Routine doDestroy();
-    void dropLoot();
-
-    bool flashing = false;
+    void dropLoot() override;
 };
