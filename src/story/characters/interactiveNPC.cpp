@@ -52,8 +52,10 @@ bool runsOut(float& timeLeft)
 void npcWorkObject::describe(Type<npcWorkObject>& type)
 {
     using T = npcWorkObject;
-    type.field("workAnimation", &T::workAnimation).field("workPosition", &T::workPosition)
-        .field("workTarget", &T::workTarget).state("inUse", &T::inUse);
+    type.field("workAnimation", &T::workAnimation)
+        .field("workPosition", &T::workPosition)
+        .field("workTarget", &T::workTarget)
+        .state("inUse", &T::inUse);
 }
 
 void npcWorkObject::onTriggerEnter(Collider& other)
@@ -71,12 +73,20 @@ void npcWorkObject::checkSetup(SceneObject& other)
 void interactiveNPC::describe(Type<interactiveNPC>& type)
 {
     using T = interactiveNPC;
-    type.base<StationCharacter>().field("walkSpeed", &T::walkSpeed).field("idleMin", &T::idleMin)
-        .field("idleMax", &T::idleMax).field("maxStrayDistance", &T::maxStrayDistance)
-        .field("randomDistanceRange", &T::randomDistanceRange).field("targetAnimator", &T::targetAnimator)
-        .field("animatorGestures", &T::animatorGestures).field("activateOnInteract", &T::activateOnInteract)
-        .state("interacting", &T::interacting).state("working", &T::working).state("walking", &T::walking)
-        .message("setWalkState", &T::setWalkState).message("doWorkGesture", &T::doWorkGesture);
+    type.base<StationCharacter>()
+        .field("walkSpeed", &T::walkSpeed)
+        .field("idleMin", &T::idleMin)
+        .field("idleMax", &T::idleMax)
+        .field("maxStrayDistance", &T::maxStrayDistance)
+        .field("randomDistanceRange", &T::randomDistanceRange)
+        .field("targetAnimator", &T::targetAnimator)
+        .field("animatorGestures", &T::animatorGestures)
+        .field("activateOnInteract", &T::activateOnInteract)
+        .state("interacting", &T::interacting)
+        .state("working", &T::working)
+        .state("walking", &T::walking)
+        .message("setWalkState", &T::setWalkState)
+        .message("doWorkGesture", &T::doWorkGesture);
 }
 
 void interactiveNPC::onStart()

@@ -45,7 +45,8 @@ public:
     void setInteractiveTarget(Ref<SceneObject> other, float time);
     void forceStop();
     // False while it is busy.
-    bool setToWork(const std::string& workType, Ref<SceneObject> walkPos, Ref<SceneObject> rotPos, Ref<npcWorkObject> w);
+    bool setToWork(const std::string& workType, Ref<SceneObject> walkPos, Ref<SceneObject> rotPos,
+                   Ref<npcWorkObject> w);
     void stopWorking();
     void setWalkState(bool state);
     void setNewDestination();

@@ -32,9 +32,13 @@ constexpr float endingTime = 4;
 void computerTerminal::describe(Type<computerTerminal>& type)
 {
     using T = computerTerminal;
-    type.field("computerText", &T::computerText).field("typeSound", &T::typeSound).field("enterSound", &T::enterSound)
-        .field("screenCollider", &T::screenCollider).field("emptyNone", &T::emptyNone)
-        .field("emptyCursor", &T::emptyCursor).state("isActive", &T::isActive)
+    type.field("computerText", &T::computerText)
+        .field("typeSound", &T::typeSound)
+        .field("enterSound", &T::enterSound)
+        .field("screenCollider", &T::screenCollider)
+        .field("emptyNone", &T::emptyNone)
+        .field("emptyCursor", &T::emptyCursor)
+        .state("isActive", &T::isActive)
         .message("doRaycastEvent", &T::doRaycastEvent);
 }
 

@@ -64,7 +64,9 @@ void questCrate::questLoot::describe(Type<questLoot>& type)
 
 void questCrate::describe(Type<questCrate>& type)
 {
-    type.base<Crate>().field("loot", &questCrate::loot).field("backupLoot", &questCrate::backupLoot)
+    type.base<Crate>()
+        .field("loot", &questCrate::loot)
+        .field("backupLoot", &questCrate::backupLoot)
         .field("dropVelocity", &questCrate::dropVelocity);
 }
 
@@ -81,7 +83,8 @@ void questCrate::dropLoot()
 
 void questNode::questLoot::describe(Type<questLoot>& type)
 {
-    type.field("lootObject", &questLoot::lootObject).field("missionName", &questLoot::missionName)
+    type.field("lootObject", &questLoot::lootObject)
+        .field("missionName", &questLoot::missionName)
         .field("biomeIds", &questLoot::biomeIds);
 }
 
@@ -117,13 +120,15 @@ void questNode::spawnItem()
 
 void questStructureNode::questLoot::describe(Type<questLoot>& type)
 {
-    type.field("structureObject", &questLoot::structureObject).field("missionName", &questLoot::missionName)
+    type.field("structureObject", &questLoot::structureObject)
+        .field("missionName", &questLoot::missionName)
         .field("biomeIds", &questLoot::biomeIds);
 }
 
 void questStructureNode::describe(Type<questStructureNode>& type)
 {
-    type.field("chance", &questStructureNode::chance).field("structure", &questStructureNode::structure)
+    type.field("chance", &questStructureNode::chance)
+        .field("structure", &questStructureNode::structure)
         .state("spawned", &questStructureNode::spawned);
 }
 

@@ -30,8 +30,10 @@ bool stepCompletes(const std::string& progressId)
 void questPickup::describe(Type<questPickup>& type)
 {
     using T = questPickup;
-    type.field("progressId", &T::progressId).field("itemName", &T::itemName)
-        .field("showNotification", &T::showNotification).field("breakParticle", &T::breakParticle);
+    type.field("progressId", &T::progressId)
+        .field("itemName", &T::itemName)
+        .field("showNotification", &T::showNotification)
+        .field("breakParticle", &T::breakParticle);
 }
 
 void questPickup::onStart()
@@ -63,10 +65,14 @@ void questPickup::pickUp()
 void questTrigger::describe(Type<questTrigger>& type)
 {
     using T = questTrigger;
-    type.field("progressId", &T::progressId).field("showNotification", &T::showNotification)
-        .field("notifyMessage", &T::notifyMessage).field("triggerTag", &T::triggerTag)
-        .field("triggerType", &T::triggerType).field("disableNoMission", &T::disableNoMission)
-        .field("activateOnComplete", &T::activateOnComplete).message("callEvent", &T::callEvent);
+    type.field("progressId", &T::progressId)
+        .field("showNotification", &T::showNotification)
+        .field("notifyMessage", &T::notifyMessage)
+        .field("triggerTag", &T::triggerTag)
+        .field("triggerType", &T::triggerType)
+        .field("disableNoMission", &T::disableNoMission)
+        .field("activateOnComplete", &T::activateOnComplete)
+        .message("callEvent", &T::callEvent);
 }
 
 void questTrigger::onStart()
@@ -103,7 +109,9 @@ void questTrigger::countStep()
 void questFailTrigger::describe(Type<questFailTrigger>& type)
 {
     using T = questFailTrigger;
-    type.field("missionName", &T::missionName).field("triggerTag", &T::triggerTag).field("triggerType", &T::triggerType)
+    type.field("missionName", &T::missionName)
+        .field("triggerTag", &T::triggerTag)
+        .field("triggerType", &T::triggerType)
         .message("callEvent", &T::callEvent);
 }
 

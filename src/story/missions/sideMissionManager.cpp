@@ -20,16 +20,26 @@ constexpr float acceptedBannerTime = 1.5f;
 void sideMissionManager::sideMission::describe(Type<sideMission>& type)
 {
     using T = sideMission;
-    type.field("name", &T::name).field("description", &T::description)
-        .field("completedDescription", &T::completedDescription).field("location", &T::location)
-        .field("progressId", &T::progressId).field("progressName", &T::progressName)
-        .field("progressNeeded", &T::progressNeeded).field("requiredStoryId", &T::requiredStoryId)
-        .field("staticPlanetOnly", &T::staticPlanetOnly).field("requiresReturnToNPC", &T::requiresReturnToNPC)
+    type.field("name", &T::name)
+        .field("description", &T::description)
+        .field("completedDescription", &T::completedDescription)
+        .field("location", &T::location)
+        .field("progressId", &T::progressId)
+        .field("progressName", &T::progressName)
+        .field("progressNeeded", &T::progressNeeded)
+        .field("requiredStoryId", &T::requiredStoryId)
+        .field("staticPlanetOnly", &T::staticPlanetOnly)
+        .field("requiresReturnToNPC", &T::requiresReturnToNPC)
         .field("multipleChoiceMission", &T::multipleChoiceMission)
-        .field("multipleChoiceQuestion", &T::multipleChoiceQuestion).field("choice1Answer", &T::choice1Answer)
-        .field("choice2Answer", &T::choice2Answer).field("choice3Answer", &T::choice3Answer)
-        .field("correctAnswer", &T::correctAnswer).field("reward", &T::reward).field("cost", &T::cost)
-        .field("rewardQuantity", &T::rewardQuantity).field("completedPref", &T::completedPref)
+        .field("multipleChoiceQuestion", &T::multipleChoiceQuestion)
+        .field("choice1Answer", &T::choice1Answer)
+        .field("choice2Answer", &T::choice2Answer)
+        .field("choice3Answer", &T::choice3Answer)
+        .field("correctAnswer", &T::correctAnswer)
+        .field("reward", &T::reward)
+        .field("cost", &T::cost)
+        .field("rewardQuantity", &T::rewardQuantity)
+        .field("completedPref", &T::completedPref)
         .field("checkSpawnStructure", &T::checkSpawnStructure);
 }
 
@@ -42,8 +52,10 @@ std::string sideMissionManager::sideMission::rewardName() const
 void sideMissionManager::describe(Type<sideMissionManager>& type)
 {
     using T = sideMissionManager;
-    type.field("sideMissions", &T::sideMissions).field("stationMissions", &T::stationMissions)
-        .field("startedMission", &T::startedMission).field("completedMission", &T::completedMission)
+    type.field("sideMissions", &T::sideMissions)
+        .field("stationMissions", &T::stationMissions)
+        .field("startedMission", &T::startedMission)
+        .field("completedMission", &T::completedMission)
         .field("catFace", &T::catFace);
 }
 

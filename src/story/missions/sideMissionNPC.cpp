@@ -29,12 +29,19 @@ void setAllActive(const sideMissionNPC::Objects& objects, bool active)
 void sideMissionNPC::describe(Type<sideMissionNPC>& type)
 {
     using T = sideMissionNPC;
-    type.field("missionIcon", &T::missionIcon).field("missionCompleteIcon", &T::missionCompleteIcon)
-        .field("specificMission", &T::specificMission).field("location", &T::location)
-        .field("startDelay", &T::startDelay).field("spawnOnAccept", &T::spawnOnAccept).field("spawnPos", &T::spawnPos)
-        .field("activateOnAccept", &T::activateOnAccept).field("activateOnFail", &T::activateOnFail)
-        .field("activateOnSucceed", &T::activateOnSucceed).state("canUse", &T::canUse)
-        .message("doRaycastEvent", &T::doRaycastEvent).message("doTapEvent", &T::doTapEvent);
+    type.field("missionIcon", &T::missionIcon)
+        .field("missionCompleteIcon", &T::missionCompleteIcon)
+        .field("specificMission", &T::specificMission)
+        .field("location", &T::location)
+        .field("startDelay", &T::startDelay)
+        .field("spawnOnAccept", &T::spawnOnAccept)
+        .field("spawnPos", &T::spawnPos)
+        .field("activateOnAccept", &T::activateOnAccept)
+        .field("activateOnFail", &T::activateOnFail)
+        .field("activateOnSucceed", &T::activateOnSucceed)
+        .state("canUse", &T::canUse)
+        .message("doRaycastEvent", &T::doRaycastEvent)
+        .message("doTapEvent", &T::doTapEvent);
 }
 
 void sideMissionNPC::onStart()

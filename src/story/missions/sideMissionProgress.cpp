@@ -9,8 +9,10 @@ static const Registered<sideMissionProgress, sideMissionObject> registered;
 void sideMissionProgress::describe(Type<sideMissionProgress>& type)
 {
     using T = sideMissionProgress;
-    type.field("progressId", &T::progressId).field("notificationMessage", &T::notificationMessage)
-        .field("sfxManagerSoundName", &T::sfxManagerSoundName).field("canUse", &T::canUse)
+    type.field("progressId", &T::progressId)
+        .field("notificationMessage", &T::notificationMessage)
+        .field("sfxManagerSoundName", &T::sfxManagerSoundName)
+        .field("canUse", &T::canUse)
         .message("callEvent", &T::checkProgress);
 }
 

@@ -17,8 +17,12 @@ constexpr int minute = 60;
 void missionTimerTrigger::describe(Type<missionTimerTrigger>& type)
 {
     using T = missionTimerTrigger;
-    type.field("missionName", &T::missionName).field("progressId", &T::progressId).field("timerAmount", &T::timerAmount)
-        .field("targetTag", &T::targetTag).field("triggerType", &T::triggerType).field("endType", &T::endType);
+    type.field("missionName", &T::missionName)
+        .field("progressId", &T::progressId)
+        .field("timerAmount", &T::timerAmount)
+        .field("targetTag", &T::targetTag)
+        .field("triggerType", &T::triggerType)
+        .field("endType", &T::endType);
 }
 
 void missionTimerTrigger::onEnable()
@@ -58,8 +62,11 @@ void missionTimerTrigger::startTimer()
 void sideMissionTimer::describe(Type<sideMissionTimer>& type)
 {
     using T = sideMissionTimer;
-    type.field("timerRect", &T::timerRect).field("timerText", &T::timerText).field("activePosition", &T::activePosition)
-        .field("inactivePosition", &T::inactivePosition).state("usingTimer", &T::usingTimer)
+    type.field("timerRect", &T::timerRect)
+        .field("timerText", &T::timerText)
+        .field("activePosition", &T::activePosition)
+        .field("inactivePosition", &T::inactivePosition)
+        .state("usingTimer", &T::usingTimer)
         .state("currentTime", &T::currentTime);
 }
 
