@@ -221,8 +221,8 @@ Routine squidBoss::doAoeAttack()
     for (const Ref<SceneObject>& cone : livingCones())
         cone->get<squidCone>()->doAoeEnd();
     co_await seconds(0.5f);
-    for (const Ref<SceneObject>& cone : livingCones())
-        cone->setActive(false);
+    for (const squidLeg& leg : squidLegs)
+        leg.aoeCone->setActive(false);
     attacking = false;
 }
 
