@@ -24,6 +24,9 @@ constexpr float debounceTime = 0.25f;
 constexpr float longestTap = 0.125f;
 constexpr float hurtInterval = 1;
 
+// In screen heights. A finger that moves further is looking round.
+constexpr float longestTapTravel = 0.02f;
+
 constexpr float rayLength = 100;
 constexpr float lowestHeight = -1000;
 
@@ -219,6 +222,7 @@ void carryObject::checkForTap()
     if (Input::pressed(MouseButton::left)) {
         checkTap = worldTapPoint().has_value();
         tapTime = 0;
+        tapStart = Input::pointer();
     }
     if (!checkTap)
         return;
@@ -226,7 +230,8 @@ void carryObject::checkForTap()
     if (!Input::released(MouseButton::left))
         return;
     checkTap = false;
-    if (tapTime >= longestTap || !isPointerInMiddleThird())
+    const bool swiped = distance(tapStart, Input::pointer()) > longestTapTravel * Screen::size().y;
+    if (tapTime >= longestTap || swiped || !isPointerInMiddleThird())
         return;
     if (attached)
         detachFromPlayer();

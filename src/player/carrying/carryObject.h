@@ -81,4 +81,5 @@ private:
     float hurtCounter = 0;
     bool checkTap = false;
     float tapTime = 0;
+    Vec2 tapStart;
 };

@@ -78,16 +78,24 @@ void moveFocusTo(Journey& journey, const std::string& label, float timeout)
         fmt::format("the focus cannot reach '{}'; it is on {}", label, printValue(Focus::selected())));
 }
 
+// A remembered name stands for the label that it holds.
+std::string takeLabel(const Journey& journey, Words& words)
+{
+    const Word word = words.takeWord();
+    const auto found = journey.remembered.find(word.text);
+    return word.quoted || found == journey.remembered.end() ? word.text : found->second;
+}
+
 void focus(Journey& journey, Words& words)
 {
     const float timeout = words.option("timeout").value_or(appearanceTimeout);
-    moveFocusTo(journey, words.take(), timeout);
+    moveFocusTo(journey, takeLabel(journey, words), timeout);
 }
 
 void click(Journey& journey, Words& words)
 {
     const float timeout = words.option("timeout").value_or(appearanceTimeout);
-    const std::string label = words.take();
+    const std::string label = takeLabel(journey, words);
     if (journey.clicksByFocus || journey.hands.device() == Hands::Device::controller) {
         moveFocusTo(journey, label, timeout);
         return press(journey, "UISubmit");

@@ -1,6 +1,6 @@
 // Plays a journey across its restarts.
 
-#include "dev/drive/Journey.h"
+#include "dev/drive/Condition.h"
 
 #include <execinfo.h>
 #include <sys/prctl.h>
@@ -75,11 +75,12 @@ bool isLasting(const Step& step)
     return verb && verb->lasting;
 }
 
-bool tryStep(Journey& journey, const Step& step)
+// Says what went wrong with the step, if anything does.
+bool attempt(Journey& journey, const Step& step, const std::function<void()>& work)
 {
     currentPlace = step.where.c_str();
     try {
-        journey.perform(step);
+        work();
         return true;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}: {}\n  in: {}\n{}\n", step.where, failure.what(), step.words.text(),
@@ -87,6 +88,45 @@ bool tryStep(Journey& journey, const Step& step)
         journey.screenshot("failure");
         return false;
     }
+}
+
+bool tryStep(Journey& journey, const Step& step)
+{
+    return attempt(journey, step, [&] { journey.perform(step); });
+}
+
+bool trySteps(Journey& journey, std::span<const Step> steps);
+
+bool tryConditional(Journey& journey, const Step& head, std::span<const Step> body)
+{
+    constexpr int mostRounds = 1000;
+    Words words = head.words;
+    const bool repeats = words.take() == "while";
+    Condition condition(journey, words);
+    for (int round = 0; round == 0 || repeats; ++round) {
+        bool holds = false;
+        const auto ask = [&] {
+            holds = condition.holds();
+            if (holds && round == mostRounds)
+                throw std::runtime_error("this loop does not end");
+        };
+        if (!attempt(journey, head, ask) || (holds && !trySteps(journey, body)))
+            return false;
+        if (!holds)
+            break;
+    }
+    return true;
+}
+
+bool trySteps(Journey& journey, std::span<const Step> steps)
+{
+    for (; !steps.empty(); steps = steps.subspan(1 + steps.front().bodyLength)) {
+        const Step& step = steps.front();
+        const bool conditional = step.words.nextIs("if") || step.words.nextIs("while");
+        if (!(conditional ? tryConditional(journey, step, steps.subspan(1, step.bodyLength)) : tryStep(journey, step)))
+            return false;
+    }
+    return true;
 }
 
 bool playStretch(const Stretch& stretch, const PlayOptions& options, const fs::path& scratch)
@@ -101,9 +141,8 @@ bool playStretch(const Stretch& stretch, const PlayOptions& options, const fs::p
     for (const Step& step : stretch.earlier)
         if (isLasting(step) && !tryStep(journey, step))
             return false;
-    for (const Step& step : stretch.steps)
-        if (!tryStep(journey, step))
-            return false;
+    if (!trySteps(journey, stretch.steps))
+        return false;
     if (options.end)
         options.end(journey);
     handOn(journey, scratch / "remembered");

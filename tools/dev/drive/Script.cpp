@@ -60,17 +60,18 @@ Words wordsOf(const Line& line, const Scope& scope)
     return Words(std::move(words));
 }
 
-// The lines between a loop's head, which is the first of `lines`, and its `end`.
-std::span<const Line> loopBody(std::span<const Line> lines)
+// The lines between a block's head, which is the first of `lines`, and its `end`.
+std::span<const Line> blockBody(std::span<const Line> lines)
 {
     int open = 0;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        open += lines[index].startsWith("for") || lines[index].startsWith("repeat");
+        for (const char* head : {"for", "repeat", "if", "while"})
+            open += lines[index].startsWith(head);
         open -= lines[index].startsWith("end");
         if (open == 0)
             return lines.subspan(1, index - 1);
     }
-    throw std::runtime_error("this loop has no `end`");
+    throw std::runtime_error("this block has no `end`");
 }
 
 void readFor(std::vector<Step>& steps, Words head, std::span<const Line> body, const Scope& scope)
@@ -111,15 +112,28 @@ void readInclude(std::vector<Step>& steps, Words words, const Line& line, const 
     readFileInto(steps, inner);
 }
 
+void readConditional(std::vector<Step>& steps, Step head, std::span<const Line> body, const Scope& scope)
+{
+    std::vector<Step> inner;
+    readLines(inner, body, scope);
+    if (std::ranges::any_of(inner, [](const Step& step) { return step.words.nextIs("restart"); }))
+        throw std::runtime_error("a restart cannot depend on a condition");
+    head.bodyLength = inner.size();
+    steps.push_back(std::move(head));
+    steps.insert(steps.end(), inner.begin(), inner.end());
+}
+
 // Returns how many lines it has used.
 std::size_t readStatement(std::vector<Step>& steps, std::span<const Line> lines, const Scope& scope, std::string where)
 {
     Words words = wordsOf(lines.front(), scope);
     if (words.accept("for")) {
-        readFor(steps, words, loopBody(lines), scope);
+        readFor(steps, words, blockBody(lines), scope);
     } else if (words.accept("repeat")) {
         for (int times = toWholeNumber(words.take()); times > 0; --times)
-            readLines(steps, loopBody(lines), scope);
+            readLines(steps, blockBody(lines), scope);
+    } else if (words.nextIs("if") || words.nextIs("while")) {
+        readConditional(steps, {std::move(where), words}, blockBody(lines), scope);
     } else {
         if (words.accept("include"))
             readInclude(steps, words, lines.front(), scope);
@@ -129,7 +143,7 @@ std::size_t readStatement(std::vector<Step>& steps, std::span<const Line> lines,
             throw std::runtime_error(unknownName("verb", words.peek().text, Register<Verb>::names()));
         return 1;
     }
-    return loopBody(lines).size() + 2;
+    return blockBody(lines).size() + 2;
 }
 
 void readLines(std::vector<Step>& steps, std::span<const Line> lines, const Scope& scope)

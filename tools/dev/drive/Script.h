@@ -48,9 +48,11 @@ struct Step {
     // "file:line", followed by the includes and loop rows that led there.
     std::string where;
     Words words;
+    // Of an `if` or a `while`: how many of the following steps belong to it.
+    std::size_t bodyLength = 0;
 };
 
-// Reads a journey into a flat list: includes are read, loops unrolled and $names filled in.
+// Reads a journey into a flat list: includes are read, `for` and `repeat` unrolled and $names filled in.
 // Throws "file:line: what is wrong".
 std::vector<Step> readJourney(const std::filesystem::path& file);
 

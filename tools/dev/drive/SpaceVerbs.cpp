@@ -6,6 +6,7 @@
 #include "space/asteroids/asteroid.h"
 #include "space/asteroids/asteroidShip.h"
 #include "space/encounters/encounterManager.h"
+#include "story/progress/storyManager.h"
 
 namespace dev {
 namespace {
@@ -101,7 +102,25 @@ void fly(Journey& journey, Words& words)
     journey.hands.move({});
 }
 
+const storyManager::staticPlanet& mission()
+{
+    return storyManager::story()->getCurrentStory();
+}
+
+StarCell missionCell()
+{
+    return mission().systemLocation.value();
+}
+
 const Register<Verb> verbs{{"encounter", encounter}, {"fly", fly}};
+
+const Register<Probe> probes{
+    {"missionx", [](Journey&, Words&) { return toText(missionCell().x); }},
+    {"missiony", [](Journey&, Words&) { return toText(missionCell().y); }},
+    {"missionstar", [](Journey&, Words&) { return fmt::format("star{}/button", missionCell().seed()); }},
+    {"missionplanet", [](Journey&, Words&) { return mission().planetName; }},
+    {"missionscene", [](Journey&, Words&) { return mission().sceneName; }},
+};
 
 } // namespace
 } // namespace dev
