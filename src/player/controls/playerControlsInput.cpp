@@ -138,7 +138,9 @@ void playerControls::readDevices()
                (Time::delta() * lookStickRate);
     if (Screen::isMouseCaptured())
         mouseToTurn += Input::mouseMovement();
-    readButtons();
+    // A vehicle has its own uses for them.
+    if (!inVehicle)
+        readButtons();
 }
 
 void playerControls::readButtons()

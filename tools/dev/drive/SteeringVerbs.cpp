@@ -1,8 +1,8 @@
 // Aiming, walking, jumping and fighting: each watches the game and answers with real input, frame by frame.
 
-#include "dev/drive/Condition.h"
 #include "dev/drive/Gaze.h"
 #include "dev/drive/Legs.h"
+#include "dev/drive/Limits.h"
 #include "dev/drive/Targets.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
@@ -27,36 +27,6 @@ constexpr float armsLength = 1.5f;
 constexpr float fightingRange = 25;
 constexpr float triggerSeconds = 0.1f;
 constexpr float strafeSeconds = 1.5f;
-
-// What ends a verb besides its goal: `until CONDITION`, or `timeout SECONDS`, which fails it.
-class Limits {
-public:
-    Limits(Journey& journey, Words& words, float defaultTimeout)
-        : journey(journey), timeout(words.option("timeout").value_or(defaultTimeout))
-    {
-        if (const std::optional<Words> condition = words.clause("until"))
-            until.emplace(journey, *condition);
-    }
-
-    // `steer` runs before each frame and says whether the goal is reached. With `until`, only the condition counts.
-    void run(const std::function<bool()>& steer, const std::function<std::string()>& problem)
-    {
-        const auto done = [&] { return (until && until->holds()) || (steer() && !until); };
-        journey.runUntil(done, timeout, [&] { return until ? until->findings() : problem(); });
-    }
-
-    Limits withoutCondition() const
-    {
-        Limits plain = *this;
-        plain.until.reset();
-        return plain;
-    }
-
-private:
-    Journey& journey;
-    float timeout;
-    std::optional<Condition> until;
-};
 
 Target activeTarget(const std::string& word)
 {

@@ -1,0 +1,214 @@
+// One frame of driving: hover, momentum, pose and collisions.
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
+#include "ui/options/optionsManager.h"
+#include "world/vehicles/basicVehicle.h"
+
+namespace {
+
+constexpr float rayLength = 1000;
+constexpr float fallAcceleration = 15;
+constexpr float steepestTilt = 45;
+
+constexpr float turnRateScale = 50;
+// In degrees.
+constexpr float fullBank = 15;
+constexpr float lookIntoTurn = 15;
+constexpr float coastingAngle = 9;
+constexpr float strafeSlowness = 1.5f;
+constexpr float exitDrift = 20;
+
+// Seconds of travel by which speed pushes the rider back.
+constexpr float pushBack = 0.2f;
+// Shares of the top speed.
+constexpr float shakeFrom = 0.75f;
+constexpr float crashFrom = 0.125f;
+constexpr float scrapeBelow = 1 / 1.8f;
+constexpr float scrapingStrafe = 5;
+constexpr float crashSoundGap = 0.1f;
+
+template <class T>
+T ease(T from, std::type_identity_t<T> to, float rate)
+{
+    return lerp(from, to, rate * Time::delta());
+}
+
+// The degrees by which `direction` leans away from `axis`, -90..90. No direction leans not at all.
+float leanFrom(Vec3 axis, Vec3 direction)
+{
+    return direction == Vec3::zero ? 0 : angleBetween(axis, direction) - 90;
+}
+
+float limitedTilt(float degrees)
+{
+    return clamp(deltaAngle(0, degrees), -steepestTilt, steepestTilt);
+}
+
+} // namespace
+
+void basicVehicle::update()
+{
+    const float lastAngle = angle;
+    vel = {};
+    followTouches();
+    if (enginesRunning && canDriveVehicle && vehicleActive && !exiting) {
+        if (isAI) {
+            steerRival();
+        } else {
+            readKeys();
+            readController();
+            readTouches();
+        }
+    }
+    // Under pause the speed must stay what it was, or she could get off at any.
+    if (Time::delta() > 0) {
+        lookVel = ease(lookVel, (lastAngle - angle) / turnSpeed * turnRateScale, 3);
+        updateSound();
+        updateRider();
+        hover();
+        updateMomentum();
+        turnAndBank();
+        move();
+        rotateToSlope();
+    } else {
+        moveAudioSource->volume = 0;
+    }
+    readLeaveRequest();
+}
+
+void basicVehicle::updateSound()
+{
+    const float ratio = getMagnitude() / speed;
+    moveAudioSource->volume = clamp(ratio, 0, optionsManager::sfxValue);
+    if (usePitch)
+        moveAudioSource->pitch = 1 + clamp01(ratio);
+}
+
+void basicVehicle::updateRider()
+{
+    accelMag = ease(accelMag, getMagnitude(), controller->isEnabled() ? 2 : 4);
+    if (const float ratio = getMagnitude() / speed; ratio > shakeFrom) {
+        shakeCounter += Time::delta();
+        if (shakeCounter > shakeSpeed)
+            setNewShakePos((ratio - shakeFrom) / (1 - shakeFrom));
+    }
+    if (exiting || !target)
+        return;
+    const Vec3 seat = playerPosition->position() - nose() * (accelMag * pushBack) + shakePos;
+    const Vec3 gaze = playerPosition->localEulerAngles() - Vec3::up * (lookIntoTurn * lookVel);
+    target->setPosition(ease(target->position(), seat, 6));
+    target->setLocalRotation(ease(target->localRotation(), Quat::euler(gaze), 3));
+}
+
+void basicVehicle::setNewShakePos(float i)
+{
+    const float most = shakeIntensity * i;
+    shakePos = {Random::range(-most, most), Random::range(-most, most), Random::range(-most, most)};
+}
+
+void basicVehicle::hover()
+{
+    Vec3 position = object().position();
+    const auto ground = Physics::raycast({position, -object().up()}, rayLength, layerMask, Triggers::ignore);
+    if (!ground)
+        return;
+    inAir = !yClamp && ground->distance >= heightCheck;
+    if (inAir) {
+        gravity -= fallAcceleration * Time::delta();
+        position.y += gravity * Time::delta();
+    } else {
+        gravity = 0;
+        const float vehicleHeight = enginesRunning ? activeHeight : idleHeight;
+        position.y = ease(position.y, yClamp.value_or(ground->point.y) + vehicleHeight, heightChangeSpeed);
+    }
+    object().setPosition(position);
+}
+
+void basicVehicle::updateMomentum()
+{
+    const float ahead = leanFrom(-nose(), vel);
+    const float left = leanFrom(object().forward(), vel);
+    forwardMomentum += acceleration * static_cast<float>(roundToInt(ahead / 90)) * Time::delta();
+    strafeMomentum += acceleration * clamp(left / 45, -1, 1) * Time::delta();
+    if (std::abs(ahead) < coastingAngle)
+        forwardMomentum = ease(forwardMomentum, 0, slowDown);
+    if (std::abs(left) < coastingAngle)
+        strafeMomentum = ease(strafeMomentum, 0, acceleration);
+    forwardMomentum = clamp(forwardMomentum, -speed, speed);
+    strafeMomentum = clamp(strafeMomentum, -speed / strafeSlowness, speed / strafeSlowness);
+}
+
+void basicVehicle::turnAndBank()
+{
+    const float strafeAngle = clamp(leanFrom(object().forward(), vel) * -10, -1, 1) * fullBank;
+    if (!isAI)
+        object().setRotation(ease(object().rotation(), Quat::euler(0, angle, 0), turnAcceleration));
+    const Quat bank = Quat::euler(strafeAngle - fullBank * lookVel, 0, 0);
+    yChild->setLocalRotation(ease(yChild->localRotation(), bank, turnAcceleration));
+}
+
+void basicVehicle::move()
+{
+    shipVelocity = ease(shipVelocity, nose(), exiting ? exitDrift : drift);
+    waterSpeed = ease(waterSpeed, targetWater, 3);
+    const Vec3 velocity = shipVelocity * forwardMomentum - object().forward() * strafeMomentum;
+    controller->move(velocity.flat() * (waterSpeed * Time::delta()));
+}
+
+// The tilt is measured from the gimbal's own up, so it settles partway to the slope.
+void basicVehicle::rotateToSlope()
+{
+    if (const auto ground = Physics::raycast({object().position(), Vec3::down}, rayLength, layerMask, Triggers::ignore))
+        normal = Quat::fromTo(gimbal->up(), ground->normal);
+    const Vec3 slope = inAir ? Vec3::zero : normal.eulerAngles();
+    const Quat tilt = Quat::euler(limitedTilt(slope.x), 0, limitedTilt(slope.z));
+    gimbal->setEulerAngles(slerp(gimbal->rotation(), tilt, slopeSpeed * Time::delta()).eulerAngles().withY(0));
+    vehicleModel->setLocalEulerAngles({0, object().eulerAngles().y, 0});
+}
+
+void basicVehicle::onControllerHit(const ControllerHit& hit)
+{
+    const SceneObject& other = hit.collider->object();
+    const bool sidesOnly = controller->touchedSide() && !controller->isGrounded() && !controller->touchedAbove();
+    if (other.hasTag("Enemy") || other.hasTag("Creature") || !sidesOnly)
+        return;
+
+    const float offNose = angleBetween(-nose(), object().position() - hit.point);
+    const bool endOn = offNose < 45 || offNose > 90;
+    const float ratio = getMagnitude() / speed;
+    if (endOn ? ratio > crashFrom : std::abs(strafeMomentum) > scrapingStrafe && ratio < scrapeBelow) {
+        if (!endOn)
+            Log::info("{} ({})", other.tag(), other.name());
+        doCollisionSound();
+        doCollisionParticle(hit.point);
+    }
+    if (endOn)
+        forwardMomentum /= 2;
+    else
+        strafeMomentum = 0.01f;
+}
+
+void basicVehicle::doCollisionSound()
+{
+    if (!useCollisionSound)
+        return;
+    engineAudioSource->playOneShot(collisionSound);
+    start(resetCollisionSound());
+}
+
+Routine basicVehicle::resetCollisionSound()
+{
+    useCollisionSound = false;
+    co_await seconds(crashSoundGap);
+    useCollisionSound = true;
+}
+
+void basicVehicle::doCollisionParticle(Vec3 point) const
+{
+    collisionParticle->object().setPosition(point);
+    collisionParticle->stop();
+    collisionParticle->play();
+}

@@ -1,0 +1,137 @@
+#include "engine/input/DeviceEvents.h"
+#include "player/controls/playerControls.h"
+#include "support/SignedInTest.h"
+#include "world/carts/cartSwitches.h"
+#include "world/carts/cartTrackManager.h"
+#include "world/carts/mineCart.h"
+#include "world/vehicles/basicVehicle.h"
+#include "world/vehicles/raceManager.h"
+
+namespace {
+
+// The shipped player on a wide floor.
+class VehiclesTest : public SignedInTest {
+protected:
+    void enter(const std::string& objects)
+    {
+        instantiate(*Template::named("player/Player")).keepAcrossLoads();
+        load("objects:\n"
+             "  - {use: player/start, at: [-30, 0, 0]}\n"
+             "  - {name: floor, at: [0, -0.5, 0], components: {BoxCollider: {size: [900, 1, 900]}}}\n" +
+             objects);
+        run(1.2);
+    }
+
+    void enterMine()
+    {
+        enter(R"(
+  - name: line
+    use: carts/line
+    with: {tracks: [{rails: [/trunk, /left], mineCart: /line/cart, stopPlayerTrack: /halt}, {rails: [/trunk, /right], mineCart: /line/cart}]}
+  - {name: trunk, use: carts/rail, with: {path: [[0, 0, 0], [0, 0, 40]]}}
+  - {name: left, use: carts/rail, with: {path: [[0, 0, 40], [-20, 0, 80]]}}
+  - {name: right, use: carts/rail, with: {path: [[0, 0, 40], [20, 0, 80]]}}
+  - {name: halt, at: [0, 0, 30]}
+  - {name: junction, use: carts/junction, at: [9, 0, 0], with: {line: /line}}
+  - {name: lever, use: carts/lever, at: [5, 0, 0], with: {line: /line, locks: /other}}
+  - {name: other, use: carts/lever, active: false, with: {line: /line}})");
+    }
+
+    static playerControls& controls() { return playerControls::ofPlayer(); }
+    static basicVehicle& vehicle(std::string_view path) { return *at(path).get<basicVehicle>(); }
+};
+
+TEST_F(VehiclesTest, ARiderWhoBoardsBeforeTheHaltIsCarriedThroughAndPastTheForkStaysOnHerBranch)
+{
+    enterMine();
+    at("lever").send("doRaycastEvent", 5.f);
+    EXPECT_FALSE(at("other").get<mineCartSwitch>()->locked);
+    at("lever").send("doRaycastEvent", 4.9f);
+    EXPECT_TRUE(at("other").get<mineCartSwitch>()->locked);
+
+    at("line/cart").get<mineCart>()->playerEntered(playerControls::player);
+    run(3.8);
+    ASSERT_GT(at("line/cart").position().z, 45);
+    at("junction").send("gotHit", 1.f);
+    run(4);
+    EXPECT_LT(distance(playerControls::player->position(), {-20, 0, 80}), 5);
+    EXPECT_TRUE(playerControls::canMove && controls().usingGravity);
+}
+
+TEST_F(VehiclesTest, ARefusedBoardingOfARacerDoesNotLockHerIntoTheNextVehicle)
+{
+    enter(R"(
+  - {name: racer, use: vehicles/hover, at: [0, 1, 20]}
+  - {name: plain, use: vehicles/hover, at: [0, 1, -20]})");
+    vehicle("racer").playerEnter();
+    run(1.2);
+    controls().exitVehicle();
+    run(0.5);
+    vehicle("racer").startRaceOnEnter = true;
+    vehicle("racer").playerEnter();
+    ASSERT_FALSE(controls().inVehicle);
+
+    vehicle("plain").playerEnter();
+    run(1.2);
+    controls().exitVehicle();
+    run(0.5);
+    EXPECT_FALSE(controls().inVehicle);
+}
+
+TEST_F(VehiclesTest, KeysMoveAVehicleEveryWayAndAMountOnlyForward)
+{
+    struct Case {
+        const char* ride;
+        std::vector<Key> keys;
+        Vec3 heading;
+    };
+
+    enter(R"(
+  - {name: hover, use: vehicles/hover, at: [0, 1.3, 0], turn: 90}
+  - {name: mount, use: vehicles/mount, at: [200, 1.6, 0], turn: 90})");
+    for (const auto& [ride, keys, heading] : {Case{"hover", {Key::w}, Vec3::forward},
+                                              {"hover", {Key::w, Key::s}, Vec3::back},
+                                              {"hover", {Key::e}, Vec3::right},
+                                              {"hover", {Key::q}, Vec3::left},
+                                              {"mount", {Key::w, Key::s, Key::e}, Vec3::forward}}) {
+        vehicle(ride).playerEnter();
+        run(1.2);
+        const Vec3 before = at(ride).position();
+        for (const Key key : keys)
+            DeviceEvents::key(key, true);
+        run(1.5);
+        DeviceEvents::releaseAll();
+        const Vec3 moved = (at(ride).position() - before).flat();
+        EXPECT_GT(moved.length(), 5) << ride;
+        EXPECT_LT(angleBetween(moved, heading), 5) << ride;
+        run(6);
+        controls().exitVehicle();
+        run(1.5);
+    }
+}
+
+TEST_F(VehiclesTest, OnlyCheckpointsInOrderCountAndEqualTimesShareTheWorsePlace)
+{
+    enter("  - {name: race, use: race/course, at: [100, 0, 0]}");
+    raceManager& race = *at("race").get<raceManager>();
+    const auto& racers = race.raceVehicles;
+    const basicVehicle& hers = *racers[0].vehicleScript;
+    const int last = countOf(race.checkpoints);
+    race.startRace();
+    for (const int number : {2, 1, 1, 3, last})
+        race.vehicleHitCheckpoint(hers, number);
+    race.vehicleHitLapMarker(hers);
+    EXPECT_EQ(racers[0].totalCheckpoint, 1);
+    EXPECT_EQ(racers[0].currentLap, 1);
+    EXPECT_EQ(racers[0].place, 1);
+
+    race.vehicleHitCheckpoint(*racers[1].vehicleScript, 1);
+    EXPECT_EQ(racers[0].place, 2);
+    EXPECT_EQ(racers[1].place, 2);
+    for (int number = 2; number <= last; ++number)
+        race.vehicleHitCheckpoint(hers, number);
+    race.vehicleHitLapMarker(hers);
+    EXPECT_EQ(racers[0].currentLap, 2);
+}
+
+} // namespace
