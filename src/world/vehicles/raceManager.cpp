@@ -144,7 +144,8 @@ void raceManager::updatePlaces()
 {
     const int most = std::ranges::max(raceVehicles, {}, &raceVehicle::totalCheckpoint).totalCheckpoint;
     for (raceVehicle& racer : raceVehicles)
-        racer.raceTimeScore = static_cast<float>(most - racer.totalCheckpoint) * checkpointPenalty + racer.checkpointTime;
+        racer.raceTimeScore =
+            static_cast<float>(most - racer.totalCheckpoint) * checkpointPenalty + racer.checkpointTime;
     for (raceVehicle& racer : raceVehicles)
         racer.place = static_cast<int>(std::ranges::count_if(
             raceVehicles, [&](const raceVehicle& other) { return other.raceTimeScore <= racer.raceTimeScore; }));

@@ -112,5 +112,6 @@ Routine raceManager::offerRetry()
     controls.exitVehicle();
     co_await seconds(retryDelay);
     if (npcDialogue::dialogue)
-        npcDialogue::dialogue->showDialogue(catFace, "Meow.2", "Get in the vehicle to race again.", retryLineTime, catSound);
+        npcDialogue::dialogue->showDialogue(catFace, "Meow.2", "Get in the vehicle to race again.", retryLineTime,
+                                            catSound);
 }

@@ -67,7 +67,9 @@ private:
 
 void driveRound(Driver& driver, Limits limits, const raceManager& race)
 {
-    const auto middle = [&](std::size_t i) { return race.waypoints.at(i % race.waypoints.size()).waypoints.at(0)->position(); };
+    const auto middle = [&](std::size_t i) {
+        return race.waypoints.at(i % race.waypoints.size()).waypoints.at(0)->position();
+    };
     std::size_t next = 0;
     for (std::size_t i = 1; i < race.waypoints.size(); ++i)
         if (driver.wayTo(middle(i)).length() < driver.wayTo(middle(next)).length())
