@@ -2,6 +2,7 @@
 #include "creatures/health/enemyColorManager.h"
 #include "creatures/health/enemyTurret.h"
 #include "economy/currency/pickups.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
@@ -53,6 +54,26 @@ TEST_F(EnemyHealthTest, EveryOtherKindOfCorpseGoesToo)
         EXPECT_FALSE(at(kind).isActive()) << kind;
 }
 
+TEST_F(EnemyHealthTest, AnArenaIsWonWhenItsLastCreatureHasGone)
+{
+    enter(R"(
+- {name: walker, use: creatures/dasher, at: [0, 0, 60]}
+- {name: flyer, use: creatures/skyRay, at: [30, 0, 60]}
+- {name: late, use: creatures/bandit, at: [-30, 0, 60], active: false}
+- {name: sentry, use: creatures/turret, at: [0, 0, 90]}
+- {use: world/whenDead, with: {enemies: [/walker, /flyer, /late, /sentry/gun], shows: /prize}}
+- {name: prize, active: false})");
+    run(1);
+    for (const char* name : {"walker", "flyer", "sentry"})
+        at(name).send("gotHit", 99.f);
+    run(6);
+    at("late").setActive(true);
+    run(2);
+    EXPECT_FALSE(at("prize").isActive());
+    at("late").send("gotHit", 99.f);
+    EXPECT_THAT(timeUntil([] { return at("prize").isActive(); }, 6), testing::AllOf(testing::Gt(3), testing::Lt(5)));
+}
+
 TEST_F(EnemyHealthTest, RelaysPassHitsOnAndLimbsScaleThem)
 {
     enter(R"(
@@ -60,9 +81,10 @@ TEST_F(EnemyHealthTest, RelaysPassHitsOnAndLimbsScaleThem)
   use: creatures/shellback
   at: [0, 0, 30]
   children:
-    - {name: limb, components: {bodyPart: {healthScript: .., damageMultiplier: 2}}}
     - {name: mesh, components: {meshHitCollider: }})");
-    at("it/limb").send("gotHit", 3.f);
+    const auto head = Physics::raycast({{0, 1.3f, 20}, Vec3::forward});
+    ASSERT_TRUE(head);
+    head->object().send("gotHit", 3.f);
     run(0.2);
     at("it/mesh").send("gotHit", 3.f);
     EXPECT_EQ(life("it").health, 1);

@@ -82,6 +82,23 @@ TEST_F(GroundCreatureTest, ToxinResistanceStopsAcidAndAStunStopsEverything)
     EXPECT_LE(timeUntil([] { return playerLife() < 10; }, 8), 8);
 }
 
+TEST_F(GroundCreatureTest, ACreatureFromADenWalksToItsPostAndAFenceSendsItHome)
+{
+    enter("- {name: post, at: [12, 0, 40]}\n"
+          "- {use: fauna/den, at: [0, 0, 40], with: {to: /post}}\n"
+          "- {use: fauna/fence, at: [0, 3, 25], with: {size: [100, 6, 1]}}");
+    run(1);
+    SceneObject& it = Scenes::find<basicGroundEnemy>()->object();
+    it.setName("it");
+    EXPECT_LE(timeUntil([&] { return distance(it.position().flat(), at("post").position()) < 1.5f; }, 10), 10);
+
+    it.send("alerted");
+    ASSERT_TRUE(mind("it").isAggro);
+    EXPECT_LE(timeUntil([] { return !mind("it").isAggro; }, 5), 5);
+    EXPECT_NEAR(it.position().z, 26, 1);
+    EXPECT_LE(timeUntil([&] { return distance(it.position(), {0, 1, 40}) < 3.1f; }, 8), 8);
+}
+
 TEST_F(GroundCreatureTest, AHunterWoundsItsPrey)
 {
     enter("- {name: hunter, use: creatures/reaper, at: [0, 0, 30]}\n"

@@ -2,6 +2,7 @@
 #include "engine/render/LineRenderer.h"
 #include "foundation/saves/saveManager.h"
 #include "player/controls/playerControls.h"
+#include "player/gadgets/platformGun.h"
 #include "player/projectiles/bulletManager.h"
 #include "player/targeting/targetingTrigger.h"
 #include "player/temporary/temporaryWeapon.h"
@@ -38,7 +39,7 @@ private:
 
 const Registered<victim> registered;
 
-enum Slot { laser, scanner, bomb, missile, beacon, chargeBeam, hook, rifle };
+enum Slot { laser, scanner, bomb, missile, beacon, chargeBeam, hook, rifle, platform };
 
 // The shipped player at the origin of a floor, facing +z.
 class WeaponsTest : public SignedInTest {
@@ -179,6 +180,25 @@ TEST_F(WeaponsTest, AMissileHomesOnlyWithItsUpgrade)
         EXPECT_EQ(std::ranges::count(heardBy("aside"), "blast 5"), homing);
         EXPECT_FALSE(Scenes::find("missile(Clone)"));
     }
+}
+
+TEST_F(WeaponsTest, UpgradesWidenAMissilesBlastAndAPlatform)
+{
+    enter(foe("struck", "0, 1.7, 30") + foe("aside", "6, 1.7, 29"));
+    take(missile);
+    for (const int level : {0, 5}) {
+        saveManager::SetInt("missileRadius", level);
+        weapons().mobileButtonDown();
+        weapons().mobileButtonUp();
+        run(3);
+        EXPECT_EQ(std::ranges::count(heardBy("aside"), "blast 5"), level / 5);
+    }
+
+    saveManager::SetInt("platformSize", 4);
+    take(platform);
+    weapons().mobileButtonDown();
+    run(1);
+    EXPECT_FLOAT_EQ(Scenes::find<holoPlatform>()->object().root().localScale().x, 0.9f);
 }
 
 TEST_F(WeaponsTest, WithTheOptionALockFiresUntilItsTargetDies)

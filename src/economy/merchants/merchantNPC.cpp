@@ -197,7 +197,7 @@ const merchantNPC::questItem* merchantNPC::findMissionItem() const
         return nullptr;
     for (const auto& mission : missions->getSavedMissions())
         for (const questItem& item : questItems)
-            if (item.questProgressId == mission.progressId)
+            if (item.questProgressId == mission.progressId && !mission.isAtGoal())
                 return &item;
     return nullptr;
 }

@@ -72,7 +72,7 @@ private:
     void showMessage();
     void showNothing();
     void withdrawOffer();
-    // Null when no accepted mission asks for any.
+    // Null when no accepted mission still needs any.
     const questItem* findMissionItem() const;
 
     // None until it has been chosen.
