@@ -91,8 +91,25 @@ TEST_F(ContentTest, TemplatesCanBeReadButNeverRun)
     EXPECT_TRUE(Scenes::find("vault(Clone)/frame"));
 }
 
+TEST_F(ContentTest, ARemovedObjectLeavesNoLayerBehind)
+{
+    std::string removals;
+    std::string parts;
+    for (int i = 0; i < 20; ++i) {
+        removals += fmt::format("part{}: remove, ", i);
+        parts += fmt::format("{{name: part{}, layer: Clip120}}, ", i);
+    }
+    Content::addFile("templates/test/parts.yaml", "children: [" + parts + "]");
+    load("objects: [{use: test/parts, override: {" + removals + R"(}},
+        {name: a, layer: Clip60, children: [{name: heir, each: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]}]}])");
+    for (const Ref<SceneObject>& heir : at("a").children())
+        EXPECT_EQ(heir->layer(), at("a").layer());
+}
+
 TEST_F(ContentTest, WrongFilesSayWhereAndWhat)
 {
+    Content::addFile("templates/test/box.yaml", "{params: {inside: ~}, children: $inside}");
+    Content::addFile("templates/test/nest.yaml", "{use: test/box, with: {inside: [{use: test/nest}]}}");
     const std::pair<const char*, const char*> cases[] = {
         {"components: {Prob: }", "test.yaml:3: unknown component 'Prob'; did you mean 'Probe'?"},
         {"components: {Probe: {strenth: 1}}", "test.yaml:3: unknown field of Probe 'strenth'; did you mean 'strength'"},
@@ -108,6 +125,7 @@ TEST_F(ContentTest, WrongFilesSayWhereAndWhat)
         {"components: {Probe: {onUse: {to: ., call: hit}}}", "test.yaml:3: 'with' is missing"},
         {"components: [Probe]", "test.yaml:3: expected {key: value"},
         {"use: test/loop", "'test/loop' uses itself"},
+        {"use: test/nest", "nest.yaml:1: this object contains itself"},
         {"with: {power: 1}", "test.yaml:3: unknown key 'power'"},
         {"at: [1, 2]", "test.yaml:3: expected [x, y, z]"},
         {"tag: Enemi", "did you mean 'Enemy'?"},

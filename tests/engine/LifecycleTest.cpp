@@ -109,6 +109,26 @@ TEST_F(LifecycleTest, HandlesDieAtTheEndOfTheFrameAndStayDead)
     EXPECT_THROW(probe->object(), std::runtime_error);
 }
 
+TEST_F(LifecycleTest, ObjectsMovedDuringADestructionAreWhollyAliveOrWhollyGone)
+{
+    load(R"(objects: [{name: dock}, {name: late, components: {Probe: }},
+      {name: raft, components: {Probe: }, children: [{name: rider, components: {Probe: }},
+                                                     {name: clinger, components: {Probe: }}]}])");
+    Probe::reactions["raft destroy"] = [](Probe& self) {
+        self.object().find("rider")->setParent(nullptr);
+        at("late").setParent(self.object());
+    };
+    Probe::reactions["clinger destroy"] = [](Probe& self) { self.object().setParent(at("dock")); };
+    Probe::trace.clear();
+    at("raft").destroy();
+    step();
+
+    EXPECT_THAT(Probe::takeTrace(), ElementsAre("raft disable", "rider disable", "clinger disable", "raft destroy",
+                                                "rider enable", "late disable", "clinger destroy", "late destroy"));
+    EXPECT_TRUE(at("rider").get<Probe>()->isActiveAndEnabled());
+    EXPECT_EQ(at("dock").childCount(), 0);
+}
+
 TEST_F(LifecycleTest, AnExceptionIsLoggedWithItsObjectAndTheFrameGoesOn)
 {
     make<Ticker>("a");

@@ -40,7 +40,9 @@ struct Ship {
             .field("note", note, {{.EditorOnly = true}})
             .field("engines", engines, marked)
             .field("doors", doors, marked)
-            .field("unmarked", unmarked);
+            .field("unmarked", unmarked)
+            .annotate("unmarked", VRXPrimaryKeyAttribute{})
+            .annotate("unmarked", VRXShowInListViewAttribute{2});
     }
 };
 
@@ -80,6 +82,8 @@ TEST_F(JsonTest, MarkedMembersGoOutAndAnyMemberComesIn)
                         "unmarked": 8, "fuel": 0.5, "range": 1, "colour": "red"})",
                     ship);
     EXPECT_EQ(ship.unmarked, 8);
+    EXPECT_EQ(JsonMembers(ship).annotationOf<VRXShowInListViewAttribute>("unmarked").value().DisplayPriority, 2);
+    EXPECT_FALSE(JsonMembers(ship).annotationOf<VRXPrimaryKeyAttribute>("fuel"));
     EXPECT_EQ(logged("field is expecting a [int], but you are giving it a [double]!"), 1);
     EXPECT_EQ(logged("you cannot write to it for [range]"), 1);
     EXPECT_EQ(logged("Loading field name [colour]"), 1);

@@ -274,9 +274,25 @@ void Lifecycle::destroyNow(const std::vector<SceneObject*>& objects)
         object->dying = true;
     refreshActivity(objects);
 
-    for (SceneObject* object : objects)
-        for (const Ref<Component>& component : object->getAllBelow<Component>(Search::all))
-            notifyDestruction(*component);
+    const auto isDying = [](const SceneObject* object) {
+        while (object && !object->dying)
+            object = object->parentObject;
+        return object != nullptr;
+    };
+    // Callbacks may still move objects. One taken out before its own turn lives on; one put in goes too.
+    std::vector<SceneObject*> told = objects;
+    for (bool more = true; std::exchange(more, false);) {
+        for (SceneObject* object : objects) {
+            for (const Ref<Component>& component : object->getAllBelow<Component>(Search::all)) {
+                if (component->doomed || !isDying(component->owner))
+                    continue;
+                if (!std::exchange(component->owner->dying, true))
+                    told.push_back(component->owner);
+                more = true;
+                notifyDestruction(*component);
+            }
+        }
+    }
 
     std::vector<std::unique_ptr<SceneObject>> freed;
     const auto takeDying = [&freed](std::vector<std::unique_ptr<SceneObject>>& siblings) {
@@ -285,8 +301,8 @@ void Lifecycle::destroyNow(const std::vector<SceneObject*>& objects)
                 freed.push_back(std::move(sibling));
         std::erase(siblings, nullptr);
     };
-    for (SceneObject* object : objects)
-        if (object->parentObject)
+    for (SceneObject* object : told)
+        if (object->parentObject && !isDying(object->parentObject))
             takeDying(object->parentObject->childObjects);
     takeDying(roots());
 }

@@ -11,6 +11,16 @@ namespace {
 // Never reused: a template written in place may be built long after the builder that read its arguments.
 int lastScope = 0;
 
+// A circle of templates that passes through an argument shows only as endless nesting.
+void requireShallow(const SceneObject& parent, const Node& child)
+{
+    constexpr int deepest = 100;
+    int depth = 0;
+    for (Ref<SceneObject> above = parent.parent(); above; above = above->parent())
+        if (++depth > deepest)
+            child.fail("this object contains itself");
+}
+
 bool saysRemove(const Node& value)
 {
     return value.isScalar() && value.text() == "remove";
@@ -251,6 +261,7 @@ void ObjectBuilder::addChildren(SceneObject& parent, const Node& children, Scene
             const auto written = argumentScopes.find(child.scope());
             const bool isArgument = written != argumentScopes.end();
             const auto outerTemplates = isArgument ? std::exchange(templatesInUse, {}) : std::vector<std::string>{};
+            requireShallow(parent, child);
             SceneObject& object = Lifecycle::addChild(parent, "");
             apply(object, isArgument ? child.inScope(0) : child, isArgument ? *written->second.top : top);
             if (isArgument)
@@ -268,10 +279,13 @@ void ObjectBuilder::applyOverrides(SceneObject& target, const Node& overrides, S
         SceneObject& object = follow(path, path.text(), target);
         if (&object == &target || !object.isWithin(target))
             path.fail("an override names an object below this one");
-        if (saysRemove(changes))
+        if (saysRemove(changes)) {
+            // A later object may be given the same address.
+            std::erase_if(withOwnLayer, [&object](const SceneObject* each) { return each->isWithin(object); });
             Lifecycle::erase(object);
-        else
+        } else {
             apply(object, changes, top);
+        }
     }
 }
 

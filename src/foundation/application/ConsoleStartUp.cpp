@@ -28,6 +28,6 @@ void PreMainMenuScript::onCreate()
 {
     m_PreMainMenuHasLoaded = true;
     m_LoadedFromScene = VRXApplication::loadedLevelName();
-    if (m_LoadedFromScene == "scPreMainMenu")
+    if (m_LoadedFromScene == Constants::preMainMenuScene)
         VRXApplication::LoadLevel(m_SceneToLoad);
 }

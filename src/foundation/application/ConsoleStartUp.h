@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/application/Constants.h"
 #include "game.h"
 
 // A console build starts through two scenes of its own before its main menu. Each of these scripts leads on from
@@ -11,7 +12,7 @@ public:
     static inline bool m_ConsoleManagerSceneHasLoaded = false;
     static inline std::string m_LoadedFromScene;
 
-    std::string m_NextSceneToLoad = "scPreMainMenu";
+    std::string m_NextSceneToLoad = Constants::preMainMenuScene;
 
     static void describe(Type<ConsoleManagerLoadNextScene>& type);
 
@@ -24,7 +25,7 @@ public:
     static inline bool m_PreMainMenuHasLoaded = false;
     static inline std::string m_LoadedFromScene;
 
-    std::string m_SceneToLoad = "scMainMenu";
+    std::string m_SceneToLoad = Constants::mainMenuScene;
 
     static void describe(Type<PreMainMenuScript>& type);
 

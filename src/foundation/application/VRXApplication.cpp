@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Picture.h"
+#include "foundation/application/Constants.h"
 #include "foundation/build/vrxBuildHelper.h"
 #include "foundation/build/vrxBuildInfo.h"
 #include "foundation/events/StaticComponentEvents.h"
@@ -25,7 +26,7 @@ void VRXApplication::LoadLevelThroughBlank(std::string a_Name, std::function<voi
     if (a_Callback)
         OnLevelWasLoadedEvent.add(std::move(a_Callback));
     levelToLoadAfterBlank = std::move(a_Name);
-    StaticComponentEvents::Instance()->start(LoadSceneAsync(std::string(blankScene)));
+    StaticComponentEvents::Instance()->start(LoadSceneAsync(Constants::blankScene));
     isInBlankScene = true;
 }
 

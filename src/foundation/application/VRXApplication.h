@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/host/Application.h"
+#include "engine/host/Machine.h"
 #include "game.h"
 
 // The framework's view of the application. Mostly it passes calls on to the engine; it also remembers the loaded
 // scene's name, and can load a scene by way of an empty one that waits for the asset bundles it needs.
 class VRXApplication {
 public:
-    static constexpr std::string_view blankScene = "scBlankScene";
     // Within the content folder.
     static constexpr std::string_view streamingFolder = "streaming";
 
@@ -38,6 +38,7 @@ public:
     static void LoadLevelAdditiveAsync(const std::string& levelName) { LoadLevelAdditive(levelName); }
     static void LoadLevelAdditiveAsync(int index) { LoadLevelAdditive(index); }
     // Nothing is streamed: a scene is all there, or it does not exist.
+    static constexpr int streamedBytes() { return 0; }
     static bool CanStreamedLevelBeLoaded(const std::string& levelName) { return Scenes::exists(levelName); }
     static bool CanStreamedLevelBeLoaded(int levelIndex) { return Scenes::exists(sceneAt(levelIndex)); }
     static float GetStreamProgressForLevel(const std::string& levelName) { return CanStreamedLevelBeLoaded(levelName); }
@@ -50,6 +51,8 @@ public:
 
     static Application::Device platform() { return Application::device(); }
     static std::string_view engineVersion();
+    static std::string systemLanguage() { return Machine::language(); }
+    static bool internetReachability() { return Machine::hasNetwork(); }
     static bool runInBackground() { return Application::runsInBackground(); }
     static void setRunInBackground(bool run) { Application::setRunsInBackground(run); }
     static int targetFrameRate() { return Application::targetFrameRate(); }
@@ -62,6 +65,8 @@ public:
     {
         Log::written().add(std::move(handler));
     }
+    // Only the main thread logs.
+    static constexpr auto RegisterLogCallbackThreaded = RegisterLogCallback;
 
     // There is no editor and no web player, and the engine does not start below OpenGL ES 3.
     static constexpr bool isPlaying() { return true; }
@@ -69,6 +74,9 @@ public:
     static constexpr bool isWebPlayer() { return false; }
     static constexpr bool webSecurityEnabled() { return false; }
     static constexpr std::string_view srcValue() { return {}; }
+    static constexpr std::string_view absoluteURL() { return {}; }
+    static void ExternalEval(std::string_view /*script*/) {}
+    static void ExternalCall(std::string_view /*functionName*/, std::span<const Argument> /*args*/) {}
     static constexpr float TouchMultiplier() { return 1; }
     static constexpr bool ShaderLevelOK() { return true; }
 

@@ -16,6 +16,8 @@ public:
     static inline bool SkipVersionReplaceString = false;
     static inline bool SkipPlatformReplaceString = false;
     static inline bool SkipAndroidBundleVersionCodeReplaceString = false;
+    // For build tools.
+    static inline bool IgnoreBuildErrors = false;
 
     static std::string ReplaceStringWithVersionAndPlatform(std::string a_SourceString);
     static std::string ReplaceStringWithVersionAndPlatform(std::string a_SourceString, std::string_view a_VersionString,

@@ -32,5 +32,7 @@ namespace vrxAssetBundleInfo {
 
 // This build ships everything in its package.
 inline std::deque<vrxAssetBundleData> ASSET_BUNDLES;
+inline constexpr bool ANDROID_REQUIRES_MAIN_EXTENSION_FILE = false;
+inline constexpr bool ANDROID_REQUIRES_PATCH_EXTENSION_FILE = false;
 
 } // namespace vrxAssetBundleInfo

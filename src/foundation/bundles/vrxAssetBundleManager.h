@@ -15,6 +15,7 @@ public:
     using Rows = std::vector<vrxAssetBundleData*>;
     using Callback = std::function<void(bool)>;
 
+    static constexpr std::string_view ASSET_BUNDLE_SAVED_VERSION_FILENAME = "AssetBundleSavedVersion";
     static constexpr std::string_view ASSET_BUNDLE_LOCAL_CACHING_FOLDER = "AssetBundles";
     static constexpr std::string_view ASSET_BUNDLE_MANIFEST_FILENAME = "AssetBundleManifest";
     static constexpr std::string_view ASSET_BUNDLE_STREAMING_ASSETS_DIRECTORY = "AssetBundles";

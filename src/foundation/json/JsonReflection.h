@@ -1,7 +1,10 @@
 #pragma once
 
+#include "foundation/json/DataAnnotations.h"
 #include "foundation/json/JsonCodec.h"
 #include "game.h"
+
+#include <any>
 
 // Objects to JSON dictionaries and back. A class lists its members, and says whether it may be written:
 //     using VRXSerializableClassAttribute = Ship;
@@ -65,6 +68,22 @@ public:
         return *this;
     }
 
+    // Puts a data annotation on the member of that name; with an empty name, on the class.
+    JsonMembers& annotate(std::string name, std::any annotation)
+    {
+        annotations.emplace(std::move(name), std::move(annotation));
+        return *this;
+    }
+
+    template <class Attribute>
+    std::optional<Attribute> annotationOf(const std::string& name) const
+    {
+        for (auto [each, end] = annotations.equal_range(name); each != end; ++each)
+            if (const auto* found = std::any_cast<Attribute>(&each->second))
+                return *found;
+        return std::nullopt;
+    }
+
     JsonDict toDictionary(bool excludeEditor) const;
     // Logs each entry that finds no place, and goes on.
     void fill(const JsonDict* dict) const;
@@ -96,6 +115,7 @@ private:
     std::string typeName;
     std::vector<Member> fields;
     std::vector<Member> properties;
+    std::multimap<std::string, std::any> annotations;
 };
 
 namespace JsonCodec {

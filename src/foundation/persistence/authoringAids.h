@@ -40,3 +40,5 @@ public:
 
 class ComponentSaveManager : public Component {};
 class DebugSceneObject : public Component {};
+
+class EditorStorage {};

@@ -2,6 +2,7 @@
 
 #include "foundation/events/dontDestroy.h"
 #include "foundation/persistence/persistentDataParent.h"
+#include "planet/climate/atmosphereManager.h"
 #include "planet/climate/colorManager.h"
 #include "space/system/cutscenePlanet.h"
 #include "ui/hud/uiManager.h"
@@ -29,7 +30,8 @@ void sceneObjectsManager::describe(Type<sceneObjectsManager>& type)
     type.field("carryObjects", &sceneObjectsManager::carryObjects)
         .field("persistentObjects", &sceneObjectsManager::persistentObjects)
         .sceneField("inactiveScenes", &sceneObjectsManager::inactiveScenes)
-        .sceneField("activeScenes", &sceneObjectsManager::activeScenes);
+        .sceneField("activeScenes", &sceneObjectsManager::activeScenes)
+        .field("atmos", &sceneObjectsManager::atmos);
 }
 
 void sceneObjectsManager::onCreate()

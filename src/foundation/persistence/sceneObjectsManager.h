@@ -2,6 +2,8 @@
 
 #include "game.h"
 
+class atmosphereManager;
+
 // Keeps the objects that outlive scenes. The carried ones (player, HUD, pod) are shown or hidden to suit each scene;
 // the persistent ones (the managers) always run.
 class sceneObjectsManager : public Component {
@@ -14,6 +16,7 @@ public:
     // A scene in neither list leaves the carried objects as they are.
     std::vector<std::string> inactiveScenes;
     std::vector<std::string> activeScenes;
+    Ref<atmosphereManager> atmos;
 
     void checkSceneState();
     void setObjectState(bool state);

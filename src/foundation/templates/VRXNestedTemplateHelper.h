@@ -9,6 +9,8 @@ class VRXNestedTemplateHelper {
 public:
     static constexpr std::string_view SAVE_PATH = "VRXNestedTemplate/Settings/";
     static constexpr std::string_view LAYERS_FILE_NAME = "Layers";
+    // What tools write; the loader takes any version.
+    static constexpr int LAYER_FILE_VERSION = 1;
     static constexpr std::string_view defaultGuid = "00000000-0000-0000-0000-000000000000";
 
     struct VRXNestedTemplateLayer {

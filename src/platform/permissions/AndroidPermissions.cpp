@@ -30,9 +30,11 @@ void AndroidPermissions::describe(Type<AndroidPermissions>& type)
         .message("PressedButton", &AndroidPermissions::PressedButton);
 }
 
-void AndroidPermissions::onStart()
+// The pause menu takes the focus and does not give it back.
+void AndroidPermissions::update()
 {
-    get<Button>()->select();
+    if (Time::scale() > 0)
+        get<Button>()->select();
 }
 
 void AndroidPermissions::PressedButton()

@@ -20,7 +20,7 @@ public:
     static void describe(Type<AndroidPermissions>& type);
 
 private:
-    void onStart() override;
+    void update() override;
 
     Routine GrantPermission(Permission permission);
     void LoadGame();
