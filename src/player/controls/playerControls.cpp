@@ -101,12 +101,12 @@ void playerControls::onCreate()
     controller = get<CharacterController>();
     pWeapons = get<playerWeapons>();
     playerCanMove(false);
-    updateUpgrade();
     Scenes::unloading().add(this, &playerControls::leaveScene);
 }
 
 void playerControls::onEnable()
 {
+    updateUpgrade();
     readTrinkets();
     exitedWater(false);
     mouseManager::setAiming(*this, true);
