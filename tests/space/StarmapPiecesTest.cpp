@@ -1,5 +1,6 @@
 #include "engine/host/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Canvas.h"
 #include "space/starmap/starmapLayout.h"
 #include "support/EngineTest.h"
 
@@ -41,4 +42,20 @@ objects:
     at("effect").send("stopAnimation");
     run(1.1);
     EXPECT_EQ(shown.color.a, 0);
+}
+
+TEST_F(StarmapPiecesTest, AnInventoryPanelTakesThePlaceOfTheMapsCanvas)
+{
+    load(R"(
+objects:
+  - {name: map, components: {Canvas: , starmapCanvas: }}
+  - {name: panel, components: {Canvas: }}
+  - {name: switch, components: {starmapInventoryActivate: {inv: /panel, invCanvas: /panel}}})");
+    step();
+    EXPECT_FALSE(at("panel").isActive());
+    for (const bool open : {true, false}) {
+        at("switch").send(open ? "openInventory" : "closeInventory");
+        EXPECT_EQ(at("panel").get<Canvas>()->isActiveAndEnabled(), open);
+        EXPECT_EQ(at("map").get<Canvas>()->isEnabled(), !open);
+    }
 }

@@ -16,6 +16,7 @@ void describeLighting(Type<T>& type)
         .field("ambientGround", &Lighting::ambientGround)
         .field("fog", &Lighting::fog)
         .field("fogColor", &Lighting::fogColor)
+        .field("fogTint", &Lighting::fogTint)
         .field("fogStart", &Lighting::fogStart)
         .field("fogEnd", &Lighting::fogEnd)
         .field("stars", &Lighting::stars);

@@ -20,6 +20,8 @@ struct Lighting {
     // Linear. The sky grades from the fog's colour at the horizon to the camera's background overhead.
     bool fog = false;
     Color fogColor{0.7f, 0.75f, 0.85f};
+    // Multiplies the fog's colour where it is seen, but not in the ambient light.
+    Color fogTint = Color::white;
     float fogStart = 30;
     float fogEnd = 300;
 

@@ -26,9 +26,6 @@ constexpr Band harmfulBands[] = {{-400, -250, "extremeColdResistance"},
                                  {400, 1000, "heatResistance"},
                                  {1000, 1600, "extremeHeatResistance"}};
 
-// The climate is that of a planet which the player is not standing on.
-constexpr std::string_view shelteredScenes[] = {"training", "genStation", "vedarStation", "genSpace"};
-
 } // namespace
 
 void conditionManager::describe(Type<conditionManager>& type)
@@ -37,6 +34,7 @@ void conditionManager::describe(Type<conditionManager>& type)
         .field("npcName", &conditionManager::npcName)
         .field("dialogue", &conditionManager::dialogue)
         .field("dialogueSound", &conditionManager::dialogueSound)
+        .sceneField("shelteredScenes", &conditionManager::shelteredScenes)
         .state("badConditions", &conditionManager::badConditions);
 }
 

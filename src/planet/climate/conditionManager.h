@@ -11,6 +11,8 @@ public:
     std::string npcName = "meow.2";
     std::string dialogue = "Conditions are too harsh! Leave this planet immediately!";
     Asset<AudioClip> dialogueSound;
+    // Where the climate is that of a planet which the player is not standing on.
+    std::vector<std::string> shelteredScenes{"training", "genStation"};
 
     // For the suit with the upgrades it has now.
     static bool isHarmful(float temperature);

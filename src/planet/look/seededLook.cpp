@@ -43,6 +43,7 @@ void daylightLook::Hour::describe(Type<Hour>& type)
     type.field("elevation", &Hour::elevation)
         .field("ambientIntensity", &Hour::ambientIntensity)
         .field("stars", &Hour::stars)
+        .field("fogTint", &Hour::fogTint)
         .field("shown", &Hour::shown);
 }
 
@@ -58,6 +59,7 @@ void daylightLook::onStart()
     object().setLocalEulerAngles(object().localEulerAngles().withX(hour.elevation));
     Lighting::current().ambientIntensity = hour.ambientIntensity;
     Lighting::current().stars = hour.stars;
+    Lighting::current().fogTint = hour.fogTint;
     if (hour.shown)
         hour.shown->setActive(true);
 }

@@ -20,7 +20,8 @@ private:
     void onCreate() override;
 };
 
-// Sets the height of the sun that it is on, the strength of the ambient light and the stars by the time of day.
+// Sets the height of the sun that it is on, the strength of the ambient light, the stars and the hue of the fog by
+// the time of day.
 class daylightLook : public Component {
 public:
     struct Hour {
@@ -28,6 +29,8 @@ public:
         float elevation = 35;
         float ambientIntensity = 1;
         float stars = 0;
+        // A pale fog that is only darkened looks like mud.
+        Color fogTint = Color::white;
         // Activated at this hour.
         Ref<SceneObject> shown;
 

@@ -26,7 +26,8 @@ std::vector<Bounds> footprint(const terrainManager& piece)
 
 bool overlap(const terrainManager& a, const terrainManager& b)
 {
-    if (a.targetIntersect == b.localIntersect || b.targetIntersect == a.localIntersect)
+    if (a.localIntersect == b.localIntersect || a.targetIntersect == b.localIntersect ||
+        b.targetIntersect == a.localIntersect)
         return false;
     const auto others = footprint(b);
     return std::ranges::any_of(footprint(a), [&](const Bounds& box) {

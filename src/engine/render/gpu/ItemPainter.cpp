@@ -27,8 +27,17 @@ bool sharesCall(const QueuedItem& a, const QueuedItem& b)
     return batchKey(a) == batchKey(b) && sameClip;
 }
 
+// Copies that share a call are sent whole, which for a stretch of land costs far more than a call of its own.
+bool isDrawnAlone(const QueuedItem& item)
+{
+    const auto& indices = item.mesh->surfaces[static_cast<std::size_t>(item.surface)].indices;
+    return countOf(indices) >= Patches::unsharedTriangles * 3 && !item.material->isSeeThrough();
+}
+
 std::span<const QueuedItem> leadingBatch(std::span<const QueuedItem> items)
 {
+    if (isDrawnAlone(items[0]))
+        return items.first(1);
     return {items.begin(), std::ranges::find_if(items, [&](const auto& item) { return !sharesCall(item, items[0]); })};
 }
 

@@ -19,6 +19,8 @@ public:
 
     // Smaller surfaces are cheaper to draw whole.
     static constexpr int worthwhileTriangles = 192;
+    // From this size on, each copy of a surface is cut up by itself rather than drawn together with the others.
+    static constexpr int unsharedTriangles = 600;
 
     Patches(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
 

@@ -63,7 +63,7 @@ void SceneUniforms::setAir(const Lighting& lighting, Color background)
     ambientAbove = linearLight(ambient.above, lighting.ambientIntensity);
     ambientAround = linearLight(ambient.around, lighting.ambientIntensity);
     ambientBelow = linearLight(ambient.below, lighting.ambientIntensity);
-    fogColor = channels(lighting.fogColor);
+    fogColor = channels(lighting.fogColor * lighting.fogTint);
     skyColor = channels(background);
     stars = lighting.stars;
     if (lighting.fog) {
