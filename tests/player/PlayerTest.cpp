@@ -1,5 +1,6 @@
 #include "engine/input/DeviceEvents.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
 #include "foundation/saves/saveManager.h"
 #include "player/camera/cameraManager.h"
 #include "player/controls/playerControls.h"
@@ -136,6 +137,61 @@ TEST_F(PlayerTest, TheFirstShakeToEndPutsTheCameraBack)
     EXPECT_NE(camera.object().localPosition(), Vec3::zero);
     run(0.1);
     EXPECT_EQ(camera.object().localPosition(), Vec3::zero);
+}
+
+TEST_F(PlayerTest, AHitRumblesOnlyWithTheOption)
+{
+    std::vector<std::pair<float, float>> rumbles;
+    DeviceEvents::rumbleRequested().add(this,
+                                        [&](float strength, float time) { rumbles.emplace_back(strength, time); });
+    for (const int option : {0, 1}) {
+        optionsManager::vibrationValue = option;
+        player().send("gotHit", 1.f);
+        run(0.6);
+    }
+    DeviceEvents::rumbleRequested().remove(this);
+    // The shake, then the hit itself.
+    EXPECT_THAT(rumbles, testing::ElementsAre(std::pair(1.f, 0.25f), std::pair(0.7f, 0.3f)));
+}
+
+TEST_F(PlayerTest, TheViewDistanceMovesWherePropsAppear)
+{
+    for (const auto& [option, reach] : {std::pair{0.f, 30.f}, {1.f, 90.f}}) {
+        optionsManager::viewValue = option;
+        step();
+        EXPECT_EQ(cameraManager::Instance()->cam()->cullDistances[Layer::named("Clip60")], reach);
+    }
+}
+
+TEST_F(PlayerTest, ASceneCanHideMoveAndReturnThePlayer)
+{
+    enter("  - {name: film, components: {playerDeactivate: , delayPlayerMove: {delay: 2, yRotation: 90, targetPos: [5, "
+          "1.1, 5]}}}\n");
+    at("film").send("setPlayerState", false);
+    EXPECT_FALSE(player().isActive() || playerControls::canMove);
+    EXPECT_LT(player().position().flat().length(), 0.01f);
+
+    run(1);
+    at("film").send("setPlayerState", true);
+    DeviceEvents::key(Key::w, true);
+    run(1);
+    EXPECT_NEAR(player().position().x, 5 + 9.8f, 0.3f);
+    EXPECT_NEAR(player().position().z, 5, 0.01f);
+    EXPECT_FALSE(playerHealth::invincible);
+}
+
+TEST_F(PlayerTest, OtherThingsFallOrKeepTheirHeightAndCamerasShareTheSky)
+{
+    enter("  - {name: faller, at: [9, 7, 0], components: {CharacterController: , controllerGravity: }}\n"
+          "  - {name: bodiless, components: {controllerGravity: , sceneSky: {color: ff0000}}}\n"
+          "  - {name: lift, children: [{name: level, components: {staticYPosition: {yPos: 3}}}]}\n"
+          "  - {name: lens, components: {Camera: , matchPlayerCamera: }}\n");
+    EXPECT_NEAR(at("faller").position().y, 7 - 1.5f * 1.2f * 1.2f, 0.1f);
+    at("lift").setPosition({2, 10, 0});
+    run(2);
+    EXPECT_NEAR(at("faller").position().y, 1, 0.1f);
+    EXPECT_EQ(at("lift/level").position(), Vec3(2, 3, 0));
+    EXPECT_EQ(at("lens").get<Camera>()->background, Color::red);
 }
 
 TEST_F(PlayerTest, AStopVolumeHoldsThePlayerOnce)

@@ -174,4 +174,16 @@ void PointerEvents::onCreate()
     Widget::of(object());
 }
 
+void PointerEvents::onPointerDown(const PointerEvent&)
+{
+    pressed = true;
+    down();
+}
+
+void PointerEvents::release()
+{
+    if (std::exchange(pressed, false))
+        up();
+}
+
 } // namespace engine

@@ -71,6 +71,7 @@ private:
 class PointerEvents : public Component {
 public:
     EventList down;
+    // Also when it is hidden under the pointer, so that whatever `down` began always ends.
     EventList up;
     EventList click;
     EventList enter;
@@ -82,13 +83,17 @@ public:
 
 private:
     void onCreate() override;
-    void onPointerDown(const PointerEvent&) override { down(); }
-    void onPointerUp(const PointerEvent&) override { up(); }
+    void onDisable() override { release(); }
+    void onPointerDown(const PointerEvent&) override;
+    void onPointerUp(const PointerEvent&) override { release(); }
     void onPointerClick(const PointerEvent&) override { click(); }
     void onPointerEnter(const PointerEvent&) override { enter(); }
     void onPointerExit(const PointerEvent&) override { exit(); }
     void onSelect() override { selected(); }
     void onDeselect() override { deselected(); }
+    void release();
+
+    bool pressed = false;
 };
 
 // The one selection of the interface.

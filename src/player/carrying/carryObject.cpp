@@ -36,12 +36,6 @@ bool isPointerInMiddleThird()
     return std::abs(offset.x) < Screen::size().x / 6 && std::abs(offset.y) < Screen::size().y / 6;
 }
 
-// Escape is also Pause, and a Cancel that has closed a panel is used up.
-bool isCancelPressed()
-{
-    return Input::pressed("Cancel") && !Input::pressed("Pause") && !pauseManager::IsPaused() && Time::delta() > 0;
-}
-
 void setButton(bool active, const std::string& title, Ref<SceneObject> target)
 {
     if (pickupButton::button)
@@ -253,7 +247,7 @@ void carryObject::updateAttached()
         body.setPosition(lerp(body.position(), targetPos, share));
         body.setRotation(lerp(body.rotation(), Quat::euler(0, angle, 0) * targetRot, share));
     }
-    if (isCancelPressed())
+    if (playerControls::isDropPressed())
         detachFromPlayer();
 }
 

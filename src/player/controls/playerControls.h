@@ -69,6 +69,8 @@ public:
 
     // The player's own; throws when there is no player.
     static playerControls& ofPlayer() { return *player->get<playerControls>(); }
+    // Whether this frame's Cancel is meant for what the player holds.
+    static bool isDropPressed();
 
     // A player who cannot move cannot be hurt either.
     void playerCanMove(bool state);

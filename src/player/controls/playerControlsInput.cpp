@@ -151,12 +151,14 @@ void playerControls::readButtons()
         object().broadcast("fingerRaycast", Screen::center());
     if (Input::pressed("Action") && !screenshotManager::isInUse())
         checkForAction();
-    readWeaponButtons();
+    // On a map or in a shop these buttons zoom, turn pages and move the focus.
+    if (!mouseManager::isScreenOpen())
+        readWeaponButtons();
 }
 
 void playerControls::readWeaponButtons()
 {
-    if (Input::pressed("Shoot") && !Pointer::isOnWidget() && !mouseManager::isScreenOpen())
+    if (Input::pressed("Shoot") && !Pointer::isOnWidget())
         pWeapons->mobileButtonDown();
     if (Input::pressed("TabLeft") && weaponsPopup::popup)
         weaponsPopup::popup->openPopup();
@@ -164,8 +166,8 @@ void playerControls::readWeaponButtons()
         pWeapons->cycleWeaponsLeft();
     if (Input::pressed("DpadRight"))
         pWeapons->cycleWeaponsRight();
-    if (Input::pressed("DpadDown") && pWeapons->lastWeapon != -1)
-        pWeapons->switchToWeapon(pWeapons->lastWeapon);
+    if (Input::pressed("DpadDown"))
+        pWeapons->cycleLastWeapon();
     for (int number = 0; number < weaponKeys; ++number)
         if (Input::pressed(static_cast<Key>(static_cast<int>(Key::digit1) + number)))
             pWeapons->pressedWeaponNum(number);
@@ -179,6 +181,12 @@ void playerControls::readReleases()
         releaseJump();
     if (Input::released("Shoot") || (pWeapons->shooting && !Input::held("Shoot")))
         pWeapons->mobileButtonUp();
+}
+
+// Escape is also Pause, and a Cancel that has closed a screen is used up.
+bool playerControls::isDropPressed()
+{
+    return Input::pressed("Cancel") && !Input::pressed("Pause") && Time::delta() > 0 && !mouseManager::isScreenOpen();
 }
 
 void playerControls::checkForAction()

@@ -95,8 +95,7 @@ void deathSceneManager::choseCheckpoint()
     if (reloading)
         return;
     setButtonState(false);
-    if (const auto sfx = sfxManager::sfx())
-        sfx->PlayOneShotName("uiConfirm");
+    sfxManager::playNamed("uiConfirm");
     start(reload());
 }
 

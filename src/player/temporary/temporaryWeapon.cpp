@@ -82,7 +82,7 @@ void temporaryWeapon::update()
     if (worldTapPoint())
         fingerRaycast();
     easePose();
-    if (Input::pressed("Cancel"))
+    if (playerControls::isDropPressed())
         notifyWeapons();
     if (!attached && object().position().y < worldBottom)
         object().destroy();

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "foundation/saves/saveManager.h"
 #include "player/weapons/gunSwitch.h"
+#include "ui/input/mouseManager.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ void playerWeapons::onEnable()
 
 void playerWeapons::onDisable()
 {
+    // A hidden player sees no release of the fire button.
+    shooting = false;
     // The routines that would have ended these are gone.
     switchingWeapon = false;
     for (const weapon& each : weapons) {
@@ -122,7 +125,7 @@ void playerWeapons::update()
     float& view = cam->get<Camera>()->fieldOfView;
     view = lerp(view, zooming ? zoomedView : normalView, Time::delta() * zoomEase);
 
-    if (Time::scale() > 0 && std::abs(Input::wheel()) > wheelNotch)
+    if (Time::scale() > 0 && !mouseManager::isScreenOpen() && std::abs(Input::wheel()) > wheelNotch)
         cycleWeapons(Input::wheel() > 0 ? 1 : -1);
 }
 

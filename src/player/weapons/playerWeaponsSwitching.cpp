@@ -86,8 +86,7 @@ void playerWeapons::setPopupWeapon(const std::string& pref)
             return;
         }
         if (pref == "quelliumBall") {
-            if (const Ref<playerControls> controls = get<playerControls>(); !controls->quelliumForm)
-                controls->setQuelliumFormState(true);
+            get<playerControls>()->setToQuelliumBall();
             return;
         }
         if (const auto found = std::ranges::find(weapons, pref, &weapon::playerPref); found != weapons.end()) {

@@ -9,6 +9,7 @@
 #include "player/weapons/playerWeapons.h"
 #include "space/pod/podManager.h"
 #include "ui/input/mouseManager.h"
+#include "ui/layout/screenShape.h"
 
 namespace {
 
@@ -65,15 +66,8 @@ void weaponsPopup::describe(Type<weaponsPopup>& type)
         .message("selectedWeapon", &weaponsPopup::selectedWeapon);
 }
 
-bool weaponsPopup::isIphoneX()
-{
-    return roundToInt(Screen::size().x / Screen::size().y * 90) == 195;
-}
-
 void weaponsPopup::onStart()
 {
-    if (isIphoneX())
-        activePos = notchedPos;
     parent->setActive(isActive);
     popup = this;
 }
@@ -86,6 +80,7 @@ void weaponsPopup::onDisable()
 
 void weaponsPopup::update()
 {
+    const Vec3 activePos = screenShape::isTall() ? notchedPos : Vec3::zero;
     const float ease = Time::realDelta() * (isActive ? openEase : closeEase);
     object().setLocalPosition(lerp(object().localPosition(), isActive ? activePos : hiddenPos, ease));
     if (isActive)

@@ -49,7 +49,6 @@ private:
     void onDisable() override;
     void update() override;
 
-    static bool isIphoneX();
     void readInput();
     void buildList();
     void selectUp() { applySelect(curSelected + 1); }
@@ -61,7 +60,6 @@ private:
     Routine delayClose();
     void close();
 
-    Vec3 activePos;
     std::int64_t openedInFrame = -1;
     float closeCounter = 0;
     bool moved = false;

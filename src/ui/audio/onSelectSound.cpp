@@ -28,6 +28,5 @@ void onSelectSound::onPointerExit(const PointerEvent&)
 
 void onSelectSound::play() const
 {
-    if (const auto player = sfxManager::sfx())
-        player->PlayOneShotName(sfxSoundName);
+    sfxManager::playNamed(sfxSoundName);
 }

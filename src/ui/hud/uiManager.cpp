@@ -155,8 +155,8 @@ void uiManager::turnOnInventory(int type)
 void uiManager::turnOffInventory(bool useSound)
 {
     mouseManager::setNeedsPointer(*this, false);
-    if (const auto sfx = sfxManager::sfx(); sfx && useSound)
-        sfx->PlayOneShotName("uiSelect");
+    if (useSound)
+        sfxManager::playNamed("uiSelect");
     if (player)
         player->broadcast("setPause", false);
     if (const auto screen = inventoryScreen())

@@ -50,8 +50,7 @@ void optionsManager::selectPage(int num)
         each.active = index++ == num;
         each.page->setActive(each.active);
     }
-    if (const auto sounds = sfxManager::sfx())
-        sounds->PlayOneShotName("uiTab");
+    sfxManager::playNamed("uiTab");
     selectOption(playerControls::player && controllerTypeManager::usingTouch ? noRow : 0);
     SetupPagePriorityAndActiveState();
 }

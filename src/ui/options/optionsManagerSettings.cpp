@@ -126,8 +126,7 @@ void optionsManager::updateOptionGraphics()
 
 void optionsManager::endUpdatingValue()
 {
-    if (const auto sounds = sfxManager::sfx())
-        sounds->PlayOneShotName("uiSelect");
+    sfxManager::playNamed("uiSelect");
     applyToHost();
     saveValues();
 }

@@ -30,12 +30,6 @@ bool isFadingOrLoading()
            (loadingScreen::screen && loadingScreen::screen->IsLoading());
 }
 
-void playSound(const std::string& name)
-{
-    if (const auto sounds = sfxManager::sfx())
-        sounds->PlayOneShotName(name);
-}
-
 void showBottomBar(bool shown)
 {
     if (!playerControls::player || !uiManager::manager)
@@ -135,7 +129,7 @@ void pauseManager::setPauseState(bool state)
     if ((textPanel && textPanel->inUse && !paused) || sceneRefusesPause())
         return;
     if (state) {
-        playSound("uiTab");
+        sfxManager::playNamed("uiTab");
         if (uiManager::manager && uiManager::manager->usingInventory)
             uiManager::manager->turnOffInventory(false);
     }
@@ -168,7 +162,7 @@ void pauseManager::checkForInactive()
 void pauseManager::doResume()
 {
     setPauseState(false);
-    playSound("uiSelect");
+    sfxManager::playNamed("uiSelect");
 }
 
 void pauseManager::doOptions()

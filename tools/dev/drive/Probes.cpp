@@ -75,6 +75,7 @@ const Register<Probe> probes{
     {"z", coordinate<&Vec3::z>},
     {"pitch", angle<&Vec3::x>},
     {"yaw", angle<&Vec3::y>},
+    {"roll", angle<&Vec3::z>},
     {"distance", distanceBetween},
     {"time", [](Journey&, Words&) { return toText(Time::now()); }},
     {"timescale", [](Journey&, Words&) { return toText(Time::scale()); }},
