@@ -31,7 +31,7 @@ void sideMissionProgress::checkProgress()
 
 void sideMissionObject::describe(Type<sideMissionObject>& type)
 {
-    type.field("requiredMission", &sideMissionObject::requiredMission);
+    type.field("requiredMission", &sideMissionObject::requiredMission).field("endsWithMission", &sideMissionObject::endsWithMission);
 }
 
 Routine sideMissionObject::checkMission()
@@ -39,6 +39,9 @@ Routine sideMissionObject::checkMission()
     constexpr float waitForManager = 1;
     if (!sideMissionManager::manager())
         co_await seconds(waitForManager);
-    if (const auto missions = sideMissionManager::manager(); missions && !missions->isMissionActive(requiredMission))
+    const auto missions = sideMissionManager::manager();
+    while (endsWithMission && missions && missions->isMissionActive(requiredMission))
+        co_await nextFrame();
+    if (missions && !missions->isMissionActive(requiredMission))
         object().setActive(false);
 }

@@ -19,6 +19,8 @@ public:
 class sideMissionObject : public Component {
 public:
     std::string requiredMission;
+    // Also goes when the mission ends, as a mark on the map must.
+    bool endsWithMission = false;
 
     static void describe(Type<sideMissionObject>& type);
 
