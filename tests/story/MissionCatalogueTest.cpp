@@ -109,7 +109,8 @@ protected:
     {
         SCOPED_TRACE(mission.name);
         EXPECT_TRUE(hasGiver(mission, catalogue));
-        EXPECT_TRUE(mission.staticPlanetOnly || !mission.requiresReturnToNPC) << "a random giver may not be there again";
+        EXPECT_TRUE(mission.staticPlanetOnly || !mission.requiresReturnToNPC)
+            << "a random giver may not be there again";
         if (mission.multipleChoiceMission) {
             EXPECT_EQ(mission.progressNeeded, 1);
             EXPECT_THAT(mission.correctAnswer, testing::AnyOf(1, 2, 3));
@@ -128,7 +129,8 @@ TEST_F(MissionCatalogue, AllFiftyCanBeOfferedAndCompletedWithEveryKindOfPlanet)
 {
     const Template catalogue = Template::named("missions/catalogue");
     const auto manager = catalogue->get<sideMissionManager>();
-    std::string Mission::*const unique[] = {&Mission::name, &Mission::description, &Mission::progressId, &Mission::completedPref};
+    std::string Mission::*const unique[] = {&Mission::name, &Mission::description, &Mission::progressId,
+                                            &Mission::completedPref};
     for (const auto field : unique) {
         std::set<std::string> different;
         for (const Mission& mission : manager->getAllMissions())

@@ -101,5 +101,6 @@ TEST_F(SideMissions, TheTimerShowsMinutesOnlyAboveOne)
 TEST_F(SideMissions, ShufflingThreeNamesMovesEveryOne)
 {
     for (int round = 0; round < 20; ++round)
-        EXPECT_THAT(shuffleNames({"a", "b", "c"}), testing::AnyOf(ElementsAre("b", "c", "a"), ElementsAre("c", "a", "b")));
+        EXPECT_THAT(shuffleNames({"a", "b", "c"}),
+                    testing::AnyOf(ElementsAre("b", "c", "a"), ElementsAre("c", "a", "b")));
 }

@@ -34,7 +34,8 @@ TEST_F(StationCharacters, TwoWhoMeetFaceEachOtherWaveFirstAndPartTogether)
 
 TEST_F(StationCharacters, AWorkerTakesItsPlaceWorksAndFreesTheSpot)
 {
-    loadOnFloor("  - {name: a, use: people/wanderer, at: [1, 0, -1.5]}\n  - {use: people/workSpot, with: {work: mend}}\n");
+    loadOnFloor(
+        "  - {name: a, use: people/wanderer, at: [1, 0, -1.5]}\n  - {use: people/workSpot, with: {work: mend}}\n");
     const auto spot = at("workSpot").get<npcWorkObject>();
     run(10);
     EXPECT_TRUE(spot->inUse);

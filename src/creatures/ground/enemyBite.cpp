@@ -61,7 +61,8 @@ bool enemyBite::isPrey(SceneObject& other) const
     const Ref<basicGroundEnemy> biter = biteParent ? biteParent->get<basicGroundEnemy>() : nullptr;
     if (biter && biter->getAggroObject() != other)
         return false;
-    const bool hunted = biter && (biter->chaseCreatures || biter->aggroOnStartObject == other) && other.hasTag("Creature");
+    const bool hunted =
+        biter && (biter->chaseCreatures || biter->aggroOnStartObject == other) && other.hasTag("Creature");
     return other.hasTag("Player") || (!playerOnly && (hunted || other.hasTag("Enemy")));
 }
 

@@ -31,7 +31,8 @@ void sideMissionProgress::checkProgress()
 
 void sideMissionObject::describe(Type<sideMissionObject>& type)
 {
-    type.field("requiredMission", &sideMissionObject::requiredMission).field("endsWithMission", &sideMissionObject::endsWithMission);
+    type.field("requiredMission", &sideMissionObject::requiredMission)
+        .field("endsWithMission", &sideMissionObject::endsWithMission);
 }
 
 Routine sideMissionObject::checkMission()
