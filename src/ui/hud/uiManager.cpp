@@ -113,9 +113,12 @@ void uiManager::readInput()
 
 void uiManager::checkInventoryState()
 {
+    // Closing the inventory shows the HUD, which a cutscene that has hidden it does not want.
+    const auto canvas = get<Canvas>();
+    const bool hudHidden = canvas && !canvas->isEnabled();
     if (usingInventory)
         turnOffInventory(true);
-    else if (!pauseManager::IsPaused())
+    else if (!pauseManager::IsPaused() && !hudHidden)
         turnOnInventory(isOnStarmap() ? messagesTab : playerTab);
 }
 
