@@ -198,6 +198,8 @@ Routine cutsceneManager::cameraSwitch()
         if (deactivatePlayer)
             object().broadcast("setPlayerState", false);
         setHudShown(false);
+        // The HUD outlives the scene, which may end before the cutscene does.
+        Scenes::unloading().add(this, [] { setHudShown(true); });
     }
     if (i < shotCount())
         co_await playShot();
