@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "support/VirtualDesktop.h"
 
 #include "engine/host/Application.h"
 #include "engine/host/Host.h"
@@ -6,8 +7,6 @@
 #include "engine/input/Input.h"
 
 #include <SDL2/SDL.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
@@ -47,39 +46,6 @@ protected:
     }
 
     void sendWindowEvent(Uint8 kind) { send({.window = {.type = SDL_WINDOWEVENT, .event = kind}}); }
-};
-
-// An X server on a free display, for as long as this lives.
-class VirtualDesktop {
-public:
-    VirtualDesktop()
-    {
-        int ends[2];
-        if (pipe(ends) != 0)
-            throw std::runtime_error("cannot make a pipe");
-        if ((server = fork()) == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "640x400x24",
-                   "-noreset", nullptr);
-            _exit(1);
-        }
-        close(ends[1]);
-        // The server writes its number and a line break once it is ready.
-        std::string display = ":";
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
-            display += digit;
-        close(ends[0]);
-        setenv("DISPLAY", display.c_str(), 1);
-    }
-
-    ~VirtualDesktop()
-    {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    }
-
-private:
-    pid_t server = 0;
 };
 
 class DesktopTest : private VirtualDesktop, public WindowTest {

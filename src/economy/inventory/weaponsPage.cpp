@@ -68,8 +68,8 @@ std::string weaponsPage::weapon::ammunition() const
         return "Infinite";
     // Until the player has first stood on a planet, nobody knows the upgraded capacities.
     const Ref<playerWeapons> carried = playerWeapons::manager();
-    return fmt::format("Ammo: {}/{}", saveManager::GetInt(quantityPref),
-                       carried ? carried->getCapacity(weaponId) : quantityLimit);
+    const int capacity = carried ? carried->getCapacity(weaponId) : quantityLimit;
+    return fmt::format("Ammo: {}/{}", std::min(saveManager::GetInt(quantityPref), capacity), capacity);
 }
 
 void weaponsPage::onEnable()

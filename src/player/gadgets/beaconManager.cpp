@@ -126,8 +126,13 @@ void beaconManager::checkGround()
 
 void beaconManager::callPod(Vec3 position)
 {
-    if (podManager::pod())
-        podManager::pod()->goToBeacon(position);
+    const auto pod = podManager::pod();
+    if (pod && pod->parked) {
+        refuse("No drop pod in range!");
+        return;
+    }
+    if (pod)
+        pod->goToBeacon(position);
     hoverOver(position);
     start(succeeded());
 }

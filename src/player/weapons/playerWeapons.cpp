@@ -88,13 +88,18 @@ void playerWeapons::describe(Type<playerWeapons>& type)
 void playerWeapons::onEnable()
 {
     canEquip = false;
+    // The last scene may have been left while a checkpoint was saving.
+    RevealWeapons();
     updateUpgrade();
     if (const std::string& firstWeapon = weapons.at(0).playerPref; saveManager::GetInt(firstWeapon) == 0) {
         saveManager::SetInt(firstWeapon, 1);
         refillAllWeaponAmmo();
     }
-    for (const weapon& each : weapons)
+    for (const weapon& each : weapons) {
+        // A gift met in space may be more than the weapon holds.
+        updateWeaponQuantity(each.quantityPref);
         each.gun->send("updateQuantity");
+    }
 }
 
 void playerWeapons::onDisable()

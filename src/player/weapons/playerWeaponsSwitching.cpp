@@ -141,14 +141,15 @@ void playerWeapons::holsterWeapon()
 {
     mobileButtonUp();
     holstered = true;
+    idleHolstered = false;
     animator->setEnabled(true);
     animator->setBool("holster", true);
 }
 
 void playerWeapons::resetWeaponToHolster()
 {
-    idleHolstered = true;
     holsterWeapon();
+    idleHolstered = true;
 }
 
 void playerWeapons::holsterWhenIdle()
@@ -178,6 +179,8 @@ void playerWeapons::unholsterWeapon()
 Routine playerWeapons::restAnimator()
 {
     co_await seconds(raiseTime);
+    // One long frame can use up that time before the animator has seen any of it.
+    co_await nextFrame();
     // Otherwise the gun is on its way down again, and would hang in mid-air.
     if (!holstered)
         animator->setEnabled(false);

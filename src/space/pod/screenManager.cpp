@@ -7,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "planet/climate/atmosphereManager.h"
 #include "planet/names/nameGenerator.h"
+#include "player/weapons/playerWeapons.h"
 #include "space/pod/podManager.h"
 #include "ui/input/controllerTypeManager.h"
 #include "ui/pause/pauseManager.h"
@@ -65,6 +66,9 @@ void screenManager::onEnable()
 void screenManager::update()
 {
     if (!playerHere || !Input::pressed(MouseButton::left) || Pointer::isOnWidget() || pauseManager::IsPaused())
+        return;
+    // With a gun drawn in the cabin, the click is a shot.
+    if (Input::pressed("Shoot") && !playerWeapons::manager()->holstered)
         return;
     if (const auto hit = Physics::raycast(cam->rayThrough(Input::pointer()), pointerReach)) {
         Log::info("{}", hit->object().name());

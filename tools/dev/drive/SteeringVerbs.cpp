@@ -5,6 +5,7 @@
 #include "dev/drive/Limits.h"
 #include "dev/drive/Targets.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float aimTimeout = 20;
 constexpr float walkTimeout = 60;
+constexpr float seekTimeout = 120;
 constexpr float fightTimeout = 120;
 // In degrees.
 constexpr float aimTolerance = 0.5f;
@@ -26,6 +28,7 @@ constexpr float landingDistance = 0.4f;
 constexpr float armsLength = 1.5f;
 constexpr float fightingRange = 25;
 constexpr float triggerSeconds = 0.1f;
+constexpr float replanSeconds = 0.3f;
 constexpr float strafeSeconds = 1.5f;
 
 Target activeTarget(const std::string& word)
@@ -105,6 +108,44 @@ void walk(Journey& journey, Words& words)
         const bool last = words.empty();
         walkTo(journey, last ? limits : limits.withoutCondition(), target, last ? within : std::nullopt, gaze, legs);
     } while (!words.empty());
+}
+
+// Walks over ground that the journey cannot know, such as a generated planet's.
+void seek(Journey& journey, Words& words)
+{
+    std::optional<Condition> unless;
+    if (const std::optional<Words> clause = words.clause("unless"))
+        unless.emplace(journey, *clause);
+    Limits limits(journey, words, seekTimeout);
+    const float within = words.option("within").value_or(arrivalDistance);
+    const std::string word = words.take();
+    const Target target = activeTarget(journey.remembered.contains(word) ? journey.remembered[word] : word);
+    const SceneObject& walker = objectNamed("player");
+
+    std::vector<Vec3> corners;
+    float plannedAt = -infinity;
+    Gaze gaze(journey);
+    Legs legs(journey.hands);
+    const auto steer = [&] {
+        if (!walker.isActive())
+            throw std::runtime_error("the player is gone");
+        const Vec3 from = walker.position();
+        if (target.isGone() || (target.position() - from).flat().length() <= within)
+            return true;
+        if (Time::realNow() - plannedAt > replanSeconds) {
+            if (unless && unless->holds())
+                return true;
+            plannedAt = Time::realNow();
+            corners = Navigation::findPath(from, target.position()).corners;
+        }
+        while (!corners.empty() && (corners.front() - from).flat().length() < armsLength)
+            corners.erase(corners.begin());
+        const Vec3 way = ((corners.empty() ? target.position() : corners.front()) - from).flat();
+        gaze.steerTowards(way);
+        legs.walk(from, way);
+        return false;
+    };
+    limits.run(steer, [&] { return "there seems to be no way to " + toText(target.position()); });
 }
 
 void jump(Journey& journey, Words& words)
@@ -215,8 +256,11 @@ void thenRest(Journey& journey, Words& words)
     journey.frame();
 }
 
-const Register<Verb> verbs{
-    {"aim", thenRest<aim>}, {"walk", thenRest<walk>}, {"jump", thenRest<jump>}, {"fight", thenRest<fight>}};
+const Register<Verb> verbs{{"aim", thenRest<aim>},
+                           {"walk", thenRest<walk>},
+                           {"seek", thenRest<seek>},
+                           {"jump", thenRest<jump>},
+                           {"fight", thenRest<fight>}};
 
 } // namespace
 } // namespace dev

@@ -3,6 +3,7 @@
 #include "dev/Arguments.h"
 #include "dev/drive/Journey.h"
 #include "dev/shot/Framing.h"
+#include "economy/scanning/scannableObject.h"
 #include "engine/host/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
@@ -61,6 +62,12 @@ Filter filterFor(const std::string& selector)
     if (selector.starts_with("with:"))
         return [&type = componentClass(selector.substr(5))](const SceneObject& object) {
             return componentOf(object, type) != nullptr;
+        };
+    if (selector.starts_with("unscanned:"))
+        return [species = selector.substr(10)](const SceneObject& object) {
+            const Ref<scannableObject> specimen = object.get<scannableObject>();
+            return specimen && specimen->species == species && (object.hasTag("Scan") || object.hasTag("Creature")) &&
+                   !specimen->checkForScanned();
         };
     const auto pieces = split(selector, '/');
     return [names = std::vector<std::string>(pieces.begin(), pieces.end())](const SceneObject& object) {
