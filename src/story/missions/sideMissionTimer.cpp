@@ -70,6 +70,20 @@ void sideMissionTimer::describe(Type<sideMissionTimer>& type)
         .state("currentTime", &T::currentTime);
 }
 
+void sideMissionTimer::onCreate()
+{
+    timer = this;
+    Scenes::unloading().add(this, &sideMissionTimer::giveUp);
+}
+
+// The countdown outlives its scene, but nobody holds out by dying or flying away.
+void sideMissionTimer::giveUp()
+{
+    const auto missions = sideMissionManager::manager();
+    if (std::exchange(usingTimer, false) && missions && missions->isMissionActive(curMissionName))
+        missions->failMission(curMissionName);
+}
+
 void sideMissionTimer::startTimer(float amount, const std::string& id, const std::string& name,
                                   missionTimerTrigger::endTypes et)
 {

@@ -51,10 +51,11 @@ public:
     static void describe(Type<sideMissionTimer>& type);
 
 private:
-    void onCreate() override { timer = this; }
+    void onCreate() override;
     void physicsUpdate() override;
 
     void countDown();
+    void giveUp();
 
     float currentTime = 0;
     std::string curProgressId;

@@ -11,6 +11,7 @@
 #include "story/dialogue/npcDialogue.h"
 #include "ui/audio/sfxManager.h"
 #include "ui/input/mouseManager.h"
+#include "ui/maps/globalMapManager.h"
 #include "ui/pause/pauseManager.h"
 
 namespace {
@@ -113,13 +114,18 @@ void uiManager::readInput()
 
 void uiManager::checkInventoryState()
 {
-    // Closing the inventory shows the HUD, which a cutscene that has hidden it does not want.
-    const auto canvas = get<Canvas>();
-    const bool hudHidden = canvas && !canvas->isEnabled();
     if (usingInventory)
         turnOffInventory(true);
-    else if (!pauseManager::IsPaused() && !hudHidden)
+    else if (!pauseManager::IsPaused() && !isScreenTaken())
         turnOnInventory(isOnStarmap() ? messagesTab : playerTab);
+}
+
+// Closing the inventory would show the HUD over a cutscene, and leave a screen below it without its focus.
+bool uiManager::isScreenTaken() const
+{
+    const auto canvas = get<Canvas>();
+    const bool onAMap = isOnStarmap() || globalMapManager::isActive;
+    return (canvas && !canvas->isEnabled()) || (mouseManager::isScreenOpen() && !onAMap);
 }
 
 Ref<SceneObject> uiManager::inventoryScreen() const

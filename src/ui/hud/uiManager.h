@@ -40,6 +40,7 @@ private:
 
     void easeHealthBar();
     void readInput();
+    bool isScreenTaken() const;
     Ref<SceneObject> inventoryScreen() const;
 
     // Runs from 0 to 1 after each change of health.
