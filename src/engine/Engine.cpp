@@ -127,7 +127,9 @@ void Engine::frame(double realSeconds)
 
     RoutineTask::resumeEndOfFrame();
     Lifecycle::finishDestruction();
+    const bool wasLoading = Scenes::isLoading();
     Scenes::finishLoads();
+    sceneIsNew = wasLoading && !Scenes::isLoading();
     services->storage.update();
 }
 
@@ -143,7 +145,9 @@ void Engine::stepPhysics()
         services->physics.step();
         clock.inPhysicsStep = false;
     }
-    services->physics.findTriggerContacts();
+    // Kept objects still stand where the old scene left them, until the new one has had a frame to place them.
+    if (!sceneIsNew)
+        services->physics.findTriggerContacts();
 }
 
 void Engine::draw()

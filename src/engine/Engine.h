@@ -66,6 +66,7 @@ private:
     std::unique_ptr<Services> services;
     double drawTime = 0;
     bool drawing = true;
+    bool sceneIsNew = false;
 };
 
 } // namespace engine

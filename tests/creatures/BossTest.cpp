@@ -1,5 +1,4 @@
 #include "creatures/bosses/bigMonsterBoss.h"
-#include "creatures/bosses/bossArena.h"
 #include "creatures/bosses/bossHealthbar.h"
 #include "creatures/bosses/droneBoss.h"
 #include "creatures/bosses/sharkBoss.h"
@@ -15,13 +14,11 @@ namespace {
 
 class BossTest : public SignedInTest {
 protected:
-    // The boss of a shipped arena, awake, with a stand-in for the player, who has no use for supplies.
+    // The boss of a shipped arena, awake, with a stand-in for the player.
     template <class T>
     Ref<T> meet(const std::string& arena)
     {
         load(fmt::format("objects: [{{name: arena, use: bosses/{}}}, {{name: Player, at: [0, 1, 50]}}]", arena));
-        for (const Ref<supplyPoint>& supply : Scenes::findAll<supplyPoint>())
-            supply->object().setActive(false);
         playerControls::player = at("Player");
         playerControls::controller = at("Player").add<CharacterController>();
         const Ref<T> boss = Scenes::find<T>(Search::all);

@@ -138,9 +138,12 @@ TEST_F(SolarSystemTest, ACheckpointIsKeptOrDroppedAsThePilotAnswers)
         saveManager::SetInt("checkpointId", 2);
         openDashboard();
         page().selectedPlanet(ring(1).planet);
-        page().loadPlanet();
-        run(9);
-        ASSERT_TRUE(map().checkpointYesButton->isActive());
+        npcDialogue::dialogue->showDialogue(nullptr, "Meow.2", "A long remark.", 5, nullptr);
+        map().travelToPlanet(316381081, false);
+        run(4);
+        EXPECT_FALSE(map().checkpointYesButton->isActive());
+        run(5);
+        ASSERT_TRUE(map().checkpointYesButton->isActive() && npcDialogue::dialogue->isDialogueActive());
         keep ? map().choseYesCheckpoint() : map().choseNoCheckpoint();
         EXPECT_EQ(saveManager::GetInt("checkpointId"), keep ? 2 : 0);
         const int fadesBefore = logged("Fading to planet approach");

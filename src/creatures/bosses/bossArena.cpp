@@ -2,12 +2,23 @@
 
 #include "engine/physics/Collider.h"
 #include "foundation/saves/saveManager.h"
+#include "platform/achievements/achievements.h"
 
-static const Registered<bossArena, supplyPoint> registered;
+namespace {
+
+const Registered<bossArena> registered;
+
+bool isBeaten(const std::string& defeatPref)
+{
+    return saveManager::GetInt(defeatPref) > 0;
+}
+
+} // namespace
 
 void bossArena::describe(Type<bossArena>& type)
 {
     type.field("defeatPref", &bossArena::defeatPref)
+        .field("allDefeatPrefs", &bossArena::allDefeatPrefs)
         .field("entrance", &bossArena::entrance)
         .field("exit", &bossArena::exit)
         .field("reward", &bossArena::reward)
@@ -23,7 +34,7 @@ void bossArena::describe(Type<bossArena>& type)
 
 void bossArena::onStart()
 {
-    won = saveManager::GetInt(defeatPref) > 0;
+    won = isBeaten(defeatPref);
     if (won)
         start(restore());
 }
@@ -48,6 +59,8 @@ void bossArena::callEvent()
     if (std::exchange(won, true))
         return;
     saveManager::SetInt(defeatPref, 1);
+    if (std::ranges::all_of(allDefeatPrefs, isBeaten))
+        achievements::UpdateAchievementStatus(achievements::AchievementID::THE_BOSS, 1);
     fanfare->setActive(true);
     onWon();
     clear();
@@ -62,21 +75,4 @@ void bossArena::clear()
     for (const Ref<SceneObject>& target : activates)
         if (target)
             target->send("callEvent");
-}
-
-void supplyPoint::describe(Type<supplyPoint>& type)
-{
-    type.field("pickup", &supplyPoint::pickup).field("restockTime", &supplyPoint::restockTime);
-}
-
-Routine supplyPoint::keepStocked()
-{
-    while (true) {
-        if (stock)
-            stock->destroy();
-        stock = instantiateUnder(*pickup, object());
-        while (stock && stock->isActiveSelf())
-            co_await nextFrame();
-        co_await seconds(restockTime);
-    }
 }

@@ -8,6 +8,8 @@ class bossArena : public Component {
 public:
     // A save key, at least 1 once the boss is beaten.
     std::string defeatPref;
+    // Those of every boss in the game. The victory that completes them earns "The Boss".
+    std::vector<std::string> allDefeatPrefs;
     // Barriers: one is raised behind the player, and both fall at the victory.
     Ref<SceneObject> entrance;
     Ref<SceneObject> exit;
@@ -34,20 +36,4 @@ private:
 
     bool entered = false;
     bool won = false;
-};
-
-// Keeps a pickup on offer: some seconds after the last one is taken, there is another.
-class supplyPoint : public Component {
-public:
-    Template pickup;
-    float restockTime = 8;
-
-    static void describe(Type<supplyPoint>& type);
-
-private:
-    void onEnable() override { start(keepStocked()); }
-
-    Routine keepStocked();
-
-    Ref<SceneObject> stock;
 };

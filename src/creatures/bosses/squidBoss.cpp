@@ -88,8 +88,11 @@ void squidBoss::setDoorState(bool open) const
 
 void squidBoss::update()
 {
-    if (!playerControls::player)
+    // This sits out the first frame, in which she may still stand where she died.
+    if (!target) {
+        target = playerControls::player;
         return;
+    }
     try {
         if (fighting) {
             fight();
@@ -97,7 +100,7 @@ void squidBoss::update()
             angleTowardsPlayer();
             rotateToTargetAngle();
             applyHeight();
-        } else if (distance(object().position(), playerControls::player->position()) < wakeDistance) {
+        } else if (distance(object().position(), target->position()) < wakeDistance) {
             startBoss();
         }
     } catch (const std::exception& failure) {
@@ -126,7 +129,7 @@ void squidBoss::fight()
 
 void squidBoss::angleTowardsPlayer()
 {
-    targetAngle = steering::heading(object().position() - playerControls::player->position()).eulerAngles().y;
+    targetAngle = steering::heading(object().position() - target->position()).eulerAngles().y;
 }
 
 void squidBoss::rotateToTargetAngle()
@@ -137,7 +140,7 @@ void squidBoss::rotateToTargetAngle()
 void squidBoss::applyHeight()
 {
     const Vec3 here = object().position();
-    const Vec3 level = here.withY(playerControls::player->position().y + heightOffset);
+    const Vec3 level = here.withY(target->position().y + heightOffset);
     object().setPosition(lerp(here, level, Time::delta() * (died ? deadHeightRate : heightRate)));
 }
 

@@ -54,6 +54,7 @@ private:
     Routine doAoeAttack();
     std::vector<Ref<SceneObject>> livingCones() const;
 
+    Ref<SceneObject> target;
     bool fighting = false;
     bool canHurt = true;
     bool attacking = false;
