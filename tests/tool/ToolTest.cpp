@@ -44,7 +44,7 @@ TEST_F(ToolTest, AJourneyFailsAtTheLineThatIsWrong)
         {"expect scnee == menu", "j:1: unknown value 'scnee'"},
         {"wait 1 2", "j:1: did not expect '2'"},
         {"for n in 1 2\n save a $n\n expect save a < 2\nend", "j:3 [2]: expected save a < 2: found 2"},
-        {"repeat 2\nwait 1", "j:1: this loop has no `end`"},
+        {"repeat 2\nwait 1", "j:1: this block has no `end`"},
         {"include j", "this file includes itself"},
         {"restart\nwait until active box timeout 1", "j:2: gave up after 1 s"},
         {"expect not x box > 1", "there is no object 'box'"},
