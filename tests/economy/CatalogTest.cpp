@@ -72,14 +72,14 @@ TEST_F(CatalogTest, LoadingDropsOlderKeysAndKeepsTheSoundPartOfACutList)
 
 TEST_F(CatalogTest, AModelIsATemplateOrAPieceOfOne)
 {
-    Content::addFile("templates/test/cairn.yaml",
+    Content::addFile("templates/test/testMound.yaml",
                      "{components: {scannableObject: }, children: [{name: moss, components: {scannableObject: }}]}");
     const struct {
         std::string path, model, pathAfter;
     } cases[]{
-        {"planet/land/cairn (2)/", "cairn(Clone)", "planet/land/cairn (2)/"},
-        {"cairn/moss (1)/", "moss", "cairn/moss (1)/"},
-        {"cairn/between/geode/", "geode(Clone)", "geode/between/cairn"},
+        {"planet/land/testMound (2)/", "testMound(Clone)", "planet/land/testMound (2)/"},
+        {"testMound/moss (1)/", "moss", "testMound/moss (1)/"},
+        {"testMound/between/geode/", "geode(Clone)", "geode/between/testMound"},
         {"nothing/here/", "", "nothing/here/"},
         {"", "", ""},
     };

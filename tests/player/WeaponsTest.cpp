@@ -102,6 +102,7 @@ TEST_F(WeaponsTest, AmmunitionIsPricedForOwnedWeaponsAndComesBackAtACheckpoint)
 {
     enter();
     weapons().weapons[laser].ammoCost = 0.3f;
+    weapons().idleHolsterTime = 10;
     saveManager::SetInt("laserQuantity", 40);
     saveManager::SetInt("bombQuantity", 0);
     EXPECT_EQ(weapons().getRefillCost(), 4);

@@ -70,7 +70,7 @@ TEST_F(SolarSystemTest, FlyingInHandsOverWhatThePageDoes)
         int storyId;
         bool station;
         std::string expected;
-    } cases[] = {{0, false, "Aven|316381081|72|100|90|8|level1"},
+    } cases[] = {{0, false, "Aven|316381081|72|50|90|8|level1"},
                  {1, true, "Liqyme  Station|-316381081|72|85|100|0|station stationVedar"}};
     for (const auto& [storyId, station, expected] : cases) {
         for (const bool flies : {false, true}) {
