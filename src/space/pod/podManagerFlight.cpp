@@ -116,8 +116,11 @@ void podManager::doTakeOff()
 void podManager::climb()
 {
     speed += climbAcceleration * Time::delta();
-    if (player)
+    if (player) {
         player->setPosition(lerp(player->position(), location(), pullToCentre * Time::delta()));
+        // The screen swings back under the window, and would leave her looking at a bare wall.
+        player->setRotation(slerp(player->rotation(), object().rotation(), turnRate * Time::delta()));
+    }
     object().translate(Vec3::up * (speed * Time::delta()));
 }
 
