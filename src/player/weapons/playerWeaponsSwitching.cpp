@@ -179,8 +179,6 @@ void playerWeapons::unholsterWeapon()
 Routine playerWeapons::restAnimator()
 {
     co_await seconds(raiseTime);
-    // One long frame can use up that time before the animator has seen any of it.
-    co_await nextFrame();
     // Otherwise the gun is on its way down again, and would hang in mid-air.
     if (!holstered)
         animator->setEnabled(false);

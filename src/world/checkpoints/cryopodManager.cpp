@@ -38,10 +38,13 @@ void setPlayerFree(bool free)
     if (playerControls::player)
         playerControls::player->get<playerControls>()->playerCanMove(free);
     const auto weapons = playerWeapons::manager();
-    if (weapons && free)
+    if (weapons && free) {
         weapons->turnOnAllWeapons();
-    else if (weapons)
+        // The drop pod put the gun away, and draws it again only for someone who walks out of its door.
+        weapons->unholsterWeapon();
+    } else if (weapons) {
         weapons->turnOffAllWeapons();
+    }
 }
 
 } // namespace
