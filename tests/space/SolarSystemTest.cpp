@@ -8,6 +8,7 @@
 #include "space/system/planetManager.h"
 #include "space/system/solarsystemManager.h"
 #include "story/dialogue/npcDialogue.h"
+#include "ui/hud/notificationManager.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ TEST_F(SolarSystemTest, APlanetOfALaterStepCannotBeLandedOnByAnyRoad)
     flyInto(at("flight/middle/planet"));
     EXPECT_TRUE(map().starShip->flying);
     EXPECT_FALSE(map().traveling);
+    run(1.5);
+    EXPECT_EQ(notificationManager::notify()->notification->text, "No Landing Data");
 }
 
 TEST_F(SolarSystemTest, TheConditionFollowsTheSuitAndOnlyAQuickSecondTapLands)
