@@ -75,6 +75,27 @@ TEST_F(ToolTest, TheCheckListsEveryError)
     EXPECT_THAT(output, testing::Not(HasSubstr("nothing uses templates/lamp")));
 }
 
+TEST_F(ToolTest, TheCheckHoldsTheStoryTableToItsPlanets)
+{
+    // Both steps land on the same generated planet of that cell; the station gives a seed that a planet could have.
+    write("content/templates/story/storyTable.yaml",
+          "components:\n  storyManager:\n    staticPlanets:\n"
+          "      - {storyId: 0, <<: &ostrel {systemName: Piaky, systemLocation: {x: 4998, y: 4999}, seedReplacement: "
+          "412979874}, planetName: Ostrel, planetTemp: 118}\n"
+          "      - {storyId: 1, <<: *ostrel, planetName: Ostrel, planetTemp: 400, fogColor: 202020}\n"
+          "      - {storyId: 2, <<: *ostrel, station: true}\n");
+    write("src/game.cpp", "");
+    fs::copy_file(program, userFolder + "/quellium-dev");
+    program = userFolder + "/quellium-dev";
+
+    EXPECT_FALSE(succeeds("check"));
+    for (const char* line :
+         {"step 1 shares its planet with step 0, but not its name, climate and colours",
+          "step 1: 400 degrees asks for a suit upgrade", "step 2: a station needs a negative seed", " 3 errors"})
+        EXPECT_THAT(output, HasSubstr(line));
+    EXPECT_THAT(output, testing::Not(HasSubstr("step 0:")));
+}
+
 TEST_F(ToolTest, AShotFramesItsSubjectWhereverItIs)
 {
     const std::string model = write("far.yaml", "{box: 40, at: [900, 50, 0], color: ff0000}");

@@ -27,12 +27,35 @@ System systemAt(StarCell cell)
     return {name.substr(0, name.find(' ')), drawOrbits(names, climate)};
 }
 
+// A planet's name and climate come from the first step on its seed and its colours from the last, so steps that share
+// a seed have to agree on all of them.
+bool sameWorld(const storyManager::staticPlanet& a, const storyManager::staticPlanet& b)
+{
+    return a.planetName == b.planetName && a.planetTemp == b.planetTemp && a.planetAtmosphere == b.planetAtmosphere &&
+           a.planetLivability == b.planetLivability && a.planetWindspeed == b.planetWindspeed &&
+           a.wallColor == b.wallColor && a.groundColor == b.groundColor && a.fogColor == b.fogColor;
+}
+
 void checkStoryTable(Findings& findings)
 {
     if (!Content::has("templates", "story/storyTable"))
         return;
     const Template table = Template::named("story/storyTable");
-    for (const storyManager::staticPlanet& step : table->get<storyManager>()->getAllStories()) {
+    const auto& steps = table->get<storyManager>()->getAllStories();
+    for (const storyManager::staticPlanet& step : steps) {
+        if (!step.station) {
+            const auto first =
+                std::ranges::find(steps, step.seedReplacement, &storyManager::staticPlanet::seedReplacement);
+            if (!sameWorld(*first, step))
+                findings.error(
+                    fmt::format("story/storyTable: step {} shares its planet with step {}, but not its name, "
+                                "climate and colours",
+                                step.storyId, first->storyId));
+            if (step.planetTemp < -100 || step.planetTemp >= 400)
+                findings.error(fmt::format("story/storyTable: step {}: {:g} degrees asks for a suit upgrade; a story "
+                                           "planet keeps from -100 to below 400",
+                                           step.storyId, step.planetTemp));
+        }
         if (!step.systemLocation)
             continue;
         const StarCell cell = *step.systemLocation;
