@@ -53,6 +53,19 @@ TEST_F(CatalogTest, CommonScansAreUniqueByNameAndRemovalTakesTheOldest)
     EXPECT_THAT(ownedNames(), ElementsAre("gem", "fern"));
 }
 
+TEST_F(CatalogTest, PagesAreCountedByEightAndNeverNone)
+{
+    loadWith();
+    catalogPage& catalog = *catalogPage::catalog;
+    catalog.createNewScan(record("only"));
+    catalog.removeScanByPosition(0);
+    EXPECT_EQ(catalog.pageText->text, "Page 1/1");
+    for (int i = 0; i < 9; ++i) {
+        catalog.createNewScan(record(std::to_string(i)));
+        EXPECT_EQ(catalog.pageText->text, i < 8 ? "Page 1/1" : "Page 1/2") << i;
+    }
+}
+
 TEST_F(CatalogTest, LoadingDropsOlderKeysAndKeepsTheSoundPartOfACutList)
 {
     loadWith();

@@ -105,7 +105,9 @@ void catalogPage::updatePages()
 {
     leftArrowButton->object().setActive(hasPreviousPage());
     rightArrowButton->object().setActive(hasNextPage());
-    pageText->text = fmt::format("Page {}/{}", currentPage + 1, (countOf(savedScans) + pageSize - 1) / pageSize);
+    // An empty catalogue is still one page, not "Page 1/0".
+    const int pages = std::max(1, (countOf(savedScans) + pageSize - 1) / pageSize);
+    pageText->text = fmt::format("Page {}/{}", currentPage + 1, pages);
 }
 
 // The arrow that had the focus may have gone with the turn.
