@@ -11,7 +11,8 @@ void UpgradeLine::describe(Type<UpgradeLine>& type)
         .field("upgradeLimit", &UpgradeLine::upgradeLimit);
 }
 
-void UpgradeLine::fill(const std::vector<Ref<Text>>& lines, const std::vector<UpgradeLine>& upgrades)
+void UpgradeLine::fill(const std::vector<Ref<Text>>& lines, const std::vector<UpgradeLine>& upgrades,
+                       Numbering numbering)
 {
     constexpr std::array numerals{"", " I", " II", " III", " IV", " V"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -20,7 +21,8 @@ void UpgradeLine::fill(const std::vector<Ref<Text>>& lines, const std::vector<Up
             continue;
         const UpgradeLine& upgrade = upgrades[i];
         const int level = clampInt(saveManager::GetInt(upgrade.upgradePref), 0, countOf(numerals) - 1);
-        lines[i]->text = upgrade.upgradeName + numerals[upgrade.upgradeLimit > 1 ? static_cast<std::size_t>(level) : 0];
+        const bool numbered = numbering == Numbering::everyLevel || upgrade.upgradeLimit > 1;
+        lines[i]->text = upgrade.upgradeName + numerals[numbered ? static_cast<std::size_t>(level) : 0];
         lines[i]->color = level > 0 ? Color::white : MenuColors::notBought;
     }
 }

@@ -63,7 +63,7 @@ void shipUIManager::pressedCategory(int num, bool useSound)
     }
     panelTitle->text = chosen.name;
     description->text = chosen.description;
-    upgrade::fill(upgradeSlots, chosen.upgrades);
+    upgrade::fill(upgradeSlots, chosen.upgrades, upgrade::Numbering::everyLevel);
     if (useSound)
         sfxManager::playNamed("uiSelect");
 }

@@ -54,5 +54,5 @@ void shipWeaponsUI::updatePanel(int num, bool useSound)
         gun.titleText->color = gun.icon->color = MenuColors::bySelection(&gun == &chosen);
     }
     description->text = chosen.longDescription;
-    upgrade::fill(upgradeSlots, chosen.upgrades);
+    upgrade::fill(upgradeSlots, chosen.upgrades, upgrade::Numbering::everyLevel);
 }

@@ -106,7 +106,7 @@ void weaponsPage::updateButton(int num)
     controllerEquipText->text = pcAndTouchEquipText->text = num == companionRow ? "Summon" : "Equip";
     panelDescription->text = chosen.description;
     upgradeTitle->setEnabled(!chosen.upgrades.empty());
-    upgrade::fill(upgrades, chosen.upgrades);
+    upgrade::fill(upgrades, chosen.upgrades, upgrade::Numbering::severalLevels);
 }
 
 void weaponsPage::showRow(const weapon& row, bool selected)
