@@ -23,6 +23,21 @@ constexpr float farMargin = 2;
 constexpr float leastAlignment = 0.5f;
 constexpr float iconDistance = 2;
 
+// A range below the margins, or a camera without a sound view, leaves nothing to search.
+bool isSearchable(Vec3 delta, float span)
+{
+    const float length = delta.length();
+    if (!delta.isFinite())
+        Log::info("CapsuleOverlap delta is NAN");
+    if (std::isnan(length))
+        Log::info("length is NAN");
+    else if (span <= 0)
+        Log::info("capsuleoverlap capsule height is zero");
+    else if (length > 100)
+        Log::info("capsuleoverlap capsule height is > 100");
+    return std::isfinite(length) && span > 0;
+}
+
 bool hasScannableTag(const SceneObject& candidate)
 {
     return candidate.hasTag("Scan") || candidate.hasTag("Enemy") || candidate.hasTag("Creature");
@@ -77,6 +92,8 @@ Ref<SceneObject> scanChecker::search() const
 {
     const Ray sight = cam->rayThrough(Screen::center());
     const float span = currentScanDist - farMargin - nearMargin;
+    if (!isSearchable(sight.direction * span, span))
+        return nullptr;
 
     Ref<SceneObject> nearest;
     float nearestDistance = infinity;
