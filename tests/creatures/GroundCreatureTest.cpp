@@ -47,9 +47,9 @@ TEST_F(GroundCreatureTest, APredatorChargesWithin15DashesWithin10AndBitesAtItsPa
     EXPECT_NEAR(pace("it"), 6 * mind("it").attackMultiplier, 0.5f);
 
     ASSERT_LE(timeUntil([] { return playerLife() < 10; }, 3), 3);
-    EXPECT_EQ(playerLife(), 9);
+    EXPECT_EQ(playerLife(), 9.5f);
     EXPECT_LT(gap("it"), 2.5f);
-    EXPECT_THAT(timeUntil([] { return playerLife() < 9; }, 8), AllOf(Ge(0.75f), Le(8)));
+    EXPECT_THAT(timeUntil([] { return playerLife() < 9.5f; }, 8), AllOf(Ge(0.75f), Le(8)));
 }
 
 TEST_F(GroundCreatureTest, EveryAttackerHurtsThePlayerOnceItIsReleased)

@@ -32,7 +32,8 @@ void shipManager::updateUpgradeStats()
     const int quelliumShip = saveManager::GetInt("quelliumShip");
     fuel = saveManager::GetFloat("shipFuel");
     fuelMax = upgraded(100, 25, "shipMaxFuel") * static_cast<float>(quelliumShip + 1);
-    if (quelliumShip == 1 && saveManager::GetInt("checkedQuelliumShip") == 0) {
+    const bool rebuilt = quelliumShip == 1 && saveManager::GetInt("checkedQuelliumShip") == 0;
+    if (rebuilt) {
         fuel = fuelMax;
         saveFuel();
         saveManager::SetInt("checkedQuelliumShip", 1);
@@ -44,6 +45,11 @@ void shipManager::updateUpgradeStats()
     hullMax = upgraded(10, 2, "hullMaxHealth");
     if (hullHealth == 0)
         hullHealth = saveManager::GetInt("menuFirstLoaded") != 0 ? rebuiltHullShare * hullMax : hullMax;
+    // The drive that fills the new tank is the one that knitted the hull back together after the flagship's trap.
+    if (rebuilt) {
+        hullHealth = hullMax;
+        saveHullHealth();
+    }
 
     shieldHealth = saveManager::GetFloat("shieldHealth");
     shieldMax = upgraded(10, 2, "shieldMaxHealth");

@@ -8,6 +8,9 @@
 #include "space/system/solarsystemManager.h"
 #include "ui/buttons/ButtonManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 static const Registered<planetButton> registered;
 
 void planetButton::describe(Type<planetButton>& type)
@@ -21,7 +24,8 @@ void planetButton::setPlanetTarget(planetManager& ring, Ref<SceneObject> model, 
     target = model;
     label->text = trimmed(name);
     Widget& place = *label->get<Widget>();
-    place.setAnchoredPosition(place.anchoredPosition() * object().child(0).localScale().y);
+    below = place.anchoredPosition() * object().child(0).localScale().y;
+    place.setAnchoredPosition(below);
     followTarget();
 }
 
@@ -37,8 +41,36 @@ void planetButton::setInitial()
 // The camera may still be settling, and the window may change its size.
 void planetButton::followTarget()
 {
-    if (target)
-        object().setPosition(targetManager->manager->cam->worldToScreen(target->position()).withZ(0));
+    if (!target)
+        return;
+    const Vec3 here = targetManager->manager->cam->worldToScreen(target->position());
+    object().setPosition(here.withZ(0));
+    placeLabel({here.x, here.y});
+}
+
+// The name hangs below its planet, unless another planet or the station lies there, as an inner ring's planet often
+// does below an outer one's on the far side of the sun; then it stands above.
+void planetButton::placeLabel(Vec2 here)
+{
+    Widget& place = *label->get<Widget>();
+    const Rect box = place.screenRect();
+    if (place.size().y <= 0 || box.size().y <= 0)
+        return;
+    const float pixels = box.size().y / place.size().y;
+    const float halfWidth = place.measure(place.size()).x * pixels / 2;
+    const float top = here.y + below.y * pixels;
+    const float bottom = top - box.size().y;
+    const float sphere = Widget::of(object().child(0)).screenRect().size().x / 2;
+
+    const solarsystemManager& page = *targetManager->manager;
+    const bool crowded = std::ranges::any_of(page.bodies(), [&](const Ref<SceneObject>& other) {
+        if (!other || other == target || !other->isActive())
+            return false;
+        const Vec3 there = page.cam->worldToScreen(other->position());
+        return std::abs(there.x - here.x) < halfWidth + sphere && there.y < here.y && there.y > bottom - sphere;
+    });
+    place.setPivot({0.5f, crowded ? 0.0f : 1.0f});
+    place.setAnchoredPosition(crowded ? Vec2{below.x, -below.y} : below);
 }
 
 void planetButton::selectTarget()

@@ -23,8 +23,11 @@ private:
     void onPointerDown(const PointerEvent&) override;
 
     void followTarget();
+    void placeLabel(Vec2 here);
     void selectTarget();
 
     Ref<SceneObject> target;
     Ref<planetManager> targetManager;
+    // Where the label hangs below the planet, in the button's own units.
+    Vec2 below;
 };

@@ -160,6 +160,10 @@ void solarsystemManager::select(Ref<SceneObject> model, const Destination& desti
     current.chooseScene();
     canLand = !current.isLocked();
     landGoButton->setActive(canLand);
+    // One docks at a station.
+    if (const Ref<SceneObject> caption = landGoButton->find("text"))
+        if (const Ref<Text> words = caption->get<Text>())
+            words->text = model == station ? "Dock" : "Land";
 
     get<AudioSource>()->playOneShot(selectClick);
     shadeAll();
@@ -225,6 +229,13 @@ void solarsystemManager::shadeAll()
     deselectedPlanet(station);
     for (const Ref<SceneObject>& planet : planets)
         deselectedPlanet(planet);
+}
+
+std::vector<Ref<SceneObject>> solarsystemManager::bodies() const
+{
+    std::vector<Ref<SceneObject>> all = planets;
+    all.push_back(station);
+    return all;
 }
 
 void solarsystemManager::loadPlanet()
