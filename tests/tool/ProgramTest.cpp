@@ -16,10 +16,12 @@ namespace fs = std::filesystem;
 // Runs the game's own program in a real window.
 class ProgramTest : private VirtualDesktop, public EngineTest {
 protected:
+    static fs::path buildFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
     // Returns as soon as the title screen has made its first writes, five seconds before they are due to be saved.
-    pid_t launch(const fs::path& home)
+    pid_t launch(const fs::path& home, const fs::path& program = buildFolder() / "quellium")
     {
-        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("quellium");
+        fs::create_directories(home);
         for (const char* folder : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
             setenv(folder, home.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -27,6 +29,8 @@ protected:
         const pid_t game = fork();
         if (game == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (chdir(home.c_str()) != 0)
+                _exit(1);
             execl(program.c_str(), "quellium", nullptr);
             _exit(1);
         }
@@ -86,4 +90,34 @@ TEST_F(ProgramTest, AWriteIsKeptWhenTheGameIsEndedAtOnce)
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(engine::Store(home / "quellium").values().contains("chunks"));
     }
+}
+
+// Installed into a folder of its own, the game starts from anywhere on what it carries, and its launcher is valid.
+TEST_F(ProgramTest, AnInstalledGameRunsFromAnywhere)
+{
+    const fs::path prefix = fs::path(userFolder) / "installed";
+    const std::string install = fmt::format("cmake --install '{}' --prefix '{}' >'{}/install.txt' 2>&1",
+                                            buildFolder().string(), prefix.string(), userFolder);
+    ASSERT_EQ(std::system(install.c_str()), 0);
+    for (const char* file :
+         {"bin/quellium", "share/quellium/content/project.yaml", "share/quellium/fonts/Play-Bold.ttf",
+          "share/icons/hicolor/256x256/apps/quellium.png", "share/applications/quellium.desktop"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+
+    std::ifstream entry(prefix / "share/applications/quellium.desktop");
+    const std::string launcher(std::istreambuf_iterator<char>(entry), {});
+    EXPECT_THAT(launcher, testing::HasSubstr("Exec=" + (prefix / "bin/quellium").string() + "\n"));
+    if (std::system("command -v desktop-file-validate >/dev/null") == 0) {
+        const std::string validate =
+            fmt::format("desktop-file-validate '{}/share/applications/quellium.desktop'", prefix.string());
+        EXPECT_EQ(std::system(validate.c_str()), 0);
+    }
+
+    // Far from the build and the sources, the program has only its own folder to find its content by.
+    const fs::path home = fs::path(userFolder) / "player";
+    const pid_t game = launch(home, prefix / "bin/quellium");
+    terminate(game);
+    int status = -1;
+    waitpid(game, &status, 0);
+    EXPECT_EQ(status, 0);
 }

@@ -42,11 +42,6 @@ void Animator::setBool(std::string_view parameter, bool value)
     }
 }
 
-bool Animator::getBool(std::string_view parameter) const
-{
-    return getFloat(parameter) != 0;
-}
-
 void Animator::setFloat(std::string_view parameter, float value)
 {
     if (const auto index = prepare() ? playing->findParameter(parameter) : std::nullopt)
@@ -70,12 +65,6 @@ void Animator::play(std::string_view state, float progress)
     }
 }
 
-void Animator::crossFade(std::string_view state, float seconds)
-{
-    if (const auto index = prepare() ? playing->findState(state) : std::nullopt)
-        enter(*index, seconds);
-}
-
 std::string_view Animator::currentState() const
 {
     return animations ? animations->states[stateIndex()].name : std::string_view{};
@@ -84,11 +73,6 @@ std::string_view Animator::currentState() const
 float Animator::currentProgress() const
 {
     return played;
-}
-
-float Animator::currentLength() const
-{
-    return clipLength(currentState());
 }
 
 float Animator::clipLength(std::string_view state) const

@@ -16,19 +16,16 @@ public:
 
     // A bool that is set for less than a frame is still seen once.
     void setBool(std::string_view parameter, bool value);
-    bool getBool(std::string_view parameter) const;
     void setFloat(std::string_view parameter, float value);
     float getFloat(std::string_view parameter) const;
 
     // `progress` is the fraction of the clip to start at. The state shows for a frame before any transition leaves it.
     void play(std::string_view state, float progress = 0);
-    void crossFade(std::string_view state, float seconds);
 
     std::string_view currentState() const;
     // Counts on past 1 in a loop.
     float currentProgress() const;
     // In seconds at speed 1.
-    float currentLength() const;
     float clipLength(std::string_view state) const;
 
     static void describe(Type<Animator>& type);

@@ -15,10 +15,6 @@ struct Color {
 
     static const Color white, black, clear, grey, red, green, blue, yellow, cyan, magenta;
 
-    // All three in 0..1.
-    static Color fromHsv(float hue, float saturation, float value);
-    Vec3 toHsv() const;
-
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
     // Scales the light and leaves alpha alone.
     constexpr Color shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }

@@ -66,12 +66,6 @@ Vec3 RandomStream::insideUnitSphere()
     return direction(f.x, f.y) * std::cbrt(f.z);
 }
 
-Vec2 RandomStream::insideUnitCircle()
-{
-    const Vec3 f = threeFractions(next());
-    return Vec2{std::cos(f.x * 2 * pi), std::sin(f.x * 2 * pi)} * std::sqrt(f.y);
-}
-
 Quat RandomStream::rotation()
 {
     const Vec3 f = threeFractions(next());

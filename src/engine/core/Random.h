@@ -20,7 +20,6 @@ public:
     int range(int from, int to);
     Vec3 onUnitSphere();
     Vec3 insideUnitSphere();
-    Vec2 insideUnitCircle();
     Quat rotation();
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/paint/Font.h"
 
+#include "engine/Engine.h"
 #include "engine/paint/KerningTable.h"
 
 #include <ft2build.h>
@@ -11,12 +12,27 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <filesystem>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
 namespace engine {
 namespace {
+
+// An installed game carries its typefaces in a folder beside its content; a build uses the system's.
+std::string typefaceFile(std::string_view fileName)
+{
+    namespace fs = std::filesystem;
+    fs::path content = fs::path(Engine::settings().contentFolder).lexically_normal();
+    if (!content.has_filename())
+        content = content.parent_path();
+    const fs::path carried = content.parent_path() / "fonts";
+    std::error_code ignored;
+    if (fs::is_regular_file(carried / fileName, ignored))
+        return (carried / fileName).string();
+    return fmt::format("{}/{}", TYPEFACE_FOLDER, fileName);
+}
 
 // FreeType counts in 64ths of a pixel.
 constexpr float subpixels = 64;
@@ -57,7 +73,7 @@ struct Font::Face {
 
 Font::Font(std::string_view fileName) : face(std::make_unique<Face>())
 {
-    const std::string file = fmt::format("{}/{}", TYPEFACE_FOLDER, fileName);
+    const std::string file = typefaceFile(fileName);
     if (FT_Init_FreeType(&face->library) != 0 || FT_New_Face(face->library, file.c_str(), 0, &face->data) != 0)
         throw std::runtime_error(fmt::format("The typeface {} cannot be read. Install the package fonts-play.", file));
     face->capHeight = face->toEms(face->load('H', FT_LOAD_NO_SCALE)->metrics.horiBearingY);

@@ -102,7 +102,6 @@ public:
     // About its own axes.
     void rotate(Vec3 degrees) { setLocalRotation(local.rotation * Quat::euler(degrees)); }
     void rotateInWorld(Vec3 degrees) { setRotation(Quat::euler(degrees) * rotation()); }
-    void rotateAround(Vec3 point, Vec3 axis, float degrees);
     void lookAt(Vec3 point, Vec3 up = Vec3::up);
 
     Vec3 pointToWorld(Vec3 point) const { return matrix().point(point); }

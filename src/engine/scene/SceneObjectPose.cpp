@@ -52,13 +52,6 @@ void SceneObject::setRotation(Quat rotation)
     setLocalRotation(parentObject ? parentObject->rotation().inverse() * rotation.normalized() : rotation);
 }
 
-void SceneObject::rotateAround(Vec3 point, Vec3 axis, float degrees)
-{
-    const Quat turn = Quat::angleAxis(degrees, axis);
-    setPosition(point + turn * (position() - point));
-    setRotation(turn * rotation());
-}
-
 void SceneObject::lookAt(Vec3 point, Vec3 up)
 {
     if (point != position())

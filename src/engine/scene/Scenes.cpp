@@ -181,17 +181,6 @@ Ref<SceneObject> Scenes::findWithTag(std::string_view tag)
     return found;
 }
 
-std::vector<Ref<SceneObject>> Scenes::findAllWithTag(std::string_view tag)
-{
-    std::vector<Ref<SceneObject>> found;
-    searchActive([&](SceneObject& object) {
-        if (object.hasTag(tag))
-            found.emplace_back(object);
-        return false;
-    });
-    return found;
-}
-
 std::vector<Component*> Scenes::components(SceneObject::Filter filter, Search search)
 {
     std::vector<Component*> found;

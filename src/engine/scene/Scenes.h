@@ -39,7 +39,6 @@ public:
     // These walk the whole scene and see only active objects. A path starts at any object, or with "/" at the top.
     static Ref<SceneObject> find(std::string_view nameOrPath);
     static Ref<SceneObject> findWithTag(std::string_view tag);
-    static std::vector<Ref<SceneObject>> findAllWithTag(std::string_view tag);
 
     template <class T>
     static std::vector<Ref<T>> findAll(Search search = Search::active)
