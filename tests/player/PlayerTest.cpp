@@ -66,6 +66,19 @@ TEST_F(PlayerTest, ALoadFreesThePlayerOfWhateverHadHoldOfHer)
     EXPECT_EQ(player().localScale(), Vec3::one);
 }
 
+TEST_F(PlayerTest, OnlyARiderIsLetOutOfAVehicle)
+{
+    controls().playerCanMove(false);
+    controls().fastExitVehicle();
+    EXPECT_FALSE(playerControls::canMove);
+    EXPECT_TRUE(playerHealth::invincible);
+
+    controls().enteredVehicle(nullptr);
+    controls().fastExitVehicle();
+    EXPECT_TRUE(playerControls::canMove && !controls().inVehicle);
+    EXPECT_TRUE(playerControls::controller->isEnabled());
+}
+
 TEST_F(PlayerTest, ATurnedPlatformDoesNotSpinThePlayer)
 {
     enter("  - {name: platform, turn: 40}\n");

@@ -1,4 +1,5 @@
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "foundation/saves/saveManager.h"
 #include "player/controls/playerControls.h"
@@ -213,6 +214,27 @@ TEST_F(WeaponsTest, WithTheOptionALockFiresUntilItsTargetDies)
     EXPECT_EQ(std::ranges::count(heardBy("foe"), "hit 1"), 3);
 }
 
+TEST_F(WeaponsTest, TheHoloscopeZoomsOnlyAfterHalfASecondOfOneHold)
+{
+    enter();
+    saveManager::SetInt("trinketHoloscope", 1);
+    const float& view = weapons().cam->get<Camera>()->fieldOfView;
+    for (int hold = 0; hold < 3; ++hold) {
+        weapons().mobileButtonDown();
+        run(0.3);
+        weapons().mobileButtonUp();
+        step();
+    }
+    EXPECT_NEAR(view, 50, 0.01f);
+
+    weapons().mobileButtonDown();
+    run(0.8);
+    EXPECT_LT(view, 48);
+    weapons().mobileButtonUp();
+    run(2);
+    EXPECT_NEAR(view, 50, 0.1f);
+}
+
 TEST_F(WeaponsTest, TheRopeReachesTheHookAndASwitchEndsThePull)
 {
     enter(foe("anchor", "0, 2, 45", "GrapplePoint"));
@@ -259,6 +281,25 @@ TEST_F(WeaponsTest, AClubWithoutAnAnimatorEndsItsSwingAndTheDeadDrawNoGun)
     playerControls::player->send("gotHit", 100.f);
     EXPECT_FALSE(weapons().usingTempWeapon);
     EXPECT_TRUE(weapons().holstered);
+}
+
+TEST_F(WeaponsTest, AShieldBreaksOnceAtItsLastUse)
+{
+    for (const auto& [uses, hits] : {std::pair{2, 2}, {1, 1}, {0, 1}}) {
+        enter("  - {name: shield, use: temporary/shield, at: [1, 1, 0]}\n");
+        const Ref<temporaryWeapon> shield = at("shield").get<temporaryWeapon>();
+        shield->health = uses;
+        shield->attachToPlayer();
+        run(0.5);
+        const int breaks = logged("DO DESTROY CALLED ON WEAPON");
+        // More hits land in the frame in which it breaks.
+        for (int hit = 0; hit < hits + 2; ++hit)
+            shield->object().send("gotHit", 1.f);
+        step();
+        EXPECT_FALSE(shield) << uses;
+        EXPECT_FALSE(weapons().usingTempWeapon) << uses;
+        EXPECT_EQ(logged("DO DESTROY CALLED ON WEAPON") - breaks, 1) << uses;
+    }
 }
 
 } // namespace

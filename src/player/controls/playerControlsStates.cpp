@@ -227,8 +227,11 @@ void playerControls::exitVehicle()
     targetVehicle = nullptr;
 }
 
+// Only a rider leaves: on foot, this would set free a player whom a cutscene or a race has stopped.
 void playerControls::fastExitVehicle()
 {
+    if (!inVehicle)
+        return;
     canExitVehicle = true;
     if (targetVehicle)
         targetVehicle->forcePlayerExit();

@@ -117,7 +117,8 @@ void bombProjectile::onTriggerEnter(Collider& other)
     victims.push_back(victim);
 
     if (hurtsPlayer) {
-        victim->get<playerHealth>()->gotHit(playerDamage);
+        if (const Ref<playerHealth> health = victim->get<playerHealth>())
+            health->gotHit(playerDamage);
     } else {
         victim->send("explosionHit", damage);
         victim->send("alerted");

@@ -265,7 +265,7 @@ void temporaryWeapon::gotHit()
 void temporaryWeapon::reduceHealth()
 {
     // Further hits in the frame in which it breaks must not break it again.
-    if (health-- == 1)
+    if (--health <= 0 && !std::exchange(broken, true))
         doDestroy();
 }
 

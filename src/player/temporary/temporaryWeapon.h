@@ -80,4 +80,5 @@ private:
     bool attacking = false;
     bool attackActive = false;
     bool canUse = true;
+    bool broken = false;
 };

@@ -77,9 +77,9 @@ void playerWeapons::mobileButtonUp()
 
 void playerWeapons::fireWhileHeld()
 {
+    // Each hold counts afresh toward the zoom.
     if (!playerControls::canMove || !(shooting || (firesAutomatically() && autoTarget))) {
-        if (zooming)
-            setZoom(false);
+        setZoom(false);
         return;
     }
 
