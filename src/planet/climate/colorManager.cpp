@@ -91,6 +91,8 @@ void colorManager::describe(Type<colorManager>& type)
         .field("cam", &colorManager::cam)
         .field("enemyColor", &colorManager::enemyColor)
         .state("colorType", &colorManager::colorType)
+        .state("showG1", &colorManager::showG1)
+        .state("showG2", &colorManager::showG2)
         .message("applyPaletteColors", &colorManager::applyPaletteColors);
 }
 
@@ -141,6 +143,8 @@ void colorManager::swapApply()
     paintSky(cameraColor);
     paintAir(fogColor, ambientColor);
     tintApproachPlanet();
+    showG1 = groundColor;
+    showG2 = groundColor2;
 }
 
 void colorManager::applyPaletteColors()
@@ -215,6 +219,8 @@ void colorManager::reapplySceneColors()
 
 void colorManager::reapplyTerrainColors()
 {
+    showG1 = groundColor;
+    showG2 = groundColor2;
     paintLand();
     glowMaterial->setColor(glowColor);
     paintSky(cameraColor);

@@ -63,6 +63,9 @@ public:
 
     // The name of the temperature class.
     std::string colorType;
+    // The two ground colours last painted, to look at.
+    Color showG1 = Color::clear;
+    Color showG2 = Color::clear;
 
     void setupPaletteColors();
     void swapApply();

@@ -44,6 +44,8 @@ void scenePropsManager::describe(Type<scenePropsManager>& type)
     type.field("genProps", &scenePropsManager::genProps)
         .field("biomes", &scenePropsManager::biomes)
         .field("extraScanTemplates", &scenePropsManager::extraScanTemplates)
+        .field("debugBiome", &scenePropsManager::debugBiome)
+        .field("debugBiomeId", &scenePropsManager::debugBiomeId)
         .state("inited", &scenePropsManager::inited)
         .message("createNewProps", &scenePropsManager::createNewProps);
 }

@@ -55,6 +55,9 @@ public:
     std::vector<biomeClass> biomes;
     // What the catalogue must find although it is in no pool.
     std::vector<Template> extraScanTemplates;
+    // Notes for whoever lays out the biomes; the game reads neither.
+    bool debugBiome = false;
+    int debugBiomeId = 0;
     bool inited = false;
 
     void createNewProps();

@@ -49,6 +49,7 @@ Routine meshDissolver::dissolveOut()
     return dissolve(Material::undissolved, Material::dissolved);
 }
 
+// It ends exactly on the target: anything short of whole still shows the dissolve's holes and edge.
 Routine meshDissolver::dissolve(float from, float to)
 {
     for (float power = from;; power = moveTowards(power, to, dissolveRate * Time::delta())) {

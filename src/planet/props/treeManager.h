@@ -23,6 +23,8 @@ public:
     Ref<customSpawn> checkForCustomSpawn;
     Color foliageColor = Color::white;
     Color trunkColor = Color::white;
+    // A note for whoever authors the tree; the game does not read it.
+    int debugFoliage = -1;
 
     Ref<SceneObject> targetFoliage;
     int livability = 0;

@@ -41,7 +41,8 @@ void genDebugButton::describe(Type<genDebugButton>& type)
 
 void genDebugButton::loadNewPlanet()
 {
-    debugGenerate::gen->reloadPlanet();
+    if (debugGenerate::gen)
+        debugGenerate::gen->reloadPlanet();
 }
 
 void loadGen::onStart()

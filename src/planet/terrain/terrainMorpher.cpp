@@ -7,11 +7,14 @@ static const Registered<terrainMorpher, rocksManager, simplePlantManager> regist
 
 void terrainMorpher::describe(Type<terrainMorpher>& type)
 {
-    type.field("m_Meshes", &terrainMorpher::m_Meshes).message("SetMorph", &terrainMorpher::SetMorph);
+    type.field("m_Meshes", &terrainMorpher::m_Meshes)
+        .state("step", &terrainMorpher::step)
+        .message("SetMorph", &terrainMorpher::SetMorph);
 }
 
 void terrainMorpher::onCreate()
 {
+    step = atmosphereManager::surfaceIntensity;
     const int count = countOf(m_Meshes);
     for (int i = 0; i < count; ++i)
         if (!m_Meshes[i])
@@ -23,7 +26,7 @@ void terrainMorpher::onCreate()
     for (int i = 1; i < count; ++i)
         if (m_Meshes[i]->vertices.size() != m_Meshes[0]->vertices.size())
             return Log::info("Mesh {} doesn't have the same number of vertices as the first mesh", i);
-    SetMorph(atmosphereManager::surfaceIntensity * (count - 1));
+    SetMorph(step * (count - 1));
 }
 
 void terrainMorpher::SetMorph(float t)

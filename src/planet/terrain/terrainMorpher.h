@@ -7,6 +7,8 @@ class terrainMorpher : public Component {
 public:
     // At least two, all with the same number of vertices.
     std::vector<Asset<Mesh>> m_Meshes;
+    // 0..1 along the shapes: the planet's surface intensity when the piece was made.
+    float step = 0;
 
     // `t` runs from 0 to the index of the last shape.
     void SetMorph(float t);

@@ -105,10 +105,12 @@ void podManager::doTakeOff()
     if (npcDialogue::dialogue)
         npcDialogue::dialogue->closeAllDialogue();
     controlPlayer(false);
-    player->get<playerWeapons>()->dropCarryingObject();
+    if (player)
+        player->get<playerWeapons>()->dropCarryingObject();
     takeOff = true;
     speed = 0;
-    player->setParent(object());
+    if (player)
+        player->setParent(object());
     closeDoor();
     start(loadStarmap());
 }

@@ -60,9 +60,10 @@ Routine staticPlanetLoad::delayLoad()
 
     if (storyId < storyManager::storyId) {
         co_await seconds(reminderDelay);
-        npcDialogue::dialogue->showDialogue(avatar, "Meow.2",
-                                            "You have already completed this mission, but feel free to replay it.",
-                                            reminderTime, catSound);
+        if (npcDialogue::dialogue)
+            npcDialogue::dialogue->showDialogue(avatar, "Meow.2",
+                                                "You have already completed this mission, but feel free to replay it.",
+                                                reminderTime, catSound);
     }
 }
 
