@@ -8,8 +8,6 @@ const Registered<shipManager> registered;
 
 // What is left of the hull after the ship was destroyed.
 constexpr float rebuiltHullShare = 0.25f;
-// The shops sell no more levels than this of any ship upgrade.
-constexpr int highestLevel = 5;
 
 // A gauge as saved. One below empty or not a number reads as none saved, which gives the gauge its fresh value.
 float savedGauge(std::string_view key)
@@ -19,16 +17,6 @@ float savedGauge(std::string_view key)
         return value;
     Log::warning("The saved {} [{}] is not a gauge; it starts afresh.", key, toText(value));
     return 0;
-}
-
-// A level, flag or count as saved, within the range that play can give it.
-int savedWithin(std::string_view key, int lowest, int highest)
-{
-    const int value = saveManager::GetInt(key);
-    if (value >= lowest && value <= highest)
-        return value;
-    Log::warning("The saved {} [{}] is out of range; it counts as {}.", key, value, clampInt(value, lowest, highest));
-    return clampInt(value, lowest, highest);
 }
 
 } // namespace
@@ -51,7 +39,7 @@ void shipManager::onDisable()
 
 void shipManager::updateUpgradeStats()
 {
-    const int quelliumShip = savedWithin("quelliumShip", 0, 1);
+    const int quelliumShip = saveManager::GetIntWithin("quelliumShip", 0, 1);
     fuel = savedGauge("shipFuel");
     fuelMax = upgraded(100, 25, "shipMaxFuel") * static_cast<float>(quelliumShip + 1);
     if (quelliumShip == 1 && saveManager::GetInt("checkedQuelliumShip") == 0) {
@@ -81,7 +69,7 @@ void shipManager::updateUpgradeStats()
 
 float shipManager::upgraded(float base, float perLevel, std::string_view levelKey)
 {
-    return base + perLevel * static_cast<float>(savedWithin(levelKey, 0, highestLevel));
+    return base + perLevel * static_cast<float>(saveManager::GetLevel(levelKey));
 }
 
 float shipManager::afterDefense(float damage)
