@@ -52,17 +52,17 @@ public:
 
     void act()
     {
-        const int frames = between(1, longestActFrames);
+        const int length = between(1, longestActFrames);
         switch (between(0, 9)) {
         case 0:
         case 1:
         case 2:
             journey.hands.move({signedUnit(), signedUnit()});
-            run(frames);
+            run(length);
             break;
         case 3:
         case 4:
-            for (const Vec2 turn = Vec2{signedUnit(), signedUnit()} * 20.0f; frames > played; ++played) {
+            for (const Vec2 turn = Vec2{signedUnit(), signedUnit()} * 20.0f; length > played; ++played) {
                 journey.hands.look(turn);
                 tick();
             }
@@ -78,7 +78,7 @@ public:
                 // The current device has no way to give that action.
                 break;
             }
-            run(frames);
+            run(length);
             journey.hands.set(control, false);
             break;
         }
@@ -104,16 +104,14 @@ public:
         tick();
         played = 0;
         // A quit is one more button here, and the run goes on.
-        if (Application::isQuitRequested()) {
-            ++quits;
+        if (Application::isQuitRequested())
             Application::cancelQuit();
-        }
         for (const Ref<SceneObject>& root : Scenes::roots())
             if (const auto found = misplaced(*root))
                 throw std::runtime_error(fmt::format("{} has a position that is not a number", *found));
     }
 
-    int quits = 0;
+    // Played so far.
     long frames = 0;
 
 private:
