@@ -1,6 +1,7 @@
 // The byte form of the preferences that per-user storage keeps, read from anything. What was read must write a form
 // that reads back to the same values.
 
+#include "engine/core/Log.h"
 #include "foundation/prefs/InMemoryPlayerPrefs.h"
 #include "foundation/records/RecordSerializer.h"
 
@@ -16,6 +17,13 @@ Bytes writtenPrefs()
 }
 
 } // namespace
+
+// What the readers log of the damage they meet would only slow the search down.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    engine::Log::sendTo({}, false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,6 +2,7 @@
 // keeps, or plain values in an order that the data itself chooses. A list that was read must write bytes that read
 // back to the same list.
 
+#include "engine/core/Log.h"
 #include "foundation/records/RecordSerializer.h"
 
 #include <cstdlib>
@@ -129,6 +130,13 @@ void readValues(Bytes data)
 }
 
 } // namespace
+
+// What the readers log of the damage they meet would only slow the search down.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    engine::Log::sendTo({}, false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,6 +2,7 @@
 // aside, and the store starts from the last good copy or from nothing, and can still save.
 
 #include "engine/storage/Store.h"
+#include "engine/core/Log.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,13 @@ const fs::path& folder()
 }
 
 } // namespace
+
+// What the readers log of the damage they meet would only slow the search down.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    engine::Log::sendTo({}, false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
