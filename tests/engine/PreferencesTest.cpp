@@ -114,6 +114,21 @@ TEST_F(PreferencesTest, SavesAgainAfterBothCopiesWereDamagedWhileItRan)
     EXPECT_EQ(logged("The damaged save is kept"), 2);
 }
 
+TEST_F(PreferencesTest, ASaveThatItsHeaderForbidsToWriteIsSetAsideAndWrittenAfresh)
+{
+    Preferences::setInt("chunks", 1);
+    Preferences::save();
+    // The byte that names the newest format allowed to write the file, as a fuzzed save had it.
+    std::fstream(saveFile, std::ios::in | std::ios::out | std::ios::binary).seekp(18).put(6);
+    restart();
+    Preferences::setInt("storyId", 2);
+    EXPECT_TRUE(Preferences::save());
+    restart();
+    EXPECT_EQ(Preferences::getInt("chunks"), 1);
+    EXPECT_EQ(Preferences::getInt("storyId"), 2);
+    EXPECT_EQ(logged("The damaged save is kept"), 1);
+}
+
 TEST_F(PreferencesTest, AFullDiskAtAnyWriteKeepsTheOldSave)
 {
     int refused = 0;

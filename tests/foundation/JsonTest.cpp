@@ -55,6 +55,8 @@ TEST_F(JsonTest, WritesWhatItReadCompactOrIndented)
     const char* awkward = R"(["\t\"/\\\u00e9\ud83d\ude00\u007f",0.1,-1E+20,true])";
     EXPECT_EQ(jsonEncode(jsonDecode(awkward)), awkward);
     EXPECT_EQ(jsonEncode(JsonList{1.0, std::nan("")}), std::nullopt);
+    // Negative zero keeps its sign through a second reading.
+    EXPECT_EQ(jsonEncode(jsonDecode(jsonEncode(jsonDecode("[-0e10]")).value())), "[-0.0]");
 
     saveManager::SetBinaryObject("object", tree);
     EXPECT_EQ(jsonEncode(saveManager::GetBinaryObject("object")), jsonEncode(tree));

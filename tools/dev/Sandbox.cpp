@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace dev {
@@ -135,10 +136,15 @@ std::string adoptFile(std::string_view folder, const std::string& word)
 
 void presetSaveKey(std::string_view key, std::string_view value)
 {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
     if (int whole = 0; parseNumber(value, whole))
         Preferences::setInt(key, whole);
     else if (float number = 0; parseNumber(value, number))
         Preferences::setFloat(key, number);
+    else if (value == "nan")
+        Preferences::setFloat(key, std::numeric_limits<float>::quiet_NaN());
+    else if (value == "inf" || value == "-inf")
+        Preferences::setFloat(key, value == "inf" ? infinity : -infinity);
     else
         Preferences::setString(key, value);
 }

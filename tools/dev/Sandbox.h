@@ -65,7 +65,7 @@ private:
 // Makes a YAML file from anywhere an item of that content folder, and returns the item's name. Any other word is
 // returned as it is.
 std::string adoptFile(std::string_view folder, const std::string& word);
-// Stores a whole number as an int, another number as a float, and the rest as text.
+// Stores a whole number as an int, another number, nan, inf or -inf as a float, and the rest as text.
 void presetSaveKey(std::string_view key, std::string_view value);
 
 } // namespace dev

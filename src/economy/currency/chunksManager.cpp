@@ -10,7 +10,7 @@ const Registered<chunksManager> registered;
 
 void chunksManager::onEnable()
 {
-    chunks = saveManager::GetInt("chunks");
+    chunks = saveManager::GetIntWithin("chunks", 0, std::numeric_limits<int>::max());
 }
 
 void chunksManager::update()

@@ -17,7 +17,7 @@ constexpr float arrowFocusDelay = 0.05f;
 
 int UpgradeOffer::level() const
 {
-    return saveManager::GetInt(upgradePref);
+    return saveManager::GetLevel(upgradePref);
 }
 
 void UpgradeOffer::raiseLevel() const

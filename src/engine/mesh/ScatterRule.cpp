@@ -70,7 +70,7 @@ bool ScatterRule::suits(const GroundTriangle& triangle) const
 {
     const auto [a, b, c] = triangle;
     const float steepness = angleBetween(triangle.facing(), Vec3::up);
-    const auto isNear = [&](Area area) {
+    const auto isNear = [&, a = a, b = b, c = c](Area area) {
         area.radius += std::max(distance(a, b), distance(a, c));
         return area.contains(a);
     };
@@ -109,7 +109,9 @@ std::vector<ScatterRule::Place> ScatterRule::placesOn(const std::vector<GroundTr
     std::vector<Place> places;
     for (int left = sampler.area() > 0 ? wanted : 0, misses = 0; left > 0 && misses < wanted * tries;) {
         const auto [point, triangle] = sampler.pick(random);
-        const auto crowds = [&](const Place& other) { return (other.position - point).flat().length() < spacing; };
+        const auto crowds = [&, point = point](const Place& other) {
+            return (other.position - point).flat().length() < spacing;
+        };
         if (clump > 0 && noise(point.flat() / clump, seed) < random.range(0.05f, 0.5f)) {
             ++misses;
         } else if (!allows(point) || (spacing > 0 && std::ranges::any_of(places, crowds))) {

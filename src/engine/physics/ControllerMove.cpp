@@ -74,7 +74,7 @@ ControllerMove::Result ControllerMove::run(Vec3 offset)
 }
 
 // Goes as far as it can, and leaves in `motion` what it could not go.
-std::optional<Touch> ControllerMove::advance(Vec3& motion, float ignoredDepth)
+std::optional<SweepHit> ControllerMove::advance(Vec3& motion, float ignoredDepth)
 {
     if (motion.lengthSquared() < negligible * negligible)
         return std::nullopt;
@@ -91,11 +91,12 @@ void ControllerMove::escapeSolids()
 {
     const float startHeight = result.offset.y;
     for (int i = 0; i < mostEscapes; ++i) {
-        std::vector<Touch> overlaps = sweeper.overlaps(result.offset, overlapSlack);
-        std::erase_if(overlaps, [](const Touch& touch) { return touch.proxy->isController || touch.proxy->isDynamic; });
+        std::vector<SweepHit> overlaps = sweeper.overlaps(result.offset, overlapSlack);
+        std::erase_if(overlaps,
+                      [](const SweepHit& touch) { return touch.proxy->isController || touch.proxy->isDynamic; });
         if (overlaps.empty())
             break;
-        const Touch& deepest = *std::ranges::max_element(overlaps, {}, &Touch::depth);
+        const SweepHit& deepest = *std::ranges::max_element(overlaps, {}, &SweepHit::depth);
         Vec3 push = (isWalkable(deepest.normal) ? Vec3::up / deepest.normal.y : deepest.normal) * deepest.depth;
         if (const auto touch = advance(push, skin)) {
             push = slideAlong(push, touch->normal);
@@ -110,7 +111,7 @@ void ControllerMove::escapeControllers()
 {
     constexpr float goldenAngle = 137.5f;
     Vec3 push;
-    for (const Touch& touch : sweeper.overlaps(result.offset, skin)) {
+    for (const SweepHit& touch : sweeper.overlaps(result.offset, skin)) {
         if (!touch.proxy->isController)
             continue;
         Vec3 away = (lowestPoint() - touch.proxy->shape.position()).flat().normalized();
@@ -242,7 +243,7 @@ void ControllerMove::keepToGround(float reach)
 }
 
 // The round foot meets an edge at any angle; what counts there is the surface just behind the edge.
-bool ControllerMove::givesFooting(const Touch& touch) const
+bool ControllerMove::givesFooting(const SweepHit& touch) const
 {
     constexpr float inset = 0.01f;
     constexpr float clearance = 0.05f;
@@ -255,14 +256,14 @@ bool ControllerMove::givesFooting(const Touch& touch) const
     return surface && isWalkable(surface->normal) && surface->distance < clearance + 2 * inset;
 }
 
-void ControllerMove::standOn(const Touch& touch)
+void ControllerMove::standOn(const SweepHit& touch)
 {
     result.below = true;
     groundLevel = touch.point.y;
 }
 
 // A surface that is met several times is reported once, as it was met last.
-void ControllerMove::note(const Touch& touch, Vec3 motion)
+void ControllerMove::note(const SweepHit& touch, Vec3 motion)
 {
     std::erase_if(result.contacts, [&](const Contact& known) {
         return known.proxy == touch.proxy->id && dot(known.hit.normal, touch.normal) > 0.99f;

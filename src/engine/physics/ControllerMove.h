@@ -40,11 +40,11 @@ private:
     void descend(float depth);
     void keepToGround(float reach);
 
-    std::optional<Touch> advance(Vec3& motion, float ignoredDepth = infinity);
+    std::optional<SweepHit> advance(Vec3& motion, float ignoredDepth = infinity);
     bool isWalkable(Vec3 normal) const { return normal.y >= flattestWall; }
-    bool givesFooting(const Touch& touch) const;
-    void standOn(const Touch& touch);
-    void note(const Touch& touch, Vec3 motion);
+    bool givesFooting(const SweepHit& touch) const;
+    void standOn(const SweepHit& touch);
+    void note(const SweepHit& touch, Vec3 motion);
     Vec3 lowestPoint() const { return foot + result.offset; }
 
     const Proxy& self;

@@ -76,7 +76,8 @@ Separation Sweeper::wayOut(const Piece& piece, Vec3 at) const
 }
 
 // The gap is a convex function of the way gone, so stepping to where its tangent reaches zero never goes too far.
-std::optional<Touch> Sweeper::sweepAgainst(Piece& piece, Vec3 from, Vec3 motion, float limit, float ignoredDepth) const
+std::optional<SweepHit> Sweeper::sweepAgainst(Piece& piece, Vec3 from, Vec3 motion, float limit,
+                                              float ignoredDepth) const
 {
     const float parallel = motion.length() * 1e-4f;
     float share = 0;
@@ -88,18 +89,18 @@ std::optional<Touch> Sweeper::sweepAgainst(Piece& piece, Vec3 from, Vec3 motion,
         if (advance == 0 && found.gap < -ignoredDepth)
             return std::nullopt;
         if (found.gap < closeEnough || advance == mostAdvances)
-            return Touch{piece.proxy, found.point, found.normal, share};
+            return SweepHit{piece.proxy, found.point, found.normal, share};
         share += found.gap / approach;
         if (share >= limit)
             return std::nullopt;
     }
 }
 
-std::optional<Touch> Sweeper::sweep(Vec3 from, Vec3 motion, float ignoredDepth)
+std::optional<SweepHit> Sweeper::sweep(Vec3 from, Vec3 motion, float ignoredDepth)
 {
     const Bounds region = swept(moverBounds, from, from + motion);
     gather(region);
-    std::optional<Touch> first;
+    std::optional<SweepHit> first;
     for (Piece& piece : pieces) {
         const float limit = first ? first->share : 1;
         if (limit == 0)
@@ -113,11 +114,11 @@ std::optional<Touch> Sweeper::sweep(Vec3 from, Vec3 motion, float ignoredDepth)
     return first;
 }
 
-std::vector<Touch> Sweeper::overlaps(Vec3 at, float slack)
+std::vector<SweepHit> Sweeper::overlaps(Vec3 at, float slack)
 {
     const Bounds region = swept(moverBounds, at, at);
     gather(region);
-    std::vector<Touch> found;
+    std::vector<SweepHit> found;
     for (Piece& piece : pieces)
         if (piece.leastGapAt(at) < -slack && piece.bounds.overlaps(region))
             if (const Separation apart = measure(piece, at); apart.gap < -slack)

@@ -5,7 +5,7 @@
 namespace engine {
 
 // Where a swept sphere or capsule meets something, or how deep it is in it.
-struct Touch {
+struct SweepHit {
     const Proxy* proxy = nullptr;
     Vec3 point;
     Vec3 normal;
@@ -26,9 +26,9 @@ public:
     void expect(Vec3 lowestOffset, Vec3 highestOffset);
 
     // What it already overlaps stops it only from going deeper, and not at all when deeper than `ignoredDepth`.
-    std::optional<Touch> sweep(Vec3 from, Vec3 motion, float ignoredDepth = infinity);
+    std::optional<SweepHit> sweep(Vec3 from, Vec3 motion, float ignoredDepth = infinity);
     // Each piece it overlaps by more than `slack`, with the shortest way out.
-    std::vector<Touch> overlaps(Vec3 at, float slack);
+    std::vector<SweepHit> overlaps(Vec3 at, float slack);
     // A ray in the world, among the colliders it has been near.
     std::optional<SurfaceHit> raycast(const Ray& ray, float length) const;
 
@@ -47,7 +47,7 @@ private:
     void gather(const Bounds& needed);
     Separation measure(Piece& piece, Vec3 at) const;
     Separation wayOut(const Piece& piece, Vec3 at) const;
-    std::optional<Touch> sweepAgainst(Piece& piece, Vec3 from, Vec3 motion, float limit, float ignoredDepth) const;
+    std::optional<SweepHit> sweepAgainst(Piece& piece, Vec3 from, Vec3 motion, float limit, float ignoredDepth) const;
 
     const CollisionWorld& world;
     Convex mover;

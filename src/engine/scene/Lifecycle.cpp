@@ -120,7 +120,7 @@ void Lifecycle::refreshActivity(const std::vector<SceneObject*>& objects)
         collectChanged(*object, changed);
 
     // The game's components find colliders, renderers and animators working in both onEnable and onDisable.
-    std::ranges::stable_partition(changed, [](const Ref<Component>& component) {
+    std::stable_partition(changed.begin(), changed.end(), [](const Ref<Component>& component) {
         return component->type().builtIn == component->object().isActive();
     });
     for (const Ref<Component>& component : changed)

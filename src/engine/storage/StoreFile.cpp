@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -26,6 +27,7 @@ public:
         const int result = sqlite3_open(path.c_str(), &opened);
         connection.reset(opened);
         check(result);
+        sqlite3_extended_result_codes(opened, 1);
         sqlite3_busy_timeout(opened, busyMilliseconds);
     }
 
@@ -43,14 +45,24 @@ public:
 
     int check(int result) const
     {
-        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
-            return result;
+        const int primary = result & 0xff;
+        if (primary == SQLITE_OK || primary == SQLITE_ROW || primary == SQLITE_DONE)
+            return primary;
         // Our statements are fixed, so a plain error means that the table is not ours.
-        const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+        const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR ||
+                             (result == SQLITE_READONLY && refusedByItsHeader());
         throw StoreError(sqlite3_errmsg(connection.get()), damaged);
     }
 
 private:
+    // SQLite will not write a file whose header asks for a newer format, and says so as it does of a file that the
+    // system will not let it write.
+    bool refusedByItsHeader() const
+    {
+        const char* path = connection ? sqlite3_db_filename(connection.get(), "main") : nullptr;
+        return path && *path && access(path, W_OK) == 0;
+    }
+
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
 };
 

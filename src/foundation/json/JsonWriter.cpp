@@ -24,6 +24,9 @@ public:
             serializeList(*list, depth);
         else if (const auto* flag = value.get<bool>())
             text += *flag ? "true" : "false";
+        else if (const auto* number = value.get<double>(); number && *number == 0 && std::signbit(*number))
+            // A reader takes "-0" for the whole number 0, and so would lose the sign.
+            text += "-0.0";
         else if (value.parsedAs<double>())
             text += value.text();
         else

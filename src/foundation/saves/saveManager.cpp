@@ -13,6 +13,15 @@ int saveManager::GetInt(std::string_view a_Key)
     return LocalPlayerPrefs::GetInt(a_Key);
 }
 
+int saveManager::GetIntWithin(std::string_view a_Key, int a_Lowest, int a_Highest)
+{
+    const int value = GetInt(a_Key);
+    const int within = clampInt(value, a_Lowest, a_Highest);
+    if (within != value)
+        Log::warning("The saved [{}] of {} is out of range; it counts as {}.", a_Key, value, within);
+    return within;
+}
+
 float saveManager::GetFloat(std::string_view a_Key)
 {
     guard("GetFloat", a_Key);

@@ -13,7 +13,14 @@ class JsonValue;
 // Reading or writing before a user is signed in is logged as an error, and still done.
 class saveManager {
 public:
+    // The most levels that a shop sells of any upgrade.
+    static constexpr int HIGHEST_LEVEL = 5;
+
     static int GetInt(std::string_view a_Key);
+    // An int within that range. A damaged or edited value reads as the nearest end of it, with a warning.
+    static int GetIntWithin(std::string_view a_Key, int a_Lowest, int a_Highest);
+    // An upgrade level, 0 to HIGHEST_LEVEL.
+    static int GetLevel(std::string_view a_Key) { return GetIntWithin(a_Key, 0, HIGHEST_LEVEL); }
     static float GetFloat(std::string_view a_Key);
     static std::string GetString(std::string_view a_Key);
     static std::optional<Bytes> GetBytes(std::string_view a_Key);

@@ -14,7 +14,7 @@ constexpr int highestRefillCost = 1000;
 
 float level(std::string_view pref)
 {
-    return static_cast<float>(saveManager::GetInt(pref));
+    return static_cast<float>(saveManager::GetLevel(pref));
 }
 
 void upgradeLaser(weapon& laser)
@@ -22,7 +22,7 @@ void upgradeLaser(weapon& laser)
     laser.curFirerate = laser.fireRate - 0.05f * level(laser.fireRatePref);
     laser.curDamage = 1 + 0.2f * level(laser.damagePref);
     laser.curAccuracy = 3 - 0.5f * level(laser.accuracyPref);
-    laser.curCapacity = laser.quantityLimit + 10 * saveManager::GetInt(laser.capacityPref);
+    laser.curCapacity = laser.quantityLimit + 10 * saveManager::GetLevel(laser.capacityPref);
 }
 
 void upgradeRifle(weapon& rifle)
@@ -30,14 +30,14 @@ void upgradeRifle(weapon& rifle)
     rifle.curFirerate = rifle.fireRate - 0.015f * level(rifle.fireRatePref);
     rifle.curDamage = 0.5f + 0.2f * level(rifle.damagePref);
     rifle.curAccuracy = 3 - 0.25f * level(rifle.accuracyPref);
-    rifle.curCapacity = rifle.quantityLimit + 30 * saveManager::GetInt(rifle.capacityPref);
+    rifle.curCapacity = rifle.quantityLimit + 30 * saveManager::GetLevel(rifle.capacityPref);
 }
 
 void upgradeExplosive(weapon& explosive, float damagePerLevel, int roundsPerLevel)
 {
     explosive.curFirerate = explosive.fireRate;
     explosive.curDamage = 5 + damagePerLevel * level(explosive.damagePref);
-    explosive.curCapacity = explosive.quantityLimit + roundsPerLevel * saveManager::GetInt(explosive.capacityPref);
+    explosive.curCapacity = explosive.quantityLimit + roundsPerLevel * saveManager::GetLevel(explosive.capacityPref);
     explosive.curRadius = 5 + level(explosive.radiusPref);
 }
 
@@ -62,7 +62,7 @@ std::string checkpointPref(const weapon& limited)
 
 int playerWeapons::weapon::quantity() const
 {
-    return saveManager::GetInt(quantityPref);
+    return saveManager::GetIntWithin(quantityPref, 0, std::numeric_limits<int>::max());
 }
 
 void playerWeapons::weapon::setQuantity(int count) const
@@ -91,7 +91,7 @@ void playerWeapons::updateWeaponStats(int num)
         it.curFirerate = 1;
         it.quantityLimit = 0;
     } else if (it.name == weaponNames::chargeBeam) {
-        it.curCapacity = 10 + 2 * saveManager::GetInt(it.capacityPref);
+        it.curCapacity = 10 + 2 * saveManager::GetLevel(it.capacityPref);
         upgradeLockDistance(it);
     } else if (it.name == weaponNames::grapplingHook) {
         upgradeHook(it);

@@ -73,7 +73,11 @@ Routine shipSpawner::spawnShip()
     std::optional<Wave> fixed;
     if (!specialCombat && curDifficulty < countOf(firstWaves))
         fixed = firstWaves[static_cast<std::size_t>(curDifficulty)];
-    const int number = specialCombat ? 0 : fixed ? fixed->kind : saveManager::GetInt("encounterType");
+    int number = specialCombat ? 0 : fixed ? fixed->kind : saveManager::GetInt("encounterType");
+    if (number < 0 || number >= countOf(ships)) {
+        Log::warning("There is no kind of enemy ship [{}]; the first comes instead.", number);
+        number = 0;
+    }
     const ship kind = ships.at(static_cast<std::size_t>(number));
     start(showWarning(kind));
     co_await seconds(arrivalTime);

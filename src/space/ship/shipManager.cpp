@@ -9,6 +9,16 @@ const Registered<shipManager> registered;
 // What is left of the hull after the ship was destroyed.
 constexpr float rebuiltHullShare = 0.25f;
 
+// A gauge as saved. One below empty or not a number reads as none saved, which gives the gauge its fresh value.
+float savedGauge(std::string_view key)
+{
+    const float value = saveManager::GetFloat(key);
+    if (std::isfinite(value) && value >= 0)
+        return value;
+    Log::warning("The saved {} [{}] is not a gauge; it starts afresh.", key, toText(value));
+    return 0;
+}
+
 } // namespace
 
 void shipManager::describe(Type<shipManager>& type)
@@ -29,8 +39,8 @@ void shipManager::onDisable()
 
 void shipManager::updateUpgradeStats()
 {
-    const int quelliumShip = saveManager::GetInt("quelliumShip");
-    fuel = saveManager::GetFloat("shipFuel");
+    const int quelliumShip = saveManager::GetIntWithin("quelliumShip", 0, 1);
+    fuel = savedGauge("shipFuel");
     fuelMax = upgraded(100, 25, "shipMaxFuel") * static_cast<float>(quelliumShip + 1);
     const bool rebuilt = quelliumShip == 1 && saveManager::GetInt("checkedQuelliumShip") == 0;
     if (rebuilt) {
@@ -41,27 +51,31 @@ void shipManager::updateUpgradeStats()
     if (fuel == 0)
         fuel = fuelMax;
 
-    hullHealth = saveManager::GetFloat("hullHealth");
+    fuel = clamp(fuel, 0, fuelMax);
+
+    hullHealth = savedGauge("hullHealth");
     hullMax = upgraded(10, 2, "hullMaxHealth");
     if (hullHealth == 0)
         hullHealth = saveManager::GetInt("menuFirstLoaded") != 0 ? rebuiltHullShare * hullMax : hullMax;
+    hullHealth = clamp(hullHealth, 0, hullMax);
     // The drive that fills the new tank is the one that knitted the hull back together after the flagship's trap.
     if (rebuilt) {
         hullHealth = hullMax;
         saveHullHealth();
     }
 
-    shieldHealth = saveManager::GetFloat("shieldHealth");
+    shieldHealth = savedGauge("shieldHealth");
     shieldMax = upgraded(10, 2, "shieldMaxHealth");
     if (shieldHealth == 0)
         shieldHealth = shieldMax;
+    shieldHealth = clamp(shieldHealth, 0, shieldMax);
 
     fuelCharge = upgraded(0.2f, 0.4f, "fuelRecharge");
 }
 
 float shipManager::upgraded(float base, float perLevel, std::string_view levelKey)
 {
-    return base + perLevel * static_cast<float>(saveManager::GetInt(levelKey));
+    return base + perLevel * static_cast<float>(saveManager::GetLevel(levelKey));
 }
 
 float shipManager::afterDefense(float damage)

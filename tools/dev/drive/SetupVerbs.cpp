@@ -118,6 +118,12 @@ void message(Journey&, Words& words)
 
 const Register<Verb> verbs{
     {"save", save},
+    {"forget",
+     [](Journey&, Words& words) {
+         do {
+             Preferences::remove(words.take());
+         } while (!words.empty());
+     }},
     {"place", place},
     {"spawn", spawn},
     {"set", set},
