@@ -99,5 +99,7 @@ float pcUI::getNewScale() const
 
 void skyPC::describe(Type<skyPC>& type)
 {
+    // Nothing reads the scale, so no scene needs it.
+    type.unplaced(Unplaced::unused);
     type.field("pcScale", &skyPC::pcScale);
 }
