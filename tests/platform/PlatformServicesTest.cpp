@@ -8,6 +8,7 @@
 #include "platform/profiles/UserProfileDisplayManager.h"
 #include "platform/sessions/MultiplayerSessionManager.h"
 #include "platform/voice/VoiceChatManager.h"
+#include "space/pod/loadPlanet.h"
 
 using testing::ElementsAre;
 
@@ -181,6 +182,13 @@ TEST_F(EngineTest, AnAdvertCompletesOnceAndAtOnce)
     adManager::manager->ShowAd(listener.object());
     adManager::manager->ShowAd(nullptr);
     EXPECT_EQ(listener.heard, 1);
+
+    // The planet approach's loader goes on to the planet at once.
+    loadPlanet& loader = make<loadPlanet>();
+    loader.canUse = false;
+    ASSERT_FALSE(Scenes::isLoading());
+    adManager::manager->ShowAd(loader.object());
+    EXPECT_TRUE(Scenes::isLoading());
 }
 
 } // namespace

@@ -60,9 +60,12 @@ TEST_F(ToolTest, AJourneyFailsAtTheLineThatIsWrong)
 TEST_F(ToolTest, TheCheckListsEveryError)
 {
     // The tool finds its content beside itself.
-    write("src/game.cpp", "Template::named(\"ghost\");\nTemplate::named(\"lamp\");");
+    write("src/game.cpp", "Template::named(\"ghost\");\nTemplate::named(\"lamp\");\n"
+                          "class relay : public ComponentSingletonPersistent<StaticComponentEvents> {};\n"
+                          "auto events = StaticComponentEvents::Instance();");
     write("content/templates/lamp.yaml", "components: {Light: {rnage: 3}}");
     write("content/templates/spare.yaml", "name: spare");
+    write("content/templates/spinner.yaml", "components: {cubeTest: {}}");
     write("content/scenes/hall.yaml", "objects:\n  - {use: nothing}");
     fs::copy_file(program, userFolder + "/quellium-dev");
     program = userFolder + "/quellium-dev";
@@ -73,6 +76,12 @@ TEST_F(ToolTest, TheCheckListsEveryError)
           "note: nothing uses templates/spare", " 3 errors"})
         EXPECT_THAT(output, HasSubstr(line));
     EXPECT_THAT(output, testing::Not(HasSubstr("nothing uses templates/lamp")));
+
+    // A component may be marked as placed nowhere, and a manager that lives for the whole run is made by its use.
+    EXPECT_THAT(output, HasSubstr("note: nothing places the component pingPong"));
+    EXPECT_THAT(output, HasSubstr("content places the component cubeTest, which is marked as placed nowhere"));
+    for (const char* unlisted : {"component Notes", "component StaticComponentEvents"})
+        EXPECT_THAT(output, testing::Not(HasSubstr(unlisted)));
 }
 
 TEST_F(ToolTest, TheCheckHoldsTheStoryTableToItsPlanets)

@@ -59,6 +59,13 @@ public:
         return *this;
     }
 
+    // Says why no content places this component, so that the check does not ask for it.
+    Type& unplaced(Unplaced why)
+    {
+        info.unplaced = why;
+        return *this;
+    }
+
     // Takes over the fields and messages of a component base class that has a table of its own.
     template <class Base>
     Type& base()

@@ -62,11 +62,23 @@ struct MessageInfo {
     void (*invoke)(Component& receiver, const AnyMember& method, const Argument& argument);
 };
 
+// Why content places a component class nowhere, when that is meant: the content check then does not ask for it.
+enum class Unplaced {
+    no,
+    // Kept for its table or its calls, with nothing for a scene to do.
+    unused,
+    // A tool for making content or finding faults, not part of the game.
+    development,
+    // Serves a platform that the game is not built for.
+    otherPlatform,
+};
+
 // The table of a component or record class. It serves loading, cloning, checking and printing.
 struct TypeInfo {
     std::string name;
     // The engine's own components are enabled before the game's and disabled after them.
     bool builtIn = false;
+    Unplaced unplaced = Unplaced::no;
     // Null for records and abstract classes.
     std::unique_ptr<Component> (*create)() = nullptr;
     std::vector<FieldInfo> fields;

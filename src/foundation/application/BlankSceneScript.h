@@ -6,6 +6,9 @@
 // last scene left behind, and loads the target.
 class BlankSceneScript : public Component {
 public:
+    // Scenes load straight from one to the next: the game has no transition scene to run it in.
+    static void describe(Type<BlankSceneScript>& type) { type.unplaced(Unplaced::unused); }
+
     static inline bool LOAD_ASYNC = true;
 
     // Adds the target's share to the totals of a loading display.

@@ -8,6 +8,8 @@ static const Registered<ConsoleManagerLoadNextScene, PreMainMenuScript, LoadCons
 
 void ConsoleManagerLoadNextScene::describe(Type<ConsoleManagerLoadNextScene>& type)
 {
+    // Only a console build starts through these scenes.
+    type.unplaced(Unplaced::otherPlatform);
     type.sceneField("m_NextSceneToLoad", &ConsoleManagerLoadNextScene::m_NextSceneToLoad);
 }
 
@@ -21,6 +23,8 @@ void ConsoleManagerLoadNextScene::onCreate()
 
 void PreMainMenuScript::describe(Type<PreMainMenuScript>& type)
 {
+    // Only a console build starts through these scenes.
+    type.unplaced(Unplaced::otherPlatform);
     type.sceneField("m_SceneToLoad", &PreMainMenuScript::m_SceneToLoad);
 }
 

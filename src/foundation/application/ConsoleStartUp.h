@@ -34,5 +34,13 @@ private:
 };
 
 // Markers for those scenes, without behaviour.
-class LoadConsoleManagerSceneAdditive : public Component {};
-class PreMainMenuHelper : public Component {};
+class LoadConsoleManagerSceneAdditive : public Component {
+public:
+    // Only a console build starts through these scenes.
+    static void describe(Type<LoadConsoleManagerSceneAdditive>& type) { type.unplaced(Unplaced::otherPlatform); }
+};
+class PreMainMenuHelper : public Component {
+public:
+    // Only a console build starts through these scenes.
+    static void describe(Type<PreMainMenuHelper>& type) { type.unplaced(Unplaced::otherPlatform); }
+};

@@ -16,6 +16,8 @@ const Registered<EditorMovieCreator> registered;
 
 void EditorMovieCreator::describe(Type<EditorMovieCreator>& type)
 {
+    // A tool for recording films, not part of the game.
+    type.unplaced(Unplaced::development);
     type.field("m_OutputFolder", &EditorMovieCreator::m_OutputFolder)
         .field("m_RecordFrameRate", &EditorMovieCreator::m_RecordFrameRate)
         .field("m_HRes", &EditorMovieCreator::m_HRes)

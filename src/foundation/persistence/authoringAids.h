@@ -38,7 +38,15 @@ public:
     static void describe(Type<SceneSaveManager>& type);
 };
 
-class ComponentSaveManager : public Component {};
-class DebugSceneObject : public Component {};
+class ComponentSaveManager : public Component {
+public:
+    // Nothing in the game saves a scene's objects through it.
+    static void describe(Type<ComponentSaveManager>& type) { type.unplaced(Unplaced::unused); }
+};
+class DebugSceneObject : public Component {
+public:
+    // Nothing in the game looks for it.
+    static void describe(Type<DebugSceneObject>& type) { type.unplaced(Unplaced::unused); }
+};
 
 class EditorStorage {};

@@ -4,6 +4,8 @@ static const Registered<DisableSceneObject> registered;
 
 void DisableSceneObject::describe(Type<DisableSceneObject>& type)
 {
+    // The game is built for the desktop alone, so no scene shows other content on another platform.
+    type.unplaced(Unplaced::otherPlatform);
     type.base<PlatformSwitch>()
         .field("m_HideOnTVOS", &DisableSceneObject::m_HideOnTVOS)
         .field("m_HideOnSwitch", &DisableSceneObject::m_HideOnSwitch)

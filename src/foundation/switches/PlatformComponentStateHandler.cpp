@@ -4,6 +4,8 @@ static const Registered<PlatformComponentStateHandler> registered;
 
 void PlatformComponentStateHandler::describe(Type<PlatformComponentStateHandler>& type)
 {
+    // The game is built for the desktop alone, so no scene switches components for another platform.
+    type.unplaced(Unplaced::otherPlatform);
     using Self = PlatformComponentStateHandler;
     type.base<PlatformSwitch>()
         .field("m_PrimaryComponents", &Self::m_PrimaryComponents)

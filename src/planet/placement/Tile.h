@@ -5,6 +5,9 @@
 // A cell of a grid, which takes its coordinates from where it is created.
 class Tile : public Component {
 public:
+    // Nothing in the game lays a grid of tiles.
+    static void describe(Type<Tile>& type) { type.unplaced(Unplaced::unused); }
+
     // Row by row: z, then x.
     struct PositionComparer {
         static int Compare(const Tile& t1, const Tile& t2);

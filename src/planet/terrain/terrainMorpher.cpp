@@ -47,10 +47,14 @@ void terrainMorpher::SetComplexMorph(int srcIndex, int dstIndex, float t)
 
 void rocksManager::describe(Type<rocksManager>& type)
 {
+    // Terrain pieces carry their rocks themselves, so no scene needs the list.
+    type.unplaced(Unplaced::unused);
     type.field("rockPieces", &rocksManager::rockPieces);
 }
 
 void simplePlantManager::describe(Type<simplePlantManager>& type)
 {
+    // Terrain pieces carry their plants themselves, so no scene needs the list.
+    type.unplaced(Unplaced::unused);
     type.field("plantPieces", &simplePlantManager::plantPieces);
 }

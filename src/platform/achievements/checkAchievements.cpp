@@ -11,6 +11,8 @@ void checkAchievements::achievement::describe(Type<achievement>& type)
 
 void checkAchievements::describe(Type<checkAchievements>& type)
 {
+    // Achievements are reported where they happen, so no scene needs a table of counters.
+    type.unplaced(Unplaced::unused);
     type.field("allAchievements", &checkAchievements::allAchievements);
 }
 

@@ -4,6 +4,8 @@ static const Registered<adManager> registered;
 
 void adManager::describe(Type<adManager>& type)
 {
+    // No scene asks for an advert. The hook keeps its contract for one that does.
+    type.unplaced(Unplaced::unused);
     type.field("gameId", &adManager::gameId).message("ShowAd", &adManager::ShowAd).message("doAd", &adManager::doAd);
 }
 

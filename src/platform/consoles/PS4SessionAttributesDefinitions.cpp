@@ -11,5 +11,7 @@ void PS4SessionAttribute::describe(Type<PS4SessionAttribute>& type)
 
 void PS4SessionAttributesDefinitions::describe(Type<PS4SessionAttributesDefinitions>& type)
 {
+    // Only a console build declares session attributes.
+    type.unplaced(Unplaced::otherPlatform);
     type.field("m_AttributeDefinitions", &PS4SessionAttributesDefinitions::m_AttributeDefinitions);
 }

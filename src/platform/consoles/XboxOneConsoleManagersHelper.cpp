@@ -6,6 +6,8 @@ static const Registered<XboxOneConsoleManagersHelper> registered;
 
 void XboxOneConsoleManagersHelper::describe(Type<XboxOneConsoleManagersHelper>& type)
 {
+    // Only a console build has session templates and telemetry.
+    type.unplaced(Unplaced::otherPlatform);
     using Self = XboxOneConsoleManagersHelper;
     type.field("m_SessionTemplateName_PrivateGame", &Self::m_SessionTemplateName_PrivateGame)
         .field("m_SessionTemplateName_InviteOnlyGame", &Self::m_SessionTemplateName_InviteOnlyGame)

@@ -21,6 +21,7 @@ void loadPlanet::describe(Type<loadPlanet>& type)
         .field("fader", &loadPlanet::fader)
         .message("loadScene", &loadPlanet::loadScene)
         .message("checkForLoad", &loadPlanet::checkForLoad)
+        .message("adCompleted", &loadPlanet::loadScene)
         .message("loadFadeScene", &loadPlanet::loadFadeScene);
 }
 

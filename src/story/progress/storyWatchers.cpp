@@ -18,6 +18,8 @@ void removeVedar::onStart()
 
 void checkMatchingStory::describe(Type<checkMatchingStory>& type)
 {
+    // A step's leftovers are hidden by the story's own watchers, so no scene needs it.
+    type.unplaced(Unplaced::unused);
     type.field("thisStoryId", &checkMatchingStory::thisStoryId)
         .field("action", &checkMatchingStory::action)
         .message("doAction", &checkMatchingStory::doAction);

@@ -28,6 +28,10 @@ public:
 
 // Shows the story counter in its object's text.
 class debugstoryid : public Component {
+public:
+    // For watching the story counter while testing.
+    static void describe(Type<debugstoryid>& type) { type.unplaced(Unplaced::development); }
+
 private:
     void update() override;
 };

@@ -91,6 +91,8 @@ void mouseManager::onDisable()
 
 void uiMouseRaycast::describe(Type<uiMouseRaycast>& type)
 {
+    // The mouse stays shown, so every canvas keeps its pointer tests on and no scene needs it.
+    type.unplaced(Unplaced::unused);
     type.field("usingRaycast", &uiMouseRaycast::usingRaycast);
 }
 

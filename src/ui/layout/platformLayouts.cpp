@@ -24,6 +24,8 @@ void mobileMoveUI::targetUI::describe(Type<targetUI>& type)
 
 void mobileMoveUI::describe(Type<mobileMoveUI>& type)
 {
+    // Only a phone build moves elements to its own positions.
+    type.unplaced(Unplaced::otherPlatform);
     type.field("moveUI", &mobileMoveUI::moveUI)
         .message("DoChanges", &mobileMoveUI::DoChanges)
         .message("doChanges", &mobileMoveUI::DoChanges);
@@ -52,6 +54,8 @@ void standaloneMenu::standalonePos::describe(Type<standalonePos>& type)
 
 void standaloneMenu::describe(Type<standaloneMenu>& type)
 {
+    // Menus are laid out for the desktop as they are written, so none needs moving to it.
+    type.unplaced(Unplaced::unused);
     type.field("buttons", &standaloneMenu::buttons);
 }
 
@@ -99,5 +103,7 @@ float pcUI::getNewScale() const
 
 void skyPC::describe(Type<skyPC>& type)
 {
+    // Nothing reads the scale, so no scene needs it.
+    type.unplaced(Unplaced::unused);
     type.field("pcScale", &skyPC::pcScale);
 }

@@ -16,6 +16,8 @@ void tallScreenFix::followScreen()
 
 void iphoneXCanvas::describe(Type<iphoneXCanvas>& type)
 {
+    // Only a phone build meets these tall screens; a desktop canvas keeps its layout at any shape.
+    type.unplaced(Unplaced::otherPlatform);
     type.field("match", &iphoneXCanvas::match);
 }
 
@@ -34,6 +36,8 @@ void iphoneXCanvas::swapValues()
 
 void iphoneXRect::describe(Type<iphoneXRect>& type)
 {
+    // Only a phone build meets these tall screens; a desktop canvas keeps its layout at any shape.
+    type.unplaced(Unplaced::otherPlatform);
     type.field("scale", &iphoneXRect::scale);
 }
 
@@ -52,6 +56,8 @@ void iphoneXRect::swapValues()
 
 void iphoneXSprite::describe(Type<iphoneXSprite>& type)
 {
+    // Only a phone build meets these tall screens; a desktop canvas keeps its layout at any shape.
+    type.unplaced(Unplaced::otherPlatform);
     type.field("position", &iphoneXSprite::position);
 }
 

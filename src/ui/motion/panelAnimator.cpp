@@ -52,5 +52,7 @@ void panelAnimator::placeAt(float progress)
 
 void panelScaler::describe(Type<panelScaler>& type)
 {
+    // It only holds a scale that nothing applies, so no scene needs it.
+    type.unplaced(Unplaced::unused);
     type.field("origScale", &panelScaler::origScale);
 }

@@ -7,11 +7,15 @@ static const Registered<hideCheatsObject, debugEventSelect, debugTimer, debugUIR
 
 void debugEventSelect::describe(Type<debugEventSelect>& type)
 {
+    // For looking into a selection by hand.
+    type.unplaced(Unplaced::development);
     type.field("showDebug", &debugEventSelect::showDebug);
 }
 
 void debugTimer::describe(Type<debugTimer>& type)
 {
+    // For fast-forwarding by hand while looking into a scene.
+    type.unplaced(Unplaced::development);
     type.field("timeScale", &debugTimer::timeScale)
         .field("fastForwardTo", &debugTimer::fastForwardTo)
         .field("fastForwardSpeed", &debugTimer::fastForwardSpeed);

@@ -3,7 +3,11 @@
 #include "game.h"
 
 // Marks an object as part of the cheats.
-class hideCheatsObject : public Component {};
+class hideCheatsObject : public Component {
+public:
+    // Marks the cheats, which the game does not ship.
+    static void describe(Type<hideCheatsObject>& type) { type.unplaced(Unplaced::development); }
+};
 
 // Marks an object whose selection is being looked into.
 class debugEventSelect : public Component {
@@ -29,6 +33,9 @@ private:
 // Logs its object's name when a click lands on it.
 class debugUIRaycast : public Component {
 public:
+    // For finding which element takes a click.
+    static void describe(Type<debugUIRaycast>& type) { type.unplaced(Unplaced::development); }
+
     void PerformRaycast();
 
 private:

@@ -60,6 +60,8 @@ void uiMaintain::lateUpdate()
 
 void uiMover::describe(Type<uiMover>& type)
 {
+    // A canvas keeps a layout written for 16:9 at any shape by its anchors, so nothing needs moving.
+    type.unplaced(Unplaced::unused);
     type.field("useHorizontal", &uiMover::useHorizontal)
         .field("useVertical", &uiMover::useVertical)
         .field("useLocal", &uiMover::useLocal)

@@ -14,6 +14,8 @@ constexpr float reach = 0.01f;
 
 void cubeTest::describe(Type<cubeTest>& type)
 {
+    // For checking rotations by eye.
+    type.unplaced(Unplaced::development);
     type.field("x", &cubeTest::x).field("y", &cubeTest::y).field("z", &cubeTest::z);
 }
 
@@ -26,6 +28,8 @@ void cubeTest::update()
 
 void Movement::describe(Type<Movement>& type)
 {
+    // The game has no grid of tiles to hop along.
+    type.unplaced(Unplaced::unused);
     type.field("movementSpeed", &Movement::movementSpeed);
 }
 
@@ -53,6 +57,8 @@ Routine Movement::follow(std::vector<Vec3> path, MovementCallback callback)
 
 void notifyOnDestroy::describe(Type<notifyOnDestroy>& type)
 {
+    // Nothing shows its notification, so no scene needs it.
+    type.unplaced(Unplaced::unused);
     type.field("notification", &notifyOnDestroy::notification)
         .field("timeOnScreen", &notifyOnDestroy::timeOnScreen)
         .field("notificationSound", &notifyOnDestroy::notificationSound);
@@ -60,6 +66,8 @@ void notifyOnDestroy::describe(Type<notifyOnDestroy>& type)
 
 void ObjectPlacer::describe(Type<ObjectPlacer>& type)
 {
+    // A brush for placing objects by hand while building a level.
+    type.unplaced(Unplaced::development);
     type.field("layerMask", &ObjectPlacer::layerMask)
         .field("objectLayer", &ObjectPlacer::objectLayer)
         .field("objectsPerClick", &ObjectPlacer::objectsPerClick)
@@ -71,6 +79,8 @@ void ObjectPlacer::describe(Type<ObjectPlacer>& type)
 
 void paintObject::describe(Type<paintObject>& type)
 {
+    // A brush for placing objects by hand while building a level.
+    type.unplaced(Unplaced::development);
     type.field("spawnObject", &paintObject::spawnObject)
         .field("randomY", &paintObject::randomY)
         .field("parentOnSpawn", &paintObject::parentOnSpawn);

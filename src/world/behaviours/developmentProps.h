@@ -15,7 +15,11 @@ public:
 };
 
 // Marks an altar.
-class altarManager : public Component {};
+class altarManager : public Component {
+public:
+    // The altars work without it.
+    static void describe(Type<altarManager>& type) { type.unplaced(Unplaced::unused); }
+};
 
 // Spins and logs its right vector, for checking rotations.
 class cubeTest : public Component {

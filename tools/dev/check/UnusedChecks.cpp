@@ -6,6 +6,8 @@
 #include "engine/content/Content.h"
 #include "engine/scene/TypeInfo.h"
 
+#include <cctype>
+
 #include <fmt/core.h>
 
 namespace dev {
@@ -43,14 +45,37 @@ void checkUnusedContent(Findings& findings)
     }
 }
 
+// The name that ends a piece of code: "relay" of "if (auto relay".
+std::string lastName(std::string_view code)
+{
+    std::size_t start = code.size();
+    while (start > 0 && (std::isalnum(static_cast<unsigned char>(code[start - 1])) || code[start - 1] == '_'))
+        --start;
+    return std::string(code.substr(start));
+}
+
 void checkUnplacedComponents(Findings& findings)
 {
-    std::set<std::string> placed(Content::usage().components.begin(), Content::usage().components.end());
+    const std::set<std::string> inContent(Content::usage().components.begin(), Content::usage().components.end());
+    std::set<std::string> placed = inContent;
     for (const SourceMention& added : findInSource("add<", ">"))
         placed.insert(added.name);
-    for (const TypeInfo* type : TypeInfo::components())
-        if (type->create && !placed.contains(type->name))
+    // A manager that lives for the whole run is made by its first use.
+    std::set<std::string> persistent;
+    for (const SourceMention& base : findInSource("ComponentSingletonPersistent<", ">"))
+        persistent.insert(base.name);
+    for (const SourceMention& use : findInSource("", "::Instance()"))
+        if (const std::string name = lastName(use.name); persistent.contains(name))
+            placed.insert(name);
+
+    for (const TypeInfo* type : TypeInfo::components()) {
+        if (!type->create)
+            continue;
+        if (type->unplaced == Unplaced::no && !placed.contains(type->name))
             findings.note("nothing places the component " + type->name);
+        else if (type->unplaced != Unplaced::no && inContent.contains(type->name))
+            findings.note("content places the component " + type->name + ", which is marked as placed nowhere");
+    }
 }
 
 const Register<Check> checks{{"unused content", checkUnusedContent}, {"unplaced components", checkUnplacedComponents}};
