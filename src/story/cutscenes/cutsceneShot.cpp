@@ -76,17 +76,13 @@ Routine cutsceneShake::shake()
     Vec3 shakePos;
     Vec3 endShake;
     float shakeInterval = 0;
-    for (;;) {
-        shakeTime -= Time::delta();
+    while ((shakeTime -= Time::delta()) > 0) {
         shakeInterval -= Time::delta() * shakeSpeed;
         if (shakeInterval < 0) {
             shakeInterval = 1;
             endShake = randomOffset();
         }
         shakePos = lerp(shakePos, endShake, shakeSpeed * Time::delta());
-        // The last frame still draws its offset, but the object stays where it was.
-        if (shakeTime <= 0)
-            co_return;
         object().setLocalPosition(origPos + shakePos);
         co_await nextFrame();
     }
