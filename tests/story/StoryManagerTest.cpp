@@ -1,7 +1,9 @@
 #include "story/progress/storyManager.h"
+#include "engine/widgets/Text.h"
 #include "foundation/saves/saveManager.h"
 #include "story/progress/storyTriggers.h"
 #include "support/SignedInTest.h"
+#include "ui/hud/fadingNotification.h"
 
 class StoryManager : public SignedInTest {
 protected:
@@ -85,4 +87,48 @@ TEST_F(StoryManager, LogLinesOfPastStepsStaySilent)
     EXPECT_FALSE(saveManager::HasKey("storyUpdate3"));
     EXPECT_FALSE(saveManager::HasKey("storyUpdate6"));
     EXPECT_EQ(saveManager::GetString("storyUpdate5"), "gone");
+}
+
+// A step may be listed more than once, as a station and a planet: each query looks for the entry of this step that
+// fits, and the banner names the step's last entry.
+TEST_F(StoryManager, AStepListedTwiceIsFoundByIdAndPlace)
+{
+    saveManager::SetInt("storyId", 1);
+    load(R"(
+objects:
+  - {use: hud/banner}
+  - components:
+      storyManager:
+        staticPlanets:
+          - {storyId: 0, seedReplacement: 11, sceneName: zero, questName: Start}
+          - {storyId: 1, station: true, systemLocation: {x: 3, y: 4}, sceneName: dock, questName: Dock}
+          - {storyId: 1, seedReplacement: 11, sceneName: land, questName: Land}
+          - {storyId: 2, seedReplacement: 11, sceneName: two, questName: Return}
+)");
+    EXPECT_TRUE(story().isStoryPlanet(11));
+    story().setPlanetScene(11);
+    EXPECT_EQ(storyManager::planetScene, "land");
+
+    story().setStationScene({3, 4});
+    EXPECT_TRUE(storyManager::usingStationStory);
+    EXPECT_EQ(storyManager::planetScene, "dock");
+
+    story().completedStory(2);
+    step();
+    EXPECT_EQ(fadingNotification::notify->bottomText->text, "Land");
+}
+
+// The story trigger's silent path works without the table too, as the menu's scenes have none.
+TEST_F(StoryManager, ACutsceneMovesTheCounterWhereNoTableIs)
+{
+    load("objects: []");
+    auto& ending = make<cutsceneUpdateStory>();
+    ending.updateStory(3);
+    EXPECT_EQ(storyManager::storyId, 3);
+    EXPECT_EQ(saveManager::GetInt("storyId"), 3);
+
+    ending.showCompletion = true;
+    ending.updateStory(4);
+    EXPECT_EQ(storyManager::storyId, 3);
+    EXPECT_EQ(logged("Story manager was not available to update!"), 1);
 }

@@ -161,5 +161,8 @@ void endSceneTrigger::onTriggerEnter(Collider& other)
 
 void endSceneTrigger::endScene()
 {
-    faderManager::fader->fadeToScene("starmap");
+    if (faderManager::fader)
+        faderManager::fader->fadeToScene("starmap");
+    else
+        Scenes::load("starmap");
 }

@@ -89,5 +89,9 @@ void skipScene::progressWheelFinished(bool finished)
 
 void skipScene::handOver()
 {
-    get<faderManager>()->fadeToScene(checkForCheckpoint ? checkpointScene : nextScene);
+    const std::string& target = checkForCheckpoint ? checkpointScene : nextScene;
+    if (const auto fader = get<faderManager>())
+        fader->fadeToScene(target);
+    else
+        Scenes::load(target);
 }

@@ -91,9 +91,7 @@ void npcDialogue::showDialogue(const Asset<Texture>& avt, const std::string& nme
     if (isActive)
         return addBackup({avt, nme, txt, timeOnScreen, sound});
 
-    open(avt, nme, txt, sound);
-    if (txt == firstDestinationLine)
-        openDashboard();
+    open(avt, nme, txt, sound, true);
     if (timeOnScreen > 0)
         delayInst = start(doDelay(timeOnScreen));
     else
@@ -114,7 +112,7 @@ void npcDialogue::showClosableDialogue(const Asset<Texture>& avt, const std::str
     setMusicLowered(true);
     closeWithTap = tapToClose;
     if (!isActive)
-        open(avt, nme, txt, sound);
+        open(avt, nme, txt, sound, false);
 }
 
 Routine npcDialogue::showQuestion(Asset<Texture> avt, std::string nme, std::string txt, Asset<AudioClip> sound)
@@ -126,7 +124,7 @@ Routine npcDialogue::showQuestion(Asset<Texture> avt, std::string nme, std::stri
 }
 
 void npcDialogue::open(const Asset<Texture>& face, const std::string& speaker, const std::string& line,
-                       const Asset<AudioClip>& sound)
+                       const Asset<AudioClip>& sound, bool timed)
 {
     delayInst.stop();
     typingInst.stop();
@@ -135,6 +133,8 @@ void npcDialogue::open(const Asset<Texture>& face, const std::string& speaker, c
     avatar->sprite = face;
     avatar->setEnabled(static_cast<bool>(face));
     name->text = speaker;
+    if (timed && line == firstDestinationLine)
+        openDashboard();
     typingInst = start(typeOutText(line));
     if (sound)
         playSound(sound);

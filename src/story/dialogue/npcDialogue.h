@@ -52,8 +52,9 @@ private:
     void update() override;
     void onDestroy() override;
 
+    // Only a timed line can turn the star map to its dashboard.
     void open(const Asset<Texture>& face, const std::string& speaker, const std::string& line,
-              const Asset<AudioClip>& sound);
+              const Asset<AudioClip>& sound, bool timed);
     void hide();
     void addBackup(backupDialogue line) { backup.push_back(std::move(line)); }
     void showBackup();

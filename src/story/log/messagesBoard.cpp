@@ -250,9 +250,10 @@ void messagesBoard::clickedAbandon()
 {
     playSound("uiSelect");
     const std::optional<mission> entry = selectedBox().currentMission;
-    if (!entry || !entry->sideMission)
+    const auto manager = sideMissionManager::manager();
+    if (!entry || !entry->sideMission || !manager)
         return;
-    sideMissionManager::manager()->removeSavedMission(entry->title);
+    manager->removeSavedMission(entry->title);
     refreshMissions();
     updatePanel(0);
     updateArrows();

@@ -61,6 +61,8 @@ void computerTerminal::blinkCursor()
 
 void computerTerminal::checkScreen()
 {
+    if (!screenCollider)
+        return;
     if (const auto dist = tapDistance(screenCollider->object(), object()))
         doRaycastEvent(*dist);
 }
@@ -154,7 +156,8 @@ Routine computerTerminal::typeEnding(std::string text)
 
 void computerTerminal::giveReward()
 {
-    sideMissionManager::manager()->updateMissionProgress(progressId);
+    if (const auto missions = sideMissionManager::manager())
+        missions->updateMissionProgress(progressId);
 }
 
 void computerTerminal::play(const Asset<AudioClip>& sound)

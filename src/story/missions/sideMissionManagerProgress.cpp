@@ -87,6 +87,8 @@ void sideMissionManager::complete(std::string name)
     setCompletePref(name);
     applyReward(name);
     removeSavedMission(name);
+    // Once more, for a name that was no longer in the list.
+    saveMissions();
 }
 
 void sideMissionManager::setCompletePref(const std::string& curName)

@@ -126,7 +126,8 @@ void sideMissionNPC::chooseIcon()
         checkedState = false;
         showIcons(false, false);
     } else if (!std::exchange(checkedState, true)) {
-        const auto state = sideMissionManager::manager()->currentMissionNeedsNPCCompletion(curMission->name);
+        const auto missions = sideMissionManager::manager();
+        const auto state = missions ? missions->currentMissionNeedsNPCCompletion(curMission->name) : notNeeded;
         showIcons(state == notNeeded, state == ready);
     }
 }
@@ -159,6 +160,8 @@ void sideMissionNPC::showMessage()
         return;
     // Two givers may have drawn the same mission, and the other one's may be under way or done.
     const auto missions = sideMissionManager::manager();
+    if (!missions)
+        return;
     if ((missions->isMissionActive(curMission->name) && !curMission->requiresReturnToNPC) ||
         missions->isMissionCompleted(curMission->name))
         return applyDisableNPC();
@@ -177,7 +180,8 @@ void sideMissionNPC::setDecision(bool accepted)
         showIcons(false, false);
     else
         applyDisableNPC();
-    sideMissionManager::manager()->addNewMission(*curMission);
+    if (const auto missions = sideMissionManager::manager())
+        missions->addNewMission(*curMission);
     checkForSpawnAndActivate();
     setTipDisabled(true);
 }

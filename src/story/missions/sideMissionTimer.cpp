@@ -129,14 +129,15 @@ std::string sideMissionTimer::formatTime(float time)
 
 void sideMissionTimer::stopTimerSuccess()
 {
-    sideMissionManager::manager()->updateMissionProgress(curProgressId);
+    if (const auto missions = sideMissionManager::manager())
+        missions->updateMissionProgress(curProgressId);
     usingTimer = false;
 }
 
 void sideMissionTimer::stopTimer(bool success)
 {
-    if (!success)
-        sideMissionManager::manager()->failMission(curMissionName);
+    if (const auto missions = sideMissionManager::manager(); !success && missions)
+        missions->failMission(curMissionName);
     usingTimer = false;
 }
 

@@ -9,6 +9,8 @@
 #include "story/missions/missionNotice.h"
 #include "story/missions/sideMissionNPC.h"
 #include "ui/audio/sfxManager.h"
+#include "ui/input/controllerTypeManager.h"
+#include "ui/input/mouseManager.h"
 #include "ui/pause/pauseManager.h"
 
 namespace {
@@ -55,7 +57,8 @@ void sideMissionUI::update()
 void sideMissionUI::showNewSideMission(const sideMissionManager::sideMission& mission, Ref<sideMissionNPC> npc)
 {
     using enum sideMissionManager::TurnIn;
-    const auto state = sideMissionManager::manager()->currentMissionNeedsNPCCompletion(mission.name);
+    const auto missions = sideMissionManager::manager();
+    const auto state = missions ? missions->currentMissionNeedsNPCCompletion(mission.name) : notNeeded;
     if (state == notYet)
         return npc->setShowingMessage(false);
 
@@ -128,15 +131,17 @@ void sideMissionUI::declinedMission()
 
 void sideMissionUI::pressedClose()
 {
-    if (showingMultipleChoice)
-        sideMissionManager::manager()->removeSavedMission(curMission.name);
+    const auto missions = sideMissionManager::manager();
+    if (showingMultipleChoice && missions)
+        missions->removeSavedMission(curMission.name);
     declinedMission();
 }
 
 void sideMissionUI::finishMission()
 {
     dismissGiver();
-    sideMissionManager::manager()->applyCompletedMission(curMission.progressId);
+    if (const auto missions = sideMissionManager::manager())
+        missions->applyCompletedMission(curMission.progressId);
 }
 
 void sideMissionUI::applyChoice(int num)
@@ -144,15 +149,17 @@ void sideMissionUI::applyChoice(int num)
     if (num != curMission.correctAnswer)
         return failedSideMission();
     Log::info("{}", curMission.progressId);
-    const auto missions = sideMissionManager::manager();
-    missions->setToForceComplete();
-    missions->updateMissionProgressWithCompleteCheck(curMission.progressId);
+    if (const auto missions = sideMissionManager::manager()) {
+        missions->setToForceComplete();
+        missions->updateMissionProgressWithCompleteCheck(curMission.progressId);
+    }
     dismissGiver();
 }
 
 void sideMissionUI::failedSideMission()
 {
-    sideMissionManager::manager()->failMission(curMission.name);
+    if (const auto missions = sideMissionManager::manager())
+        missions->failMission(curMission.name);
     declinedMission();
 }
 
@@ -168,6 +175,8 @@ void sideMissionUI::setPanelState(bool state)
     inUse = state;
     setChoiceButtonState(false);
     panel->setActive(state);
+    if (const auto mouse = mouseManager::manager(); mouse && controllerTypeManager::usingKeyboard)
+        mouse->setOverrideState(state);
     sfxManager::playNamed(state ? "uiTab" : "uiSelect");
     start(delayControl(!state));
     if (!state)

@@ -7,6 +7,8 @@
 #include "planet/props/scenePropsManager.h"
 #include "ui/hud/fadingNotification.h"
 
+#include <ranges>
+
 namespace {
 
 const Registered<storyManager> registered;
@@ -126,10 +128,17 @@ float storyManager::getStoryProgress() const
     return clamp(100 * static_cast<float>(storyId) / static_cast<float>(staticPlanets.size()), 0, 100);
 }
 
+const storyManager::staticPlanet* storyManager::currentStepOn(int seed) const
+{
+    const auto found = std::ranges::find_if(staticPlanets, [seed](const staticPlanet& step) {
+        return step.storyId == storyId && step.seedReplacement == seed;
+    });
+    return found == staticPlanets.end() ? nullptr : &*found;
+}
+
 bool storyManager::isStoryPlanet(int seed) const
 {
-    const staticPlanet* step = stepWithId(storyId);
-    return step && step->seedReplacement == seed;
+    return currentStepOn(seed) != nullptr;
 }
 
 bool storyManager::isStaticPlanet(int seed) const
@@ -139,8 +148,9 @@ bool storyManager::isStaticPlanet(int seed) const
 
 bool storyManager::isStoryStation(StarCell cell) const
 {
-    const staticPlanet* step = stepWithId(storyId);
-    return step && step->station && step->systemLocation == cell;
+    return std::ranges::any_of(staticPlanets, [cell](const staticPlanet& step) {
+        return step.storyId == storyId && step.station && step.systemLocation == cell;
+    });
 }
 
 int storyManager::getPlanetStoryId(int seed) const
@@ -193,8 +203,8 @@ void storyManager::setPlanetScene(int seed)
 {
     saveManager::SetInt("currentPlanetSeed", seed);
     usingStationStory = false;
-    if (isStoryPlanet(seed)) {
-        planetScene = stepWithId(storyId)->sceneName;
+    if (const staticPlanet* current = currentStepOn(seed)) {
+        planetScene = current->sceneName;
         return;
     }
     const auto replay = std::ranges::find_if(staticPlanets, [seed](const staticPlanet& step) {
@@ -205,18 +215,24 @@ void storyManager::setPlanetScene(int seed)
 
 void storyManager::setStationScene(StarCell cell)
 {
-    usingStationStory = isStoryStation(cell);
-    if (usingStationStory)
-        planetScene = stepWithId(storyId)->sceneName;
+    usingStationStory = false;
+    for (const staticPlanet& step : staticPlanets) {
+        if (step.storyId != storyId || !step.station || step.systemLocation != cell)
+            continue;
+        planetScene = step.sceneName;
+        usingStationStory = true;
+    }
 }
 
 bool storyManager::announceCompletion() const
 {
     if (!fadingNotification::notify)
         return false;
-    const staticPlanet* finished = stepWithId(storyId);
+    // The step being finished; were it listed twice, its last entry names it.
+    const auto finished = std::ranges::find(staticPlanets | std::views::reverse, storyId, &staticPlanet::storyId);
+    const bool named = finished != (staticPlanets | std::views::reverse).end();
     fadingNotification::notify->showNotification("Mission Complete",
-                                                 finished ? finished->questName : "ERROR: NO NAME FOUND", bannerTime,
+                                                 named ? finished->questName : "ERROR: NO NAME FOUND", bannerTime,
                                                  bannerFadeSpeed, missionComplete);
     return true;
 }

@@ -99,6 +99,7 @@ private:
     // These give none when no step matches.
     const staticPlanet* stepWithId(int id) const;
     const staticPlanet* firstStepOn(int seed) const;
+    const staticPlanet* currentStepOn(int seed) const;
 
     template <class Value>
     Value ofPlanet(int seed, Value staticPlanet::*member, Value otherwise) const

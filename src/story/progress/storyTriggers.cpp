@@ -62,12 +62,19 @@ void cutsceneUpdateStory::describe(Type<cutsceneUpdateStory>& type)
 
 void cutsceneUpdateStory::updateStory(int id)
 {
-    if (showCompletion)
-        return storyManager::story()->completedStory(id);
+    const Ref<storyManager> story = storyManager::story();
+    if (showCompletion) {
+        if (!story)
+            return Log::error("Story manager was not available to update!");
+        return story->completedStory(id);
+    }
     saveManager::SetInt("doWayPointAnimation", 1);
     saveManager::SetInt("storyId", id);
     saveManager::SetInt("checkpointId", 0);
-    storyManager::story()->applySavedStoryId();
+    // The counter is the class's own, so a scene without the table still follows the save.
+    storyManager::storyId = saveManager::GetInt("storyId");
+    if (story)
+        story->applySavedStoryId();
 }
 
 void storyDescriptionUpdate::describe(Type<storyDescriptionUpdate>& type)
