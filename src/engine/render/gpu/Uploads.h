@@ -25,6 +25,8 @@ public:
         GlBuffer vertices;
         GlBuffer indices;
         std::vector<Surface> surfaces;
+        // Where each vertex of the mesh went in `vertices`, which holds each distinct one once.
+        std::vector<std::uint32_t> welded;
     };
 
     MeshCopy& of(const Mesh& mesh);
