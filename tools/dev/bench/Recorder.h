@@ -27,6 +27,7 @@ private:
         std::vector<double> frames;
         // Since the frame before, which the journey's own steps add a little to.
         std::vector<double> processorTimes;
+        std::vector<double> ownThreadTimes;
         int triangles = 0;
         int drawCalls = 0;
     };
@@ -38,6 +39,7 @@ private:
     bool sceneJustLoaded = false;
     double lastLoadMilliseconds = 0;
     double lastProcessorTime = 0;
+    double lastOwnThreadTime = 0;
 };
 
 } // namespace dev
