@@ -151,16 +151,26 @@ Asset<Mesh> checkerOfLooseTriangles(int cells)
     return mesh;
 }
 
+// Also once the mesh is edited, and sent again.
 TEST_F(DrawingTest, CornersThatTrianglesShareKeepTheirOwnFaceWhetherTheMeshIsSmallOrLarge)
 {
     for (const int cells : {2, 16}) {
         constexpr float size = 16;
-        MeshRenderer& checker = addSquare({0, 0, 5}, size, paint(Color::white), checkerOfLooseTriangles(cells));
-        for (const auto& [row, column] : {std::pair{0, 0}, {0, 1}, {1, 0}, {cells - 1, cells - 2}}) {
-            const float step = size / static_cast<float>(cells);
-            const Color expected = (row + column) % 2 ? Color::red : Color::green;
-            EXPECT_THAT(seenAt(-size / 2 + (column + 0.5f) * step, -size / 2 + (row + 0.5f) * step), Shows(expected))
-                << cells << " cells, at " << row << ", " << column;
+        const Asset<Mesh> mesh = checkerOfLooseTriangles(cells);
+        MeshRenderer& checker = addSquare({0, 0, 5}, size, paint(Color::white), mesh);
+        for (const bool edited : {false, true}) {
+            if (edited) {
+                for (Vertex& vertex : mesh->vertices)
+                    std::swap(vertex.color.r, vertex.color.g);
+                mesh->changed();
+            }
+            for (const auto& [row, column] : {std::pair{0, 0}, {0, 1}, {1, 0}, {cells - 1, cells - 2}}) {
+                const float step = size / static_cast<float>(cells);
+                const Color expected = ((row + column) % 2 != 0) != edited ? Color::red : Color::green;
+                EXPECT_THAT(seenAt(-size / 2 + (column + 0.5f) * step, -size / 2 + (row + 0.5f) * step),
+                            Shows(expected))
+                    << cells << " cells, at " << row << ", " << column << (edited ? ", edited" : "");
+            }
         }
         checker.setEnabled(false);
     }

@@ -9,7 +9,9 @@ namespace {
 constexpr int framesKeptUnused = 1800;
 
 // Faces are built with corners of their own, so the same corner often comes several times. The card gets each one
-// once, which spares a software rasteriser's vertex stage, on a single thread, up to half of its work.
+// once, which spares a software rasteriser's vertex stage, on a single thread, up to half of its work. A mesh that
+// changes after it was first sent, such as particles or a ribbon, most likely changes in every frame, and then the
+// search would cost more than it spares: it goes as it is.
 std::vector<Vertex> weld(const Mesh& mesh, std::vector<std::uint32_t>& remap)
 {
     std::vector<Vertex> unique;
@@ -30,15 +32,18 @@ std::vector<Vertex> weld(const Mesh& mesh, std::vector<std::uint32_t>& remap)
 void upload(Uploads::MeshCopy& copy, const Mesh& mesh)
 {
     static_assert(sizeof(Vertex) == 9 * sizeof(float), "vertices are compared byte for byte, so they have no padding");
-    const std::vector<Vertex> vertices = weld(mesh, copy.welded);
+    copy.welded.clear();
+    if (copy.uploads++ == 0)
+        fillBuffer(GL_ARRAY_BUFFER, copy.vertices, weld(mesh, copy.welded), GL_STATIC_DRAW);
+    else
+        fillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices, GL_STATIC_DRAW);
     std::vector<std::uint32_t> indices;
     copy.surfaces.clear();
     for (const Mesh::Surface& surface : mesh.surfaces) {
         copy.surfaces.push_back({indices.size() * sizeof indices[0]});
         for (const std::uint32_t index : surface.indices)
-            indices.push_back(copy.welded.at(index));
+            indices.push_back(copy.welded.empty() ? index : copy.welded.at(index));
     }
-    fillBuffer(GL_ARRAY_BUFFER, copy.vertices, vertices, GL_STATIC_DRAW);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
 }
 
