@@ -131,6 +131,51 @@ TEST_F(DrawingTest, OnlyFrontsShowAlsoInAMirrorWhetherTheMeshIsSmallOrLarge)
     }
 }
 
+// Each triangle has corners of its own, as built faces do; the quads alternate red and green.
+Asset<Mesh> checkerOfLooseTriangles(int cells)
+{
+    auto mesh = Asset<Mesh>::make();
+    auto& indices = mesh->surfaces.emplace_back().indices;
+    for (int row = 0; row < cells; ++row)
+        for (int column = 0; column < cells; ++column) {
+            const Color32 color = Color32::from((row + column) % 2 ? Color::red : Color::green);
+            const auto corner = [&](int x, int y) {
+                const Vec2 at = Vec2{static_cast<float>(column + x), static_cast<float>(row + y)} / cells;
+                indices.push_back(static_cast<std::uint32_t>(mesh->vertices.size()));
+                mesh->vertices.push_back({toVec3(at - Vec2{0.5f, 0.5f}), Vec3::back, color});
+            };
+            for (const auto& [x, y] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 0}, {0, 1}, {1, 1}})
+                corner(x, y);
+        }
+    mesh->changed();
+    return mesh;
+}
+
+// Also once the mesh is edited, and sent again.
+TEST_F(DrawingTest, CornersThatTrianglesShareKeepTheirOwnFaceWhetherTheMeshIsSmallOrLarge)
+{
+    for (const int cells : {2, 16}) {
+        constexpr float size = 16;
+        const Asset<Mesh> mesh = checkerOfLooseTriangles(cells);
+        MeshRenderer& checker = addSquare({0, 0, 5}, size, paint(Color::white), mesh);
+        for (const bool edited : {false, true}) {
+            if (edited) {
+                for (Vertex& vertex : mesh->vertices)
+                    std::swap(vertex.color.r, vertex.color.g);
+                mesh->changed();
+            }
+            for (const auto& [row, column] : {std::pair{0, 0}, {0, 1}, {1, 0}, {cells - 1, cells - 2}}) {
+                const float step = size / static_cast<float>(cells);
+                const Color expected = ((row + column) % 2 != 0) != edited ? Color::red : Color::green;
+                EXPECT_THAT(seenAt(-size / 2 + (column + 0.5f) * step, -size / 2 + (row + 0.5f) * step),
+                            Shows(expected))
+                    << cells << " cells, at " << row << ", " << column << (edited ? ", edited" : "");
+            }
+        }
+        checker.setEnabled(false);
+    }
+}
+
 TEST_F(DrawingTest, EqualItemsShareACallAndWhatIsOutOfViewIsNotSent)
 {
     Picture::ofScreen();

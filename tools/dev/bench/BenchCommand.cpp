@@ -169,8 +169,9 @@ int run(Arguments& arguments)
 }
 
 const Register<Command> command{{"bench", R"([--json] [--stress] [ROUTE.journey...]
-    Times the start, the routes in tools/dev/routes (or only those named) and the engine under stress (alone with
-    --stress). Fails when a view is over its budget of triangles or draw calls.)",
+    Times the start, the routes in tools/dev/routes (or only those named, such as the longer ones in
+    tools/dev/routes/extra) and the engine under stress (alone with --stress). Fails when a view is over its budget of
+    triangles or draw calls.)",
                                  run}};
 
 } // namespace

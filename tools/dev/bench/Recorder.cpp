@@ -3,6 +3,8 @@
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Scenes.h"
 
+#include <ctime>
+
 namespace dev {
 namespace {
 
@@ -10,6 +12,13 @@ namespace {
 constexpr int warmUpFrames = 3;
 
 Recorder* active = nullptr;
+
+double cpuMilliseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // Outside the benchmark this does nothing, so a route can also be driven as a journey.
 void measure(Journey&, Words& words)
@@ -55,6 +64,8 @@ void Recorder::stop()
                         {"sim_ms", percentile(stretch->simulation, 0.5)},
                         {"frame_ms", percentile(stretch->frames, 0.5)},
                         {"frame_p99_ms", percentile(stretch->frames, 0.99)},
+                        {"frame_cpu_ms", percentile(stretch->processorTimes, 0.5)},
+                        {"main_cpu_ms", percentile(stretch->ownThreadTimes, 0.5)},
                         {"triangles", stretch->triangles},
                         {"draw_calls", stretch->drawCalls}}});
     stretch.reset();
@@ -73,10 +84,18 @@ void Recorder::takeFrame(double seconds)
 
     const Stopwatch waiting;
     RenderStats::waitForGpu();
+    // Of all the process's threads, the rasteriser's among them, so that it counts work rather than waiting; and of
+    // this one alone, which feeds the rasteriser and so sets the pace when it has threads enough.
+    const double processor = cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double processorThisFrame = processor - std::exchange(lastProcessorTime, processor);
+    const double ownThread = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double ownThreadThisFrame = ownThread - std::exchange(lastOwnThreadTime, ownThread);
     if (stretch->warmUpFrames-- > 0)
         return;
     stretch->simulation.push_back(simulation);
     stretch->frames.push_back(seconds * 1000 + waiting.milliseconds());
+    stretch->processorTimes.push_back(processorThisFrame);
+    stretch->ownThreadTimes.push_back(ownThreadThisFrame);
     stretch->triangles = std::max(stretch->triangles, RenderStats::lastFrame().triangles);
     stretch->drawCalls = std::max(stretch->drawCalls, RenderStats::lastFrame().drawCalls);
 }

@@ -25,6 +25,9 @@ private:
         int warmUpFrames = 0;
         std::vector<double> simulation;
         std::vector<double> frames;
+        // Since the frame before, which the journey's own steps add a little to.
+        std::vector<double> processorTimes;
+        std::vector<double> ownThreadTimes;
         int triangles = 0;
         int drawCalls = 0;
     };
@@ -35,6 +38,8 @@ private:
     std::optional<Stretch> stretch;
     bool sceneJustLoaded = false;
     double lastLoadMilliseconds = 0;
+    double lastProcessorTime = 0;
+    double lastOwnThreadTime = 0;
 };
 
 } // namespace dev

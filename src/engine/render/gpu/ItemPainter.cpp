@@ -182,6 +182,9 @@ void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firs
         surface.patches->select(item.pose, pass.view, sidesOf(item, pass), selection);
         if (selection.empty())
             return;
+        if (!copy.welded.empty())
+            for (std::uint32_t& index : selection)
+                index = copy.welded[index];
         fillBuffer(GL_ELEMENT_ARRAY_BUFFER, selectionBuffer, selection, GL_STREAM_DRAW);
         corners = countOf(selection);
         start = 0;

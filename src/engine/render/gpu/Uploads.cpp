@@ -8,15 +8,42 @@ namespace {
 
 constexpr int framesKeptUnused = 1800;
 
+// Faces are built with corners of their own, so the same corner often comes several times. The card gets each one
+// once, which spares a software rasteriser's vertex stage, on a single thread, up to half of its work. A mesh that
+// changes after it was first sent, such as particles or a ribbon, most likely changes in every frame, and then the
+// search would cost more than it spares: it goes as it is.
+std::vector<Vertex> weld(const Mesh& mesh, std::vector<std::uint32_t>& remap)
+{
+    std::vector<Vertex> unique;
+    std::unordered_map<std::string_view, std::uint32_t> seen;
+    seen.reserve(mesh.vertices.size());
+    remap.resize(mesh.vertices.size());
+    for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
+        const Vertex& vertex = mesh.vertices[index];
+        const std::string_view bytes(reinterpret_cast<const char*>(&vertex), sizeof vertex);
+        const auto [found, isNew] = seen.try_emplace(bytes, static_cast<std::uint32_t>(unique.size()));
+        if (isNew)
+            unique.push_back(vertex);
+        remap[index] = found->second;
+    }
+    return unique;
+}
+
 void upload(Uploads::MeshCopy& copy, const Mesh& mesh)
 {
+    static_assert(sizeof(Vertex) == 9 * sizeof(float), "vertices are compared byte for byte, so they have no padding");
+    copy.welded.clear();
+    if (copy.uploads++ == 0)
+        fillBuffer(GL_ARRAY_BUFFER, copy.vertices, weld(mesh, copy.welded), GL_STATIC_DRAW);
+    else
+        fillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices, GL_STATIC_DRAW);
     std::vector<std::uint32_t> indices;
     copy.surfaces.clear();
     for (const Mesh::Surface& surface : mesh.surfaces) {
         copy.surfaces.push_back({indices.size() * sizeof indices[0]});
-        indices.insert(indices.end(), surface.indices.begin(), surface.indices.end());
+        for (const std::uint32_t index : surface.indices)
+            indices.push_back(copy.welded.empty() ? index : copy.welded.at(index));
     }
-    fillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices, GL_STATIC_DRAW);
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
 }
 

@@ -25,6 +25,10 @@ public:
         GlBuffer vertices;
         GlBuffer indices;
         std::vector<Surface> surfaces;
+        // Where each vertex of the mesh went in `vertices`, which then holds each distinct one once. Empty when they
+        // are as in the mesh.
+        std::vector<std::uint32_t> welded;
+        int uploads = 0;
     };
 
     MeshCopy& of(const Mesh& mesh);
