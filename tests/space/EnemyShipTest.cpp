@@ -1,4 +1,8 @@
 #include "space/combat/enemyShip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "foundation/saves/saveManager.h"
+#include "space/combat/shipSpawner.h"
 #include "support/EngineTest.h"
 
 class EnemyShipTest : public EngineTest {
@@ -44,4 +48,28 @@ TEST_F(EnemyShipTest, CountsOneHitInATenthOfASecondAndSmokesBeforeItDies)
     hull->gotHit(3);
     step();
     EXPECT_FALSE(hull);
+}
+
+using WaveTest = EngineTest;
+
+// Kinds of one name speak with the voice of the last of them, whichever was chosen.
+TEST_F(WaveTest, KindsOfOneNameShareTheLastOnesVoice)
+{
+    saveManager::SetInt("combatDifficulty", 6);
+    saveManager::SetInt("encounterType", 0);
+    load(R"(
+objects:
+  - name: wave
+    components:
+      AudioSource: {}
+      shipSpawner:
+        ships:
+          - {shipName: Raider, minSpawn: 0, maxSpawn: 0, vo: voices/trill}
+          - {shipName: Raider, minSpawn: 0, maxSpawn: 0, vo: voices/meowSad}
+)");
+    const shipSpawner& wave = *at("wave").get<shipSpawner>();
+    const float chosen = wave.ships[0].vo->length();
+    ASSERT_LT(chosen + 0.5f, wave.ships[1].vo->length());
+    run(0.8 + chosen + 0.25);
+    EXPECT_TRUE(at("wave").get<AudioSource>()->isPlaying());
 }

@@ -114,6 +114,30 @@ TEST_F(SolarSystemTest, APlanetOfALaterStepCannotBeLandedOnByAnyRoad)
     EXPECT_EQ(notificationManager::notify()->notification->text, "No Landing Data");
 }
 
+// A damaged save may hold any counter; only the story's own planets wait for their step.
+TEST_F(SolarSystemTest, ACounterBelowZeroLocksOnlyTheStorysPlanets)
+{
+    board(karrowsCell, -5);
+    openDashboard();
+    for (const auto& [index, landable] : {std::pair{0, true}, {1, false}}) {
+        page().selectedPlanet(ring(index).planet);
+        EXPECT_EQ(page().landGoButton->isActive(), landable) << "ring " << index;
+    }
+}
+
+// Only the records of the system on the page can be arrived at.
+TEST_F(SolarSystemTest, ARecordOfNoSystemHandsNothingOver)
+{
+    board();
+    openDashboard();
+    const std::string before = handOver();
+    map().flightPlanet->clearPlanets();
+    for (const int record : {-1, 0, 3})
+        map().flightPlanet->setArrivedPlanet(record, false);
+    EXPECT_FALSE(map().traveling);
+    EXPECT_EQ(handOver(), before);
+}
+
 TEST_F(SolarSystemTest, TheConditionFollowsTheSuitAndOnlyAQuickSecondTapLands)
 {
     board();

@@ -43,7 +43,7 @@ void shipSpawner::ship::describe(Type<ship>& type)
 
 void shipSpawner::resourceRewards::describe(Type<resourceRewards>& type)
 {
-    type.field("resourceName", &resourceRewards::resourceName);
+    type.field("resourceName", &resourceRewards::resourceName).field("resourcePref", &resourceRewards::resourcePref);
 }
 
 void shipSpawner::describe(Type<shipSpawner>& type)
@@ -112,8 +112,11 @@ Routine shipSpawner::showWarning(ship kind)
 {
     co_await seconds(0.5f);
     say("Hostile " + kind.shipName + " approaching!", nullptr);
+    // Kinds that share a name share the voice of the last of them.
+    const auto named = [&](const ship& each) { return each.shipName == kind.shipName; };
+    const auto voiced = std::ranges::find_if(ships.rbegin(), ships.rend(), named);
     co_await seconds(0.3f);
-    get<AudioSource>()->playOneShot(kind.vo);
+    get<AudioSource>()->playOneShot(voiced->vo);
 }
 
 Routine shipSpawner::checkShips()

@@ -23,6 +23,8 @@ public:
     struct resourceRewards {
         // Or "Chunks".
         std::string resourceName = "Xenite";
+        // Its save key; the reward goes through the resources page, which knows the key by the name.
+        std::string resourcePref = "xeniteQuantity";
 
         static void describe(Type<resourceRewards>& type);
     };

@@ -107,7 +107,10 @@ void flightPlanetsManager::clearAllPlanetUI()
 
 void flightPlanetsManager::setArrivedPlanet(int num, bool isStation)
 {
-    const Destination& planet = planets.at(num).info;
+    // A record of no system, or none at all, hands nothing over.
+    if (num < 0 || num >= countOf(planets) || !planets[num].active)
+        return;
+    const Destination& planet = planets[num].info;
     const Destination reached = isStation ? planet.station(systemName) : planet;
     if (reached.isLocked()) {
         if (const auto bar = notificationManager::notify())

@@ -63,7 +63,9 @@ Destination Destination::asTheStoryHasIt() const
 
 bool Destination::isLocked() const
 {
-    return !isStation && storyManager::storyId < storyManager::story()->getPlanetStoryId(seed);
+    // A planet that no story step takes over is open, whatever the counter holds.
+    const int step = storyManager::story()->getPlanetStoryId(seed);
+    return !isStation && step >= 0 && storyManager::storyId < step;
 }
 
 void Destination::chooseScene() const
