@@ -1,5 +1,7 @@
 #include "engine/physics/Sweeper.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -7,14 +9,56 @@ namespace {
 constexpr float graze = 5e-4f;
 constexpr float closeEnough = 1e-4f;
 constexpr int mostAdvances = 24;
+// How far beyond what a mover needs its kept triangles reach.
+constexpr float keptReach = 0.5f;
+
+bool sameMatrix(const Mat4& a, const Mat4& b)
+{
+    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+}
 
 } // namespace
+
+// A triangle left out here lies wholly outside the region, and so outside every region that a sweep or an overlap
+// within it looks at: there it would have been passed over. What is kept is a search of a larger region, and such a
+// search visits the triangles it shares with a smaller one in the same order.
+const std::vector<NearbyTriangles::Piece>& NearbyTriangles::around(ProxyId mover, const Shape& mesh, ProxyId meshId,
+                                                                   const Bounds& region)
+{
+    Window& window = windows[mover][meshId];
+    if (!encloses(window.covered, region) || window.geometry != mesh.form().geometry ||
+        !sameMatrix(window.matrix, mesh.matrix())) {
+        window.covered = grown(region, keptReach);
+        window.matrix = mesh.matrix();
+        window.geometry = mesh.form().geometry;
+        window.pieces.clear();
+        mesh.trianglesIn(window.covered, [&](const Triangle& triangle) {
+            window.pieces.push_back({triangle, Convex(triangle).bounds()});
+        });
+    }
+    return window.pieces;
+}
+
+void NearbyTriangles::forget(ProxyId proxy)
+{
+    windows.erase(proxy);
+    for (auto& [mover, meshes] : windows)
+        meshes.erase(proxy);
+}
 
 Sweeper::Sweeper(const CollisionWorld& searched, const Convex& moved, int searchedGroups, Filter filter)
     : world(searched), mover(moved), moverBounds(moved.bounds()), groups(searchedGroups), accepts(std::move(filter))
 {
     pieces.reserve(16);
     neighbours.reserve(8);
+}
+
+Sweeper::Sweeper(const CollisionWorld& searched, const Convex& moved, int searchedGroups, Filter filter,
+                 NearbyTriangles& kept, ProxyId mover)
+    : Sweeper(searched, moved, searchedGroups, std::move(filter))
+{
+    nearby = &kept;
+    moverId = mover;
 }
 
 void Sweeper::expect(Vec3 lowestOffset, Vec3 highestOffset)
@@ -36,8 +80,18 @@ void Sweeper::gather(const Bounds& needed)
     std::ranges::sort(neighbours, {}, &Proxy::id);
 
     pieces.clear();
-    for (const Proxy* proxy : neighbours)
-        proxy->shape.piecesIn(gathered, [&](const Convex& piece) { pieces.push_back({proxy, piece, piece.bounds()}); });
+    for (const Proxy* proxy : neighbours) {
+        const Shape& shape = proxy->shape;
+        if (!nearby || shape.isConvex()) {
+            shape.piecesIn(gathered, [&](const Convex& piece) { pieces.push_back({proxy, piece, piece.bounds()}); });
+            continue;
+        }
+        if (!gathered.overlaps(shape.bounds()))
+            continue;
+        for (const NearbyTriangles::Piece& piece : nearby->around(moverId, shape, proxy->id, gathered))
+            if (piece.bounds.overlaps(gathered))
+                pieces.push_back({proxy, Convex(piece.triangle), piece.bounds});
+    }
 }
 
 Separation Sweeper::measure(Piece& piece, Vec3 at) const
