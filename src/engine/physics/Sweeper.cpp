@@ -96,7 +96,10 @@ void Sweeper::gather(const Bounds& needed)
 
 Separation Sweeper::measure(Piece& piece, Vec3 at) const
 {
-    const Separation found = separation(mover, piece.convex, at);
+    const bool again = piece.last && std::memcmp(&piece.lastAt, &at, sizeof at) == 0;
+    const Separation found = again ? *piece.last : separation(mover, piece.convex, at);
+    piece.last = found;
+    piece.lastAt = at;
     if (found.coresMeet())
         return wayOut(piece, at);
     piece.normal = found.normal;

@@ -68,6 +68,9 @@ private:
         // A plane between the two from the last measurement: the gap is at least `gap + dot(normal, offset)`.
         Vec3 normal;
         float gap = -infinity;
+        // The last measurement, which a sweep often asks for again where an overlap test left off.
+        std::optional<Separation> last;
+        Vec3 lastAt;
 
         float leastGapAt(Vec3 offset) const { return gap + dot(normal, offset); }
     };
