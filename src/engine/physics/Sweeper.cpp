@@ -79,18 +79,56 @@ void Sweeper::gather(const Bounds& needed)
     });
     std::ranges::sort(neighbours, {}, &Proxy::id);
 
+    // Only what has been measured since is worth keeping.
+    const bool keeps = std::exchange(measuredSinceGathering, 0) > 0;
+    if (keeps) {
+        std::swap(previous, pieces);
+        pieces.reserve(previous.size());
+    }
     pieces.clear();
     for (const Proxy* proxy : neighbours) {
         const Shape& shape = proxy->shape;
+        int order = 0;
         if (!nearby || shape.isConvex()) {
-            shape.piecesIn(gathered, [&](const Convex& piece) { pieces.push_back({proxy, piece, piece.bounds()}); });
+            shape.piecesIn(gathered, [&](const Convex& piece) {
+                pieces.push_back({.proxy = proxy, .convex = piece, .bounds = piece.bounds(), .order = order++});
+            });
             continue;
         }
         if (!gathered.overlaps(shape.bounds()))
             continue;
-        for (const NearbyTriangles::Piece& piece : nearby->around(moverId, shape, proxy->id, gathered))
+        for (const NearbyTriangles::Piece& piece : nearby->around(moverId, shape, proxy->id, gathered)) {
             if (piece.bounds.overlaps(gathered))
-                pieces.push_back({proxy, Convex(piece.triangle), piece.bounds});
+                pieces.push_back(
+                    {.proxy = proxy, .convex = Convex(piece.triangle), .bounds = piece.bounds, .order = order});
+            ++order;
+        }
+    }
+    if (keeps)
+        keepMeasurements();
+}
+
+// The world stands still while a sweeper lives, so a piece measured before it was gathered again measures the same.
+void Sweeper::keepMeasurements()
+{
+    const auto before = [](const Piece& a, const Piece& b) {
+        return std::pair(a.proxy->id, a.order) < std::pair(b.proxy->id, b.order);
+    };
+    const auto same = [](const Piece& a, const Piece& b) {
+        const auto one = a.convex.points();
+        const auto other = b.convex.points();
+        return a.proxy == b.proxy && a.order == b.order && a.convex.radius == b.convex.radius &&
+               one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+    };
+    auto old = previous.begin();
+    for (Piece& piece : pieces) {
+        old = std::find_if_not(old, previous.end(), [&](const Piece& earlier) { return before(earlier, piece); });
+        if (old == previous.end())
+            break;
+        if (old->last && same(*old, piece)) {
+            piece.last = old->last;
+            piece.lastAt = old->lastAt;
+        }
     }
 }
 
@@ -98,6 +136,7 @@ Separation Sweeper::measure(Piece& piece, Vec3 at) const
 {
     const bool again = piece.last && std::memcmp(&piece.lastAt, &at, sizeof at) == 0;
     const Separation found = again ? *piece.last : separation(mover, piece.convex, at);
+    ++measuredSinceGathering;
     piece.last = found;
     piece.lastAt = at;
     if (found.coresMeet())

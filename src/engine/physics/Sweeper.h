@@ -71,11 +71,14 @@ private:
         // The last measurement, which a sweep often asks for again where an overlap test left off.
         std::optional<Separation> last;
         Vec3 lastAt;
+        // Its place among the pieces of its collider, which come in the same order however many are gathered.
+        int order = 0;
 
         float leastGapAt(Vec3 offset) const { return gap + dot(normal, offset); }
     };
 
     void gather(const Bounds& needed);
+    void keepMeasurements();
     Separation measure(Piece& piece, Vec3 at) const;
     Separation wayOut(const Piece& piece, Vec3 at) const;
     std::optional<Touch> sweepAgainst(Piece& piece, Vec3 from, Vec3 motion, float limit, float ignoredDepth) const;
@@ -90,6 +93,8 @@ private:
     ProxyId moverId = 0;
     std::vector<const Proxy*> neighbours;
     std::vector<Piece> pieces;
+    std::vector<Piece> previous;
+    mutable int measuredSinceGathering = 0;
 };
 
 } // namespace engine
