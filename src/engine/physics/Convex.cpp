@@ -206,19 +206,24 @@ Vec3 normalOf(const Triangle& triangle)
 
 std::optional<RaySpan> clipRay(const Ray& ray, float length, const Bounds& bounds)
 {
+    // Searches clip a ray against every branch they pass, so the axes are spelt out. Once the span is empty it stays
+    // so.
     RaySpan span{0, length};
-    for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
-        const float toLow = bounds.min.*axis - ray.origin.*axis;
-        const float toHigh = bounds.max.*axis - ray.origin.*axis;
-        const float pace = ray.direction.*axis;
+    const auto clip = [&span](float low, float high, float origin, float pace) {
+        const float toLow = low - origin;
+        const float toHigh = high - origin;
         if (pace != 0) {
             span.enter = std::max(span.enter, (pace > 0 ? toLow : toHigh) / pace);
             span.leave = std::min(span.leave, (pace > 0 ? toHigh : toLow) / pace);
-        } else if (toLow > 0 || toHigh < 0) {
-            return std::nullopt;
+            return span.enter <= span.leave;
         }
-    }
-    return span.enter <= span.leave ? std::optional(span) : std::nullopt;
+        return !(toLow > 0 || toHigh < 0);
+    };
+    if (clip(bounds.min.x, bounds.max.x, ray.origin.x, ray.direction.x) &&
+        clip(bounds.min.y, bounds.max.y, ray.origin.y, ray.direction.y) &&
+        clip(bounds.min.z, bounds.max.z, ray.origin.z, ray.direction.z) && span.enter <= span.leave)
+        return span;
+    return std::nullopt;
 }
 
 } // namespace engine
