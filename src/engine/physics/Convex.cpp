@@ -30,7 +30,8 @@ Exact cross(Exact a, Exact b)
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-Exact furthest(std::span<const Vec3> points, Exact direction)
+// Measuring asks for this of both shapes in every round, and mostly of two or three points.
+[[gnu::always_inline]] inline Exact furthest(std::span<const Vec3> points, Exact direction)
 {
     const Vec3* best = points.data();
     double bestReach = dot(exact(*best), direction);
