@@ -182,6 +182,25 @@ TEST_F(CharacterControllerTest, RidesAMovingParentAndIsLiftedByARisingFloor)
     EXPECT_THAT(feetOf(stranger), IsNear(Vec3{-2, 4, 0}, 0.01f));
 }
 
+TEST_F(CharacterControllerTest, StandsOnAMeshFloorWhereverItIsMovedOrReshaped)
+{
+    MeshCollider& floor = terrain(10, level);
+    auto& controller = walker({});
+    EXPECT_EQ(walk(controller, {1, 0, 0}, 0.5f), 0);
+
+    floor.object().translate(Vec3::up * 0.2f);
+    EXPECT_EQ(walk(controller, {1, 0, 0}, 0.5f), 0);
+    EXPECT_NEAR(feetOf(controller).y, 0.2f, 0.01f);
+
+    floor.setMesh(terrainMesh(10, [](float x, float) { return x * 0.1f; }));
+    EXPECT_EQ(walk(controller, {1, 0, 0}, 0.5f), 0);
+    EXPECT_NEAR(feetOf(controller).y, 0.2f + feetOf(controller).x * 0.1f, 0.02f);
+
+    floor.object().translate(Vec3::down * 3);
+    EXPECT_GT(walk(controller, {}, 2), 20);
+    EXPECT_NEAR(feetOf(controller).y, -2.8f + feetOf(controller).x * 0.1f, 0.02f);
+}
+
 TEST_F(CharacterControllerTest, GetsOutOfTwinsAndOfTheGroundButIsNotPressedThroughIt)
 {
     terrain(10, level);

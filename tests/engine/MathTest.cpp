@@ -1,3 +1,4 @@
+#include "engine/physics/Convex.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -32,6 +33,40 @@ TEST(MathTest, DegenerateInputGivesSoundResults)
     EXPECT_EQ(roundToInt(2.5f), 2);
     EXPECT_EQ(roundToInt(3.5f), 4);
     EXPECT_EQ(floorToInt(1e20f), std::numeric_limits<int>::max());
+}
+
+TEST(MathTest, RaysAreClippedToTheStretchWithinABox)
+{
+    const Bounds box{{0, 0, 0}, {1, 1, 1}};
+    const float diagonal = std::sqrt(2.f);
+    struct Case {
+        Vec3 origin;
+        Vec3 direction;
+        float length;
+        std::optional<std::pair<float, float>> span;
+    };
+    for (const auto& [origin, direction, length, span] : std::initializer_list<Case>{
+             {{-5, 0.5f, 0.5f}, Vec3::right, 10, std::pair(5.f, 6.f)},
+             {{6, 0.5f, 0.5f}, Vec3::left, 5.5f, std::pair(5.f, 5.5f)},
+             {{-5, 0.5f, 0.5f}, Vec3::right, 4, std::nullopt},
+             {{-5, 2, 0.5f}, Vec3::right, 10, std::nullopt},
+             {{-5, 0.5f, -0.5f}, Vec3::right, 10, std::nullopt},
+             {{0.5f, 0.5f, 0.5f}, Vec3::back, 10, std::pair(0.f, 0.5f)},
+             {{-1, -1, 0.5f}, Vec3{1, 1, 0}.normalized(), 10, std::pair(diagonal, 2 * diagonal)},
+             {{-1, -0.5f, 0.5f}, Vec3{1, 1, 0}.normalized(), 10, std::pair(diagonal, 1.5f * diagonal)},
+             {{-1, 0.5f, 0.5f}, Vec3{1, 1, 0}.normalized(), 10, std::nullopt},
+             {{0.5f, 0.5f, 0.5f}, Vec3::zero, 2, std::pair(0.f, 2.f)},
+             {{0.5f, 0.5f, 0.5f}, Vec3::zero, -1, std::nullopt},
+             {{2, 0.5f, 0.5f}, Vec3::zero, 2, std::nullopt},
+         }) {
+        SCOPED_TRACE(toText(origin) + " towards " + toText(direction));
+        const auto clipped = clipRay({origin, direction}, length, box);
+        ASSERT_EQ(clipped.has_value(), span.has_value());
+        if (span) {
+            EXPECT_NEAR(clipped->enter, span->first, 1e-5f);
+            EXPECT_NEAR(clipped->leave, span->second, 1e-5f);
+        }
+    }
 }
 
 TEST(RandomTest, MatchesThePublishedSequence)

@@ -38,9 +38,9 @@ void CharacterController::move(Vec3 way)
 
     PhysicsState& state = physics();
     state.world.refresh();
-    const ControllerMove::Result moved = self->shape.isEmpty()
-                                             ? ControllerMove::Result{.offset = way}
-                                             : ControllerMove(state.world, *self, *this, footing).run(way);
+    const ControllerMove::Result moved =
+        self->shape.isEmpty() ? ControllerMove::Result{.offset = way}
+                              : ControllerMove(state.world, *self, *this, footing, state.nearby).run(way);
     if (moved.offset != Vec3::zero)
         object().translate(moved.offset);
     below = moved.below;

@@ -29,13 +29,14 @@ Vec3 slideAlong(Vec3 motion, Vec3 normal)
 } // namespace
 
 ControllerMove::ControllerMove(const CollisionWorld& world, const Proxy& proxy, const CharacterController& controller,
-                               float footing)
+                               float footing, NearbyTriangles& nearby)
     : self(proxy), skin(std::max(controller.skinWidth, leastSkin)), radius(proxy.shape.form().size.x + skin),
       stepHeight(std::max(controller.stepHeight, 0.f)),
       flattestWall(std::cos(clamp(controller.slopeLimit, 0, 85) * degToRad) - 1e-3f),
       foot(proxy.shape.position().withY(proxy.shape.bounds().min.y - skin)), groundLevel(foot.y + footing),
-      sweeper(world, withSkin(proxy, skin), Proxy::solids,
-              [&world, &proxy](const Proxy& other) { return world.blocks(proxy, other); }),
+      sweeper(
+          world, withSkin(proxy, skin), Proxy::solids,
+          [&world, &proxy](const Proxy& other) { return world.blocks(proxy, other); }, nearby, proxy.id),
       result{.below = controller.isGrounded()}
 {}
 

@@ -27,7 +27,7 @@ public:
     };
 
     ControllerMove(const CollisionWorld& world, const Proxy& proxy, const CharacterController& controller,
-                   float footing);
+                   float footing, NearbyTriangles& nearby);
 
     Result run(Vec3 offset);
 

@@ -30,7 +30,8 @@ Exact cross(Exact a, Exact b)
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-Exact furthest(std::span<const Vec3> points, Exact direction)
+// Measuring asks for this of both shapes in every round, and mostly of two or three points.
+[[gnu::always_inline]] inline Exact furthest(std::span<const Vec3> points, Exact direction)
 {
     const Vec3* best = points.data();
     double bestReach = dot(exact(*best), direction);
@@ -206,19 +207,24 @@ Vec3 normalOf(const Triangle& triangle)
 
 std::optional<RaySpan> clipRay(const Ray& ray, float length, const Bounds& bounds)
 {
+    // Searches clip a ray against every branch they pass, so the axes are spelt out. Once the span is empty it stays
+    // so.
     RaySpan span{0, length};
-    for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
-        const float toLow = bounds.min.*axis - ray.origin.*axis;
-        const float toHigh = bounds.max.*axis - ray.origin.*axis;
-        const float pace = ray.direction.*axis;
+    const auto clip = [&span](float low, float high, float origin, float pace) {
+        const float toLow = low - origin;
+        const float toHigh = high - origin;
         if (pace != 0) {
             span.enter = std::max(span.enter, (pace > 0 ? toLow : toHigh) / pace);
             span.leave = std::min(span.leave, (pace > 0 ? toHigh : toLow) / pace);
-        } else if (toLow > 0 || toHigh < 0) {
-            return std::nullopt;
+            return span.enter <= span.leave;
         }
-    }
-    return span.enter <= span.leave ? std::optional(span) : std::nullopt;
+        return !(toLow > 0 || toHigh < 0);
+    };
+    if (clip(bounds.min.x, bounds.max.x, ray.origin.x, ray.direction.x) &&
+        clip(bounds.min.y, bounds.max.y, ray.origin.y, ray.direction.y) &&
+        clip(bounds.min.z, bounds.max.z, ray.origin.z, ray.direction.z) && span.enter <= span.leave)
+        return span;
+    return std::nullopt;
 }
 
 } // namespace engine

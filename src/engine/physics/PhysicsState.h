@@ -2,6 +2,7 @@
 
 #include "engine/physics/CollisionContacts.h"
 #include "engine/physics/Simulation.h"
+#include "engine/physics/Sweeper.h"
 #include "engine/physics/TriggerContacts.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ struct PhysicsState {
     TriggerContacts triggers{world};
     CollisionContacts collisions{world};
     Simulation simulation{world};
+    NearbyTriangles nearby;
 };
 
 // That of the running engine.

@@ -23,6 +23,7 @@ PhysicsSystem::PhysicsSystem() : state(std::make_unique<PhysicsState>())
     state->world.leaving = [this](Proxy& proxy) {
         state->triggers.forget(proxy);
         state->simulation.forget(proxy);
+        state->nearby.forget(proxy.id);
     };
 }
 

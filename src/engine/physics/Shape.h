@@ -30,6 +30,7 @@ public:
     bool isConvex() const { return what.kind != Form::Kind::triangles; }
     const Form& form() const { return what; }
     Vec3 position() const { return toWorld.column(3); }
+    const Mat4& matrix() const { return toWorld; }
     Quat rotation() const { return turn; }
     const Bounds& bounds() const { return extent; }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/Sweeper.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -7,14 +9,56 @@ namespace {
 constexpr float graze = 5e-4f;
 constexpr float closeEnough = 1e-4f;
 constexpr int mostAdvances = 24;
+// How far beyond what a mover needs its kept triangles reach.
+constexpr float keptReach = 0.5f;
+
+bool sameMatrix(const Mat4& a, const Mat4& b)
+{
+    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+}
 
 } // namespace
+
+// A triangle left out here lies wholly outside the region, and so outside every region that a sweep or an overlap
+// within it looks at: there it would have been passed over. What is kept is a search of a larger region, and such a
+// search visits the triangles it shares with a smaller one in the same order.
+const std::vector<NearbyTriangles::Piece>& NearbyTriangles::around(ProxyId mover, const Shape& mesh, ProxyId meshId,
+                                                                   const Bounds& region)
+{
+    Window& window = windows[mover][meshId];
+    if (!encloses(window.covered, region) || window.geometry != mesh.form().geometry ||
+        !sameMatrix(window.matrix, mesh.matrix())) {
+        window.covered = grown(region, keptReach);
+        window.matrix = mesh.matrix();
+        window.geometry = mesh.form().geometry;
+        window.pieces.clear();
+        mesh.trianglesIn(window.covered, [&](const Triangle& triangle) {
+            window.pieces.push_back({triangle, Convex(triangle).bounds()});
+        });
+    }
+    return window.pieces;
+}
+
+void NearbyTriangles::forget(ProxyId proxy)
+{
+    windows.erase(proxy);
+    for (auto& [mover, meshes] : windows)
+        meshes.erase(proxy);
+}
 
 Sweeper::Sweeper(const CollisionWorld& searched, const Convex& moved, int searchedGroups, Filter filter)
     : world(searched), mover(moved), moverBounds(moved.bounds()), groups(searchedGroups), accepts(std::move(filter))
 {
     pieces.reserve(16);
     neighbours.reserve(8);
+}
+
+Sweeper::Sweeper(const CollisionWorld& searched, const Convex& moved, int searchedGroups, Filter filter,
+                 NearbyTriangles& kept, ProxyId mover)
+    : Sweeper(searched, moved, searchedGroups, std::move(filter))
+{
+    nearby = &kept;
+    moverId = mover;
 }
 
 void Sweeper::expect(Vec3 lowestOffset, Vec3 highestOffset)
@@ -35,14 +79,66 @@ void Sweeper::gather(const Bounds& needed)
     });
     std::ranges::sort(neighbours, {}, &Proxy::id);
 
+    // Only what has been measured since is worth keeping.
+    const bool keeps = std::exchange(measuredSinceGathering, 0) > 0;
+    if (keeps) {
+        std::swap(previous, pieces);
+        pieces.reserve(previous.size());
+    }
     pieces.clear();
-    for (const Proxy* proxy : neighbours)
-        proxy->shape.piecesIn(gathered, [&](const Convex& piece) { pieces.push_back({proxy, piece, piece.bounds()}); });
+    for (const Proxy* proxy : neighbours) {
+        const Shape& shape = proxy->shape;
+        int order = 0;
+        if (!nearby || shape.isConvex()) {
+            shape.piecesIn(gathered, [&](const Convex& piece) {
+                pieces.push_back({.proxy = proxy, .convex = piece, .bounds = piece.bounds(), .order = order++});
+            });
+            continue;
+        }
+        if (!gathered.overlaps(shape.bounds()))
+            continue;
+        for (const NearbyTriangles::Piece& piece : nearby->around(moverId, shape, proxy->id, gathered)) {
+            if (piece.bounds.overlaps(gathered))
+                pieces.push_back(
+                    {.proxy = proxy, .convex = Convex(piece.triangle), .bounds = piece.bounds, .order = order});
+            ++order;
+        }
+    }
+    if (keeps)
+        keepMeasurements();
+}
+
+// The world stands still while a sweeper lives, so a piece measured before it was gathered again measures the same.
+void Sweeper::keepMeasurements()
+{
+    const auto before = [](const Piece& a, const Piece& b) {
+        return std::pair(a.proxy->id, a.order) < std::pair(b.proxy->id, b.order);
+    };
+    const auto same = [](const Piece& a, const Piece& b) {
+        const auto one = a.convex.points();
+        const auto other = b.convex.points();
+        return a.proxy == b.proxy && a.order == b.order && a.convex.radius == b.convex.radius &&
+               one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+    };
+    auto old = previous.begin();
+    for (Piece& piece : pieces) {
+        old = std::find_if_not(old, previous.end(), [&](const Piece& earlier) { return before(earlier, piece); });
+        if (old == previous.end())
+            break;
+        if (old->last && same(*old, piece)) {
+            piece.last = old->last;
+            piece.lastAt = old->lastAt;
+        }
+    }
 }
 
 Separation Sweeper::measure(Piece& piece, Vec3 at) const
 {
-    const Separation found = separation(mover, piece.convex, at);
+    const bool again = piece.last && std::memcmp(&piece.lastAt, &at, sizeof at) == 0;
+    const Separation found = again ? *piece.last : separation(mover, piece.convex, at);
+    ++measuredSinceGathering;
+    piece.last = found;
+    piece.lastAt = at;
     if (found.coresMeet())
         return wayOut(piece, at);
     piece.normal = found.normal;

@@ -65,12 +65,4 @@ bool View::holdsWhole(const Bounds& bounds) const
     });
 }
 
-bool View::reaches(const Bounds& bounds, int layer) const
-{
-    if (!layers.contains(layer))
-        return false;
-    const float limit = cullDistances[static_cast<std::size_t>(layer)];
-    return limit <= 0 || (bounds.closestPoint(position) - position).lengthSquared() <= limit * limit;
-}
-
 } // namespace engine

@@ -59,4 +59,12 @@ inline bool View::holds(const Bounds& bounds) const
     return !bounds.isEmpty();
 }
 
+inline bool View::reaches(const Bounds& bounds, int layer) const
+{
+    if (!layers.contains(layer))
+        return false;
+    const float limit = cullDistances[static_cast<std::size_t>(layer)];
+    return limit <= 0 || (bounds.closestPoint(position) - position).lengthSquared() <= limit * limit;
+}
+
 } // namespace engine

@@ -5,9 +5,56 @@
 #include "engine/widgets/Placement.h"
 #include "engine/widgets/Text.h"
 
+#include <bit>
+#include <unordered_map>
+
 namespace engine {
 
 static const Registered<Widget, CanvasGroup> registered;
+
+namespace {
+
+struct MeasureKey {
+    const Widget* widget;
+    std::uint32_t width;
+    std::uint32_t height;
+
+    bool operator==(const MeasureKey&) const = default;
+};
+
+struct HashMeasureKey {
+    std::size_t operator()(const MeasureKey& key) const
+    {
+        const std::size_t area = (std::size_t{key.width} << 32) | key.height;
+        return std::hash<const Widget*>{}(key.widget) ^ (area * 0x9e3779b97f4a7c15ull);
+    }
+};
+
+// Of the memo that lives, if one does.
+std::unordered_map<MeasureKey, Vec2, HashMeasureKey>* measured = nullptr;
+int memos = 0;
+
+MeasureKey keyOf(const Widget& widget, Vec2 area)
+{
+    return {&widget, std::bit_cast<std::uint32_t>(area.x), std::bit_cast<std::uint32_t>(area.y)};
+}
+
+} // namespace
+
+Widget::MeasureMemo::MeasureMemo()
+{
+    static std::unordered_map<MeasureKey, Vec2, HashMeasureKey> kept;
+    if (memos++ == 0) {
+        kept.clear();
+        measured = &kept;
+    }
+}
+
+Widget::MeasureMemo::~MeasureMemo()
+{
+    if (--memos == 0)
+        measured = nullptr;
+}
 
 void Widget::describe(Type<Widget>& type)
 {
@@ -100,6 +147,9 @@ Vec2 Widget::measure(Vec2 area) const
     Vec2 size = area * (highAnchor - lowAnchor) + extent;
     if (!fitsWidth && !fitsHeight)
         return size;
+    if (measured)
+        if (const auto known = measured->find(keyOf(*this, area)); known != measured->end())
+            return known->second;
     const WidgetParts parts(object());
     const auto content = [&](float width) {
         return parts.layout ? parts.layout->contentSize(width) : parts.text ? parts.text->sizeWithin(width) : Vec2{};
@@ -108,6 +158,8 @@ Vec2 Widget::measure(Vec2 area) const
         size.x = content(parts.layout ? 0 : infinity).x;
     if (fitsHeight)
         size.y = content(size.x).y;
+    if (measured)
+        measured->emplace(keyOf(*this, area), size);
     return size;
 }
 

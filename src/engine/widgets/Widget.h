@@ -42,6 +42,16 @@ public:
 
     // The size it would take in an area that large.
     Vec2 measure(Vec2 area) const;
+
+    // While one lives, sizes that fit their content are worked out once for each area. For a layout pass, which
+    // changes nothing that they depend on: nested rows and columns would otherwise measure their members over and over.
+    class MeasureMemo {
+    public:
+        MeasureMemo();
+        ~MeasureMemo();
+        MeasureMemo(const MeasureMemo&) = delete;
+        MeasureMemo& operator=(const MeasureMemo&) = delete;
+    };
     // The object's widget; one that has none is given one that fills its parent.
     static Widget& of(SceneObject& object);
 

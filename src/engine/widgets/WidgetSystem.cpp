@@ -65,6 +65,7 @@ void WidgetSystem::handleInput()
 
 void WidgetSystem::layout()
 {
+    const Widget::MeasureMemo memo;
     setOnPage(std::exchange(state->models, {}), false);
     for (const Canvas* root : Canvas::roots()) {
         const bool inWorld = root->space == Canvas::Space::world;

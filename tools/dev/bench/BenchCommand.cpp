@@ -69,7 +69,7 @@ Figures measureBoot()
     return {"boot", {{"boot_ms", watch.milliseconds()}}};
 }
 
-bool playRoute(const fs::path& route, const Results& results)
+bool playRoute(const fs::path& route, const Results& results, bool counting)
 {
     std::optional<Recorder> recorder;
     const auto finish = [&](Journey&) {
@@ -79,7 +79,8 @@ bool playRoute(const fs::path& route, const Results& results)
         recorder.reset();
     };
     return playJourney(
-        route, {.needsDisplay = true, .begin = [&](Journey& journey) { recorder.emplace(journey); }, .end = finish});
+        route,
+        {.needsDisplay = true, .begin = [&](Journey& journey) { recorder.emplace(journey, counting); }, .end = finish});
 }
 
 std::set<fs::path> allRoutes()
@@ -139,6 +140,7 @@ int run(Arguments& arguments)
 {
     const bool json = arguments.flag("--json");
     const bool onlyStress = arguments.flag("--stress");
+    const bool counting = arguments.flag("--count");
     const std::vector<std::string> named = arguments.rest();
     const bool everything = named.empty() && !onlyStress;
 
@@ -146,7 +148,7 @@ int run(Arguments& arguments)
     const std::optional<Figures> boot = everything ? results.of(measureBoot) : std::nullopt;
     bool passed = boot || !everything;
     for (const fs::path& route : everything ? allRoutes() : std::set<fs::path>(named.begin(), named.end()))
-        passed &= playRoute(route, results);
+        passed &= playRoute(route, results, counting);
     const std::vector<Figures> scenes = results.take();
     for (const Figures& scene : scenes)
         passed &= isWithinBudget(scene);
@@ -168,10 +170,15 @@ int run(Arguments& arguments)
     return passed ? 0 : 1;
 }
 
-const Register<Command> command{{"bench", R"([--json] [--stress] [ROUTE.journey...]
+const Register<Command> command{{"bench", R"([--json] [--stress] [--count] [ROUTE.journey...]
     Times the start, the routes in tools/dev/routes (or only those named, such as the longer ones in
     tools/dev/routes/extra) and the engine under stress (alone with --stress). Fails when a view is over its budget of
-    triangles or draw calls.)",
+    triangles or draw calls.
+    With --count it draws nothing, reports a fingerprint of where everything stands at the end of each measured
+    stretch (two runs that did the same give the same one), and under callgrind counts the instructions of the
+    stretch's frames into a file of its own:
+      valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no \
+          --toggle-collect='engine::Engine::frame*' build/quellium-dev bench --count ROUTE.journey)",
                                  run}};
 
 } // namespace

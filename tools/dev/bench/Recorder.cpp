@@ -3,7 +3,17 @@
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Scenes.h"
 
+#include <bit>
 #include <ctime>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(name) static_cast<void>(name)
+#endif
 
 namespace dev {
 namespace {
@@ -20,6 +30,30 @@ double cpuMilliseconds(clockid_t clock)
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Of every object's place, turn and switch: two runs that did the same end with the same print.
+std::uint32_t fingerprintOf(const SceneObject& object, std::uint32_t hash)
+{
+    const auto mix = [&](float value) { hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 16777619u; };
+    const Vec3 position = object.localPosition();
+    const Quat rotation = object.localRotation();
+    for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w})
+        mix(value);
+    mix(object.isActiveSelf() ? 1.f : 0.f);
+    for (int i = 0; i < object.childCount(); ++i)
+        hash = fingerprintOf(object.child(i), hash);
+    return hash;
+}
+
+double fingerprint()
+{
+    std::uint32_t hash = 2166136261u;
+    for (const Ref<SceneObject>& root : Scenes::roots())
+        if (root)
+            hash = fingerprintOf(*root, hash);
+    // Six digits survive the trip to the report.
+    return hash % 1000000;
+}
+
 // Outside the benchmark this does nothing, so a route can also be driven as a journey.
 void measure(Journey&, Words& words)
 {
@@ -34,7 +68,7 @@ const Register<Verb> verbs{{"measure", measure}};
 
 } // namespace
 
-Recorder::Recorder(Journey& journey) : journey(journey)
+Recorder::Recorder(Journey& journey, bool counting) : journey(journey), counting(counting)
 {
     active = this;
     journey.sandbox.afterFrame.add(this, &Recorder::takeFrame);
@@ -52,7 +86,12 @@ void Recorder::start(const std::string& name)
 {
     stop();
     stretch = {name, lastLoadMilliseconds, warmUpFrames};
-    journey.sandbox.engine().setDrawing(true);
+    if (counting) {
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_START_INSTRUMENTATION;
+    } else {
+        journey.sandbox.engine().setDrawing(true);
+    }
 }
 
 void Recorder::stop()
@@ -68,6 +107,11 @@ void Recorder::stop()
                         {"main_cpu_ms", percentile(stretch->ownThreadTimes, 0.5)},
                         {"triangles", stretch->triangles},
                         {"draw_calls", stretch->drawCalls}}});
+    if (counting) {
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT(stretch->name.c_str());
+        results.back().values.emplace_back("fingerprint", fingerprint());
+    }
     stretch.reset();
     journey.sandbox.engine().setDrawing(false);
 }

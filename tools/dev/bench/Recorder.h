@@ -8,7 +8,8 @@ namespace dev {
 // Times the frames of a journey between its `measure NAME` and `measure off` steps, and draws them.
 class Recorder {
 public:
-    explicit Recorder(Journey& journey);
+    // Counting, it draws nothing and has callgrind count the instructions of each stretch, when it runs under it.
+    Recorder(Journey& journey, bool counting);
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -35,6 +36,7 @@ private:
     void takeFrame(double seconds);
 
     Journey& journey;
+    bool counting;
     std::optional<Stretch> stretch;
     bool sceneJustLoaded = false;
     double lastLoadMilliseconds = 0;
