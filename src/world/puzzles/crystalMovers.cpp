@@ -41,10 +41,23 @@ void playerMove::describe(Type<playerMove>& type)
         .field("speedModifier", &playerMove::speedModifier);
 }
 
+// Contacts are counted in physics steps, which a frame may have none or several of: the push is one step a frame, for
+// as long as she is in the volume, so that the crystal keeps its pace at any frame rate.
+void playerMove::onTriggerEnter(Collider& other)
+{
+    if (other.object().hasTag("Player"))
+        touched = true;
+}
+
 void playerMove::onTriggerStay(Collider& other)
 {
-    if (!connected && other.object().hasTag("Player"))
-        moveCrystal();
+    onTriggerEnter(other);
+}
+
+void playerMove::onTriggerExit(Collider& other)
+{
+    if (other.object().hasTag("Player"))
+        touched = false;
 }
 
 void playerMove::moveCrystal()
@@ -55,6 +68,8 @@ void playerMove::moveCrystal()
 
 void playerMove::update()
 {
+    if (!connected && touched)
+        moveCrystal();
     if (connected || distance(object().position(), targetPos->position()) >= slotReach)
         return;
     connected = true;

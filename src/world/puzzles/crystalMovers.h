@@ -31,10 +31,13 @@ public:
 
 private:
     void update() override;
+    void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
 
     void moveCrystal();
     Routine glideIn();
 
     bool connected = false;
+    bool touched = false;
 };
