@@ -92,3 +92,16 @@ TEST_F(ActivationTest, ALockedDoorAnswersShotsOnlyOnceUnlocked)
 }
 
 } // namespace
+
+TEST_F(ActivationTest, AGonePrerequisiteStopsThePollWithAnError)
+{
+    load(R"(objects:
+      - {name: gone, components: {puzzleBasic: {isActive: true}}}
+      - {name: lock, components: {puzzleBasic: {requiredActivations: [/gone]}}})");
+    at("gone").destroy();
+    step();
+    at("lock").send("callEvent");
+    run(0.5);
+    EXPECT_FALSE(isOn("lock"));
+    EXPECT_EQ(logged("A prerequisite of [lock] is missing"), 1);
+}
