@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/Text.h"
 #include "world/activation/puzzleNode.h"
 
 namespace {
@@ -104,4 +106,40 @@ TEST_F(ActivationTest, AGonePrerequisiteStopsThePollWithAnError)
     run(0.5);
     EXPECT_FALSE(isOn("lock"));
     EXPECT_EQ(logged("A prerequisite of [lock] is missing"), 1);
+}
+
+TEST_F(ActivationTest, ReceiversShowWhatTheyAreTold)
+{
+    load(R"(objects:
+      - name: lamp
+        model: {sphere: 0.4, color: ffffff}
+        components:
+          materialBlink:
+            receiveEvents: true
+            colors: [{color: 0000ff, time: 0.1}]
+            eventColors: [{color: ff0000, time: 0.1}, {color: 00ff00, time: 0.1}]
+      - name: hatch
+        components:
+          objectPositionState: {states: [{stateName: firstState}, {stateName: up, statePosition: [0, 4, 0]}], speed: 2}
+          positionStateTrigger: {setToState: up}
+      - {name: sign, components: {TextMesh: , changeTextMesh: {lockedText: [A, B], unlockedText: [C]}}}
+      - {name: orphan, components: {positionStateTrigger: }})");
+    const auto lampColor = [] { return at("lamp").get<Renderer>()->material().color(); };
+    EXPECT_EQ(at("sign").get<TextMesh>()->text, "A\nB");
+
+    // Told during its first second, the light keeps its colour until the second is over.
+    run(0.5);
+    for (const char* name : {"lamp", "hatch", "sign", "orphan"})
+        at(name).send("callEvent");
+    EXPECT_EQ(at("sign").get<TextMesh>()->text, "C");
+    EXPECT_EQ(logged("No objectPositionState found to use for positionStateTrigger!"), 1);
+    run(0.45);
+    EXPECT_EQ(lampColor(), Color::white);
+    EXPECT_NEAR(at("hatch").position().y, 4 * 0.45f / 2, 0.1);
+    run(0.1);
+    EXPECT_EQ(lampColor(), Color::red);
+    run(0.12);
+    EXPECT_EQ(lampColor(), Color::green);
+    run(1.5);
+    EXPECT_NEAR(at("hatch").position().y, 4, 1e-4);
 }
