@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Text.h"
+#include "world/activation/activationSources.h"
 #include "world/activation/puzzleNode.h"
 
 namespace {
@@ -142,4 +143,40 @@ TEST_F(ActivationTest, ReceiversShowWhatTheyAreTold)
     EXPECT_EQ(lampColor(), Color::green);
     run(1.5);
     EXPECT_NEAR(at("hatch").position().y, 4, 1e-4);
+}
+
+TEST_F(ActivationTest, TimetablesRelaysAndVanishedGroupsFireTheirTargets)
+{
+    load(R"(objects:
+      - {name: soon, components: {puzzleBasic: }}
+      - {name: late, components: {puzzleBasic: }}
+      - {name: gone, components: {puzzleBasic: }}
+      - {name: relayed, components: {puzzleBasic: }}
+      - {name: flock, components: {puzzleBasic: }}
+      - {name: last, components: {puzzleBasic: }}
+      - {name: timetable, components: {automaticPuzzle: {activate: [{target: /soon}, {target: /late, delay: 2}, {target: /gone, delay: 1}]}}}
+      - {name: relay, components: {controllerAction: {target: /relayed, oneTimeUse: true}}}
+      - {name: empty, components: {nullTrigger: {targetActivate: /last}}}
+      - {name: watcher, components: {nullTrigger: {allObjects: [/flock], targetActivate: /last}}})");
+    step(2);
+    EXPECT_TRUE(isOn("soon"));
+    EXPECT_TRUE(isOn("last")) << "an empty watch list fires at once";
+    EXPECT_FALSE(at("empty").get<nullTrigger>()->isEnabled());
+
+    at("gone").destroy();
+    at("relay").send("doRaycastEvent", 5.f);
+    step(2);
+    EXPECT_FALSE(isOn("relayed")) << "out of reach";
+    for (int press = 0; press < 2; ++press) {
+        at("relay").send("doRaycastEvent", 4.9f);
+        step(2);
+    }
+    EXPECT_TRUE(isOn("relayed")) << "a one-time relay passes on one press of two";
+
+    at("flock").destroy();
+    step(4);
+    EXPECT_FALSE(isOn("last")) << "the second watcher has fired too";
+    run(2);
+    EXPECT_TRUE(isOn("late"));
+    EXPECT_TRUE(takeFaults().empty());
 }
