@@ -180,3 +180,24 @@ TEST_F(ActivationTest, TimetablesRelaysAndVanishedGroupsFireTheirTargets)
     EXPECT_TRUE(isOn("late"));
     EXPECT_TRUE(takeFaults().empty());
 }
+
+TEST_F(ActivationTest, ACountdownThatRanOutCanStillBeSolved)
+{
+    load(R"(objects:
+      - {name: alarm, active: false}
+      - {name: exit, active: false}
+      - {name: clock, components: {TextMesh: }}
+      - {name: node, components: {puzzleBasic: }}
+      - name: security
+        components: {securitySystem: {counter: 0.2, timerText: /clock, warningSoundObj: /alarm, finalActivation: /exit,
+                     requiredActivations: [/node]}})");
+    at("security").send("callEvent");
+    run(0.5);
+    EXPECT_EQ(at("clock").get<TextMesh>()->text, "0.00");
+    EXPECT_TRUE(at("alarm").isActive());
+    at("node").send("callEvent");
+    run(0.8);
+    EXPECT_FALSE(at("alarm").isActive());
+    EXPECT_TRUE(at("exit").isActive());
+    EXPECT_TRUE(takeFaults().empty()) << "with no player to strike";
+}
