@@ -39,6 +39,17 @@ TEST_F(BehavioursTest, MoversKeepTheirTiming)
     EXPECT_NEAR(at("totem").position().y, 1, 1e-4);
 }
 
+TEST_F(BehavioursTest, SpinnersTakeTheirAuthoredStart)
+{
+    load(R"(objects:
+      - {name: tilted, components: {objectSpinner: {speed: 90, x: 20}}}
+      - {name: already, components: {totemSpinner: {speed: 90, doSpin: true, actualSpeed: 90}}})");
+    run(1);
+    EXPECT_NEAR(at("tilted").eulerAngles().x, 20, 0.01);
+    EXPECT_NEAR(at("tilted").eulerAngles().y, 90, 2);
+    EXPECT_NEAR(at("already").eulerAngles().y, 90, 2);
+}
+
 TEST_F(BehavioursTest, AGustPushesSidewaysUntilItDies)
 {
     load(R"(objects:

@@ -23,6 +23,10 @@ Routine puzzleAsker::setupActivations(std::function<void()> whenMet)
 {
     bool met = true;
     for (const Ref<SceneObject>& prerequisite : requiredActivations) {
+        if (!prerequisite) {
+            Log::error("A prerequisite of [{}] is missing", object().path());
+            co_return;
+        }
         allActive = true;
         tell(*prerequisite, "checkActivation", object());
         met = met && allActive;

@@ -18,11 +18,12 @@ constexpr float m_suspendRange = 0;
 
 void clipActivate::describe(Type<clipActivate>& type)
 {
-    type.field("scripts", &clipActivate::scripts);
+    type.field("scripts", &clipActivate::scripts).field("activateRange", &clipActivate::activateRange);
 }
 
 void clipActivate::onStart()
 {
+    activateRange = origActivate;
     rend = object().getAllBelow<Renderer>();
 }
 

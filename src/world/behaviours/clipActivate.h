@@ -6,6 +6,8 @@
 class clipActivate : public Component {
 public:
     std::vector<Ref<Component>> scripts;
+    // The start sets it to the fixed base of the range, so a value from the scene has no effect.
+    float activateRange = 60;
 
     bool AnyBitVisible() const;
     void toggleComponents(bool state);

@@ -16,6 +16,8 @@ void objectSpinner::describe(Type<objectSpinner>& type)
         .field("useLocalRotation", &objectSpinner::useLocalRotation)
         .field("lockXZ", &objectSpinner::lockXZ)
         .field("requiresEvent", &objectSpinner::requiresEvent)
+        .field("x", &objectSpinner::x)
+        .field("z", &objectSpinner::z)
         .message("callEvent", &objectSpinner::callEvent);
 }
 
@@ -49,6 +51,8 @@ void totemSpinner::describe(Type<totemSpinner>& type)
     type.field("speed", &totemSpinner::speed)
         .field("startDelay", &totemSpinner::startDelay)
         .field("invert", &totemSpinner::invert)
+        .field("actualSpeed", &totemSpinner::actualSpeed)
+        .field("doSpin", &totemSpinner::doSpin)
         .message("callEvent", &totemSpinner::callEvent);
 }
 

@@ -13,6 +13,9 @@ public:
     // Keeps the pitch and roll it started with.
     bool lockXZ = false;
     bool requiresEvent = false;
+    // The pitch and roll it keeps while it turns.
+    float x = 0;
+    float z = 0;
 
     void callEvent();
 
@@ -21,9 +24,6 @@ public:
 private:
     void onStart() override;
     void update() override;
-
-    float x = 0;
-    float z = 0;
 };
 
 // Rises by one unit and spins up once it is activated.
@@ -33,6 +33,10 @@ public:
     float speed = 0;
     float startDelay = 1;
     bool invert = false;
+    // Degrees a second now; it grows to `speed` once spinning.
+    float actualSpeed = 0;
+    // Spinning, without waiting for an activation.
+    bool doSpin = false;
 
     void callEvent();
 
@@ -45,7 +49,5 @@ private:
 
     Vec3 restPosition;
     float angle = 0;
-    float actualSpeed = 0;
     float goTime = 0;
-    bool doSpin = false;
 };

@@ -58,11 +58,13 @@ void cryopodManager::describe(Type<cryopodManager>& type)
         .field("playerPosition", &cryopodManager::playerPosition)
         .field("anim", &cryopodManager::anim)
         .field("particle", &cryopodManager::particle)
+        .field("debug", &cryopodManager::debug)
         .state("canUse", &cryopodManager::canUse);
 }
 
 void cryopodManager::onStart()
 {
+    debug = false;
     start(checkForLoad());
 }
 
@@ -87,7 +89,7 @@ void cryopodManager::onTriggerEnter(Collider& other)
 
 void cryopodManager::doSave()
 {
-    if (!canUse || storyId != storyManager::storyId)
+    if (!debug && (!canUse || storyId != storyManager::storyId))
         return;
     saveManager::SetString("checkpointScene", Scenes::current());
     saveManager::SetInt("checkpointId", checkpointId);

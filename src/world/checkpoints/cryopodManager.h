@@ -12,6 +12,9 @@ public:
     Ref<SceneObject> playerPosition;
     Ref<Animator> anim;
     Ref<ParticleSystem> particle;
+    // Saves whatever the story step, and again. It is switched off when the pod starts, so a scene that sets it
+    // changes nothing in play.
+    bool debug = false;
 
     static void describe(Type<cryopodManager>& type);
 

@@ -69,13 +69,16 @@ void securitySystem::update()
 
 void securitySystem::strikePlayer()
 {
+    if (!playerControls::player)
+        return;
     playerControls::player->get<playerHealth>()->gotHit(fatalDamage);
     start(explosionsOnPlayer());
 }
 
 Routine securitySystem::explosionsOnPlayer()
 {
-    for (int explosion = 0; explosion < explosionCount && explosionParticle; ++explosion) {
+    // The player may be gone before the burst is over, when the death scene loads.
+    for (int explosion = 0; explosion < explosionCount && explosionParticle && playerControls::player; ++explosion) {
         instantiate(*explosionParticle, playerControls::player->position());
         co_await seconds(explosionInterval);
     }
