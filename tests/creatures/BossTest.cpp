@@ -3,7 +3,9 @@
 #include "creatures/bosses/droneBoss.h"
 #include "creatures/bosses/sharkBoss.h"
 #include "creatures/bosses/wormBoss.h"
+#include "creatures/health/enemyProjectile.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
@@ -118,6 +120,24 @@ TEST_F(BossTest, LocksAndFixedBlastsLimitTheDamage)
     worm->explosionHit(50);
     worm->gotHit(1);
     EXPECT_EQ(worm->health, 16);
+}
+
+// Its scatter is taken away from the aim, and a shot drawn the other way would miss the expected line by up to 3 m.
+TEST_F(BossTest, TheDroneTakesItsScatterAwayFromItsAim)
+{
+    const auto drone = meet<droneBoss>("droneArena");
+    RandomStream before = Random::global();
+    for (int frame = 0; frame < 1000 && Scenes::findAll<enemyProjectile>().empty(); ++frame) {
+        before = Random::global();
+        step();
+    }
+    const auto shots = Scenes::findAll<enemyProjectile>();
+    ASSERT_EQ(countOf(shots), 1);
+    const Vec3 scatter{before.range(-3.f, 3.f), before.range(-3.f, 3.f), before.range(-3.f, 3.f)};
+    const Vec3 aim = (at("Player").position() - drone->leftBulletPos->position()).normalized() * 100;
+    const Vec3 flight = shots.front()->get<RigidBody>()->velocity();
+    EXPECT_NEAR(flight.length(), drone->bulletSpeed, 0.01);
+    EXPECT_LT(distance(flight.normalized(), (aim - scatter).normalized()), 0.005f);
 }
 
 TEST_F(BossTest, TheWormDiesOnTimeAndLeavesItsDrop)

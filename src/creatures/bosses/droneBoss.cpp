@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/ParticleSystem.h"
 #include "player/controls/playerControls.h"
+#include "player/projectiles/AimedShot.h"
 #include "player/projectiles/bulletManager.h"
 
 namespace {
@@ -176,7 +177,9 @@ Routine droneBoss::doFlash(Ref<SceneObject> other)
 void droneBoss::shootBullet(const SceneObject& pos)
 {
     SceneObject& shot = instantiate(*bullet, pos.position(), pos.rotation());
-    steering::launch(shot, steering::scatteredAim(target->position() - pos.position(), bulletSpread) * bulletSpeed);
+    // Its scatter is taken away from the aim, where other guns add theirs.
+    const Vec3 aim = (target->position() - pos.position()).normalized() * AimedShot::aimDistance;
+    steering::launch(shot, (aim - AimedShot::scatter(bulletSpread)).normalized() * bulletSpeed);
 }
 
 void droneBoss::shootMissile(const SceneObject& pos)
