@@ -49,10 +49,13 @@ TEST_F(SceneObjectsTest, CarriedObjectsFollowTheSceneListsAndKeptOnesAlwaysRun)
     EXPECT_EQ(sceneObjectsManager::objManager, first);
     EXPECT_EQ(logged("A SCENEOBJECTSMANAGER OBJECT WAS DESTROYED"), 1);
 
+    std::vector<Ref<SceneObject>> kept;
+    for (const char* name : {"hud", "PlayerUICanvas", "jukebox", "keeper"})
+        kept.push_back(at(name));
     first->destroySelf();
     step();
-    for (const char* name : {"hud", "PlayerUICanvas", "jukebox", "keeper"})
-        EXPECT_FALSE(Scenes::find(name)) << name;
+    for (const Ref<SceneObject>& each : kept)
+        EXPECT_FALSE(each);
     EXPECT_FALSE(sceneObjectsManager::objManager);
 }
 
