@@ -103,4 +103,22 @@ TEST_F(PropStateTest, DamagedDataKeepsWhatIsSound)
     EXPECT_EQ(visit(1)[2]->id, 3);
 }
 
+TEST_F(PropStateTest, AChangeReachesEveryCopyThatADamagedSaveHolds)
+{
+    propSaveSystem::planetProps planet;
+    planet.planetSeed = 55;
+    planet.allPropStats.resize(2);
+    planet.allPropStats[0].id = planet.allPropStats[1].id = 1;
+    propSaveSystem::planetPropsSaveData saved;
+    saved.m_Data = {planet, planet};
+    saveManager::SetRecordSerializableObject("PlanetPropsV2", saved);
+    reload();
+
+    visit(55)[0]->propScanned();
+    for (const auto& copy : system.allProps)
+        for (const auto& prop : copy.allPropStats)
+            EXPECT_TRUE(prop.scanned);
+    EXPECT_EQ(logged("Found existing prop to save over! - 2"), 2);
+}
+
 } // namespace

@@ -56,11 +56,16 @@ Routine BlankSceneScript::loadTarget()
 
 void BlankSceneScript::requestBundles()
 {
-    vrxAssetBundleManager::Instance()->LoadAssetBundlesForScene(VRXApplication::levelToLoadAfterBlank,
-                                                                [self = Ref(*this)](bool) {
-                                                                    if (self)
-                                                                        self->m_AssetBundlesLoaded = true;
-                                                                });
+    // While the game quits there is no manager to ask, and nothing to wait for.
+    const Ref<vrxAssetBundleManager> bundles = vrxAssetBundleManager::Instance();
+    if (!bundles) {
+        m_AssetBundlesLoaded = true;
+        return;
+    }
+    bundles->LoadAssetBundlesForScene(VRXApplication::levelToLoadAfterBlank, [self = Ref(*this)](bool) {
+        if (self)
+            self->m_AssetBundlesLoaded = true;
+    });
 }
 
 Routine BlankSceneScript::LoadSceneAsync(std::string a_SceneToLoad)

@@ -1,6 +1,7 @@
 #include "foundation/bundles/vrxAssetBundleData.h"
 
 #include "foundation/application/VRXApplication.h"
+#include "foundation/build/ServiceSettings.h"
 #include "foundation/build/vrxBuildHelper.h"
 #include "foundation/bundles/vrxAssetBundleManager.h"
 
@@ -18,4 +19,9 @@ std::string vrxAssetBundleData::RemoteServerFileURL() const
 bool vrxAssetBundleData::IsNeededForScene(const std::string& a_SceneName) const
 {
     return std::ranges::count(m_RequiredForScenes, a_SceneName) > 0;
+}
+
+const std::string& vrxAssetBundleInfo::ASSET_BUNDLE_URL()
+{
+    return ServiceSettings::get().assetBundleUrl;
 }

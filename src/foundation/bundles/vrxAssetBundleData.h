@@ -34,5 +34,11 @@ namespace vrxAssetBundleInfo {
 inline std::deque<vrxAssetBundleData> ASSET_BUNDLES;
 inline constexpr bool ANDROID_REQUIRES_MAIN_EXTENSION_FILE = false;
 inline constexpr bool ANDROID_REQUIRES_PATCH_EXTENSION_FILE = false;
+// The download base address, set by the distributor in the service settings; the manifest bundle lies there too.
+const std::string& ASSET_BUNDLE_URL();
+inline const std::string& ASSET_BUNDLE_MANIFEST_URL()
+{
+    return ASSET_BUNDLE_URL();
+}
 
 } // namespace vrxAssetBundleInfo

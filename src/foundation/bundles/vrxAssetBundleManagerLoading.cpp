@@ -98,7 +98,8 @@ Routine vrxAssetBundleManager::LoadAssetBundleManifest()
     m_FinishedLoadingAssetBundleManifest = false;
     m_LocalAssetBundleManifest = manifestIn(shippedFile(ASSET_BUNDLE_STREAMING_ASSETS_MANIFEST_FILENAME));
 
-    const std::string url = vrxBuildHelper::ReplaceStringWithVersionAndPlatform(ServiceSettings::get().assetBundleUrl);
+    const std::string url =
+        vrxBuildHelper::ReplaceStringWithVersionAndPlatform(vrxAssetBundleInfo::ASSET_BUNDLE_MANIFEST_URL());
     Log::info("Downloading Asset Bundle Manifest from [{}]...", url);
     Fetched fetched;
     co_await fetch(url, nullptr, fetched);

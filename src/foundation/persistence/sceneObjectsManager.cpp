@@ -52,8 +52,10 @@ void sceneObjectsManager::onStart()
         if (!carried)
             continue;
         moveToTop(*carried);
-        if (carried->name() == "PlayerUICanvas")
-            carried->get<uiManager>()->setStatic();
+        if (carried->name() != "PlayerUICanvas")
+            continue;
+        if (const Ref<uiManager> ui = carried->get<uiManager>())
+            ui->setStatic();
     }
     for (const Ref<SceneObject>& persistent : persistentObjects)
         if (persistent)

@@ -16,7 +16,7 @@ enum class Direction { decipher, encipher };
 // Two-key Triple-DES in ECB mode with PKCS#7 padding. Throws on failure.
 Bytes runCipher(const Bytes& input, Direction direction)
 {
-    const Bytes key = SecurePlayerPrefs::HashStringToByte(ServiceSettings::get().encryptionKey);
+    const Bytes key = SecurePlayerPrefs::HashStringToByte(SecurePlayerPrefs::ENCRYPTION_KEY());
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     Bytes output(input.size() + EVP_MAX_BLOCK_LENGTH);
     int body = 0;
@@ -48,6 +48,11 @@ std::string stored(std::string_view key)
 }
 
 } // namespace
+
+const std::string& SecurePlayerPrefs::ENCRYPTION_KEY()
+{
+    return ServiceSettings::get().encryptionKey;
+}
 
 Bytes SecurePlayerPrefs::HashStringToByte(std::string_view stringToHash)
 {

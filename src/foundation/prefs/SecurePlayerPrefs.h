@@ -7,6 +7,8 @@
 class SecurePlayerPrefs : public Base64PlayerPrefs {
 public:
     static constexpr std::string_view ENCRYPTION_PREFIX = "qp:";
+    // The pass phrase that the cipher key is made from, set in the service settings.
+    static const std::string& ENCRYPTION_KEY();
 
     // MD5, and its Base64 text.
     static Bytes HashStringToByte(std::string_view stringToHash);

@@ -56,11 +56,18 @@ void propSaveSystem::setupProp(SceneObject& target)
 
 void propSaveSystem::updateProp(const propId::propStats& changed)
 {
-    propId::propStats* entry = entryWith(currentPropStats, &propId::propStats::id, changed.id);
-    if (!entry)
-        entry = &currentPropStats.emplace_back();
-    entry->id = changed.id;
-    entry->copyFlags(changed);
+    // A damaged save may list a number twice; every copy keeps up.
+    bool found = false;
+    for (propId::propStats& entry : currentPropStats)
+        if (entry.id == changed.id) {
+            entry.copyFlags(changed);
+            found = true;
+        }
+    if (!found) {
+        propId::propStats& entry = currentPropStats.emplace_back();
+        entry.id = changed.id;
+        entry.copyFlags(changed);
+    }
     saveAllData();
 }
 
@@ -99,13 +106,18 @@ void propSaveSystem::loadCurrentPlanet()
 
 void propSaveSystem::saveAllData()
 {
-    planetProps* planet = entryWith(allProps, &planetProps::planetSeed, currentSeed);
-    if (planet)
-        Log::info("Found existing prop to save over! - {}", currentPropStats.size());
-    else
-        planet = &allProps.emplace_back();
-    planet->planetSeed = currentSeed;
-    planet->allPropStats = currentPropStats;
+    bool found = false;
+    for (planetProps& planet : allProps)
+        if (planet.planetSeed == currentSeed) {
+            planet.allPropStats = currentPropStats;
+            Log::info("Found existing prop to save over! - {}", currentPropStats.size());
+            found = true;
+        }
+    if (!found) {
+        planetProps& planet = allProps.emplace_back();
+        planet.planetSeed = currentSeed;
+        planet.allPropStats = currentPropStats;
+    }
 
     planetPropsSaveData container;
     container.m_Data = allProps;

@@ -151,5 +151,6 @@ void saveManager::HandleLocalPlayerPrefsSaved()
     const Ref<StorageManager> storage = StorageManager::Instance();
     const Ref<ConsoleUserManager> users = ConsoleUserManager::Instance();
     if (storage && users)
-        storage->SaveStorageForUser(users->LastValidPrimaryUser(), LocalPlayerPrefs::SerializePlayerPrefsToBytes(), {});
+        storage->SaveStorageForUser(users->LastValidPrimaryUser(), LocalPlayerPrefs::SerializePlayerPrefsToBytes(),
+                                    OnStorageSaved);
 }

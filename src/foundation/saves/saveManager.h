@@ -61,4 +61,6 @@ private:
     static void guard(std::string_view operation, std::string_view arguments);
     static void readRecord(Bytes bytes, IRecordSerializable& record);
     static void HandleLocalPlayerPrefsSaved();
+    // Per-user storage's answer to a hand-over; the local store is the durable copy either way.
+    static void OnStorageSaved(bool /*a_Success*/) {}
 };

@@ -12,6 +12,11 @@ constexpr float autoSaveTime = 5;
 
 } // namespace
 
+void saveSystem::describe(Type<saveSystem>& type)
+{
+    type.field("scans", &saveSystem::scans);
+}
+
 void saveSystem::onEnable()
 {
     saveSys = this;

@@ -31,6 +31,11 @@ public:
     // The one enabled last.
     static inline Ref<saveSystem> saveSys;
 
+    // An authored note; nothing reads it.
+    std::string scans;
+
+    static void describe(Type<saveSystem>& type);
+
     // saveSystemScans.cpp
     void LoadScans();
     void SaveScans();
