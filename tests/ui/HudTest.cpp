@@ -125,7 +125,9 @@ protected:
     {
         load(R"(objects:
           - {name: hud, use: kit/canvas, components: {Text: }}
-          - {name: eye, components: {toolTipManager: {tipText: /hud}}}
+          - {name: eye, components: {toolTipManager: {tipText: /hud, consoleButtonSprite: /glyph}}}
+          # A glyph in the world has no image to fade.
+          - {name: glyph, components: {ConsoleButtonSprite: }}
           - {name: door, at: [0, 0, 10.5], components: {BoxCollider: {size: 1}, toolTip: {tip: Open}}}
           - {name: plant, at: [5, 0, 0], components: {BoxCollider: {size: 1}, toolTip: }})");
     }

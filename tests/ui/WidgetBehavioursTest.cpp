@@ -1,8 +1,10 @@
 #include "engine/host/Screen.h"
+#include "engine/input/DeviceEvents.h"
 #include "engine/widgets/Text.h"
 #include "foundation/saves/saveManager.h"
 #include "support/SignedInTest.h"
 #include "ui/input/controllerTypeManager.h"
+#include "ui/layout/buttonMover.h"
 #include "ui/suit/suitManager.h"
 
 namespace {
@@ -90,6 +92,36 @@ TEST_F(WidgetBehavioursTest, ADesktopHintHidesFromAController)
         step();
         EXPECT_EQ(text.isEnabled(), !controller);
     }
+}
+
+TEST_F(WidgetBehavioursTest, AMovedButtonComesBackWhereItWasLeftUntilItIsReset)
+{
+    const auto placed = [this] {
+        SceneObject& object = place("buttonMover: {targetPref: shoot, forceLoad: true}");
+        return std::pair(object.get<buttonMover>(), object.get<Widget>()->screenRect().center());
+    };
+    const auto stored = [](const std::string& prefix) {
+        return Vec2{saveManager::GetFloat("shoot" + prefix + "X"), saveManager::GetFloat("shoot" + prefix + "Y")};
+    };
+
+    // The first run stores its place as both the chosen and the default one.
+    const auto [mover, start] = placed();
+    EXPECT_EQ(stored(""), start);
+    EXPECT_EQ(stored("Orig"), start);
+
+    const Vec2 dropped = start + Vec2{200, 50};
+    mover->buttonDown();
+    DeviceEvents::mouseMoved(dropped);
+    step();
+    mover->buttonUp();
+    EXPECT_EQ(stored(""), dropped);
+    EXPECT_EQ(stored("Orig"), start);
+
+    const auto [again, shown] = placed();
+    EXPECT_EQ(shown, dropped);
+    again->resetToDefault();
+    EXPECT_EQ(again->get<Widget>()->screenRect().center(), start);
+    EXPECT_EQ(stored(""), start);
 }
 
 TEST_F(WidgetBehavioursTest, TheSuitScreenBrightensWhatIsOwnedWheneverItIsShown)

@@ -126,8 +126,8 @@ void toolTipManager::applyAlpha()
         return;
     if (const auto group = consoleButtonSprite->get<CanvasGroup>())
         group->alpha = alpha;
-    else
-        consoleButtonSprite->get<Image>()->color = tipText->color;
+    else if (const auto image = consoleButtonSprite->get<Image>())
+        image->color = tipText->color;
 }
 
 void changeTooltipOnEnable::describe(Type<changeTooltipOnEnable>& type)

@@ -37,6 +37,7 @@ void mapManager::describe(Type<mapManager>& type)
 {
     type.field("followTarget", &mapManager::followTarget)
         .field("doRotation", &mapManager::doRotation)
+        .field("globalMap", &mapManager::globalMap)
         .message("setCameraState", &mapManager::setCameraState)
         .message("updateSize", &mapManager::updateSize);
 }

@@ -8,6 +8,9 @@ public:
     Ref<SceneObject> followTarget;
     // Keeps the target's heading at the top of the map.
     bool doRotation = true;
+    // Marks the global map's camera, which fills the screen. The minimap's draws into a texture that its widget
+    // places, so no view needs moving for a tall screen.
+    bool globalMap = false;
 
     void setCameraState(bool state);
     void updateSize(int scale);

@@ -1,5 +1,7 @@
 #include "ui/motion/panelAnimator.h"
 
+#include "ui/layout/platformLayouts.h"
+
 namespace {
 
 const Registered<panelAnimator, panelScaler> registered;
@@ -54,5 +56,7 @@ void panelScaler::describe(Type<panelScaler>& type)
 {
     // It only holds a scale that nothing applies, so no scene needs it.
     type.unplaced(Unplaced::unused);
-    type.field("origScale", &panelScaler::origScale);
+    type.field("origScale", &panelScaler::origScale)
+        .field("rescale", &panelScaler::rescale)
+        .state("rescaled", &panelScaler::rescaled);
 }

@@ -2,6 +2,8 @@
 
 #include "game.h"
 
+class pcUI;
+
 // Slides a panel in from the left, on real time, whenever it is enabled.
 class panelAnimator : public Component {
 public:
@@ -30,6 +32,9 @@ private:
 class panelScaler : public Component {
 public:
     Vec3 origScale = Vec3::one;
+    // The desktop rescale of its canvas, and whether that has been taken into the scale.
+    Ref<pcUI> rescale;
+    bool rescaled = false;
 
     static void describe(Type<panelScaler>& type);
 };

@@ -19,7 +19,8 @@ void ConsoleButtonIconManager::ConsoleTypeButtonDataSet::describe(Type<ConsoleTy
 
 void ConsoleButtonIconManager::describe(Type<ConsoleButtonIconManager>& type)
 {
-    type.field("m_ConsoleButtonData", &ConsoleButtonIconManager::m_ConsoleButtonData);
+    type.field("m_ConsoleButtonData", &ConsoleButtonIconManager::m_ConsoleButtonData)
+        .field("m_EditorOverrideType", &ConsoleButtonIconManager::m_EditorOverrideType);
 }
 
 void ConsoleButtonIconManager::RegisterInstance()

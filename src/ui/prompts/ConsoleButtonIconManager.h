@@ -24,6 +24,8 @@ public:
 
     // Of two sets for one console, and of two glyphs for one button, the later counts.
     std::vector<ConsoleTypeButtonDataSet> m_ConsoleButtonData;
+    // A console to preview while authoring. The glyphs shown are always those of MyConsoleType.
+    ConsoleType m_EditorOverrideType = ConsoleType::NONE;
 
     // Unlike Instance, this does not make an empty table.
     static bool exists() { return static_cast<bool>(m_Instance); }

@@ -37,6 +37,21 @@ public:
     Asset<AudioClip> clickSound;
     Ref<panelAnimator> pAnim;
     float tabLerpSpeed = 16;
+    // The parts' texts before any were written for them. The screen shows those of `categories`.
+    std::string targetingTitle = "Visor";
+    std::string targetingDescription = "Keeps the air in and the death out. Also equipped with basic life support "
+                                       "visualization systems and enemy auto-targeting software.";
+    std::string shieldTitle = "Shield Lvl 1";
+    std::string shieldDescription = "Everyone wants to keep their limbs. Shields do just that. If your shield goes "
+                                    "down, you go down with it.";
+    std::string speedTitle = "Speed Lvl 1";
+    std::string speedDescription = "Sometimes you need to run. Sometimes you need to run FAST. This suit is packed "
+                                   "with synthetic muscle fibers that track and coordinate with your natural "
+                                   "movements.";
+    std::string agilityTitle = "Agility Lvl 1";
+    std::string agilityDescription = "A planets gravity just isn't enough. Let these boots do the work for you by "
+                                     "delivering a small explosive thrust into the ground to aid your jump. Reach for "
+                                     "the stars!";
 
     void updateButton(int num);
     Routine animatePanel();
