@@ -18,12 +18,18 @@ void travelAnimation::tAnim::describe(Type<tAnim>& type)
 void travelAnimation::describe(Type<travelAnimation>& type)
 {
     type.field("animations", &travelAnimation::animations)
+        .state("animating", &travelAnimation::animating)
+        .state("step", &travelAnimation::step)
+        .state("alpha", &travelAnimation::alpha)
         .message("startAnimation", &travelAnimation::startAnimation)
         .message("stopAnimation", &travelAnimation::stopAnimation);
 }
 
 void travelAnimation::startAnimation(int num)
 {
+    // A number that names no entry is ignored.
+    if (num < 0 || num >= countOf(animations))
+        return;
     animNum = num;
     step = 0;
     counter = accelTime = alpha = 0;

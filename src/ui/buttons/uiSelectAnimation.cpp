@@ -10,6 +10,7 @@ void uiSelectAnimation::describe(Type<uiSelectAnimation>& type)
         .field("sprites", &uiSelectAnimation::sprites)
         .field("framesPerSecond", &uiSelectAnimation::framesPerSecond)
         .field("updateIconOnStart", &uiSelectAnimation::updateIconOnStart)
+        .state("c", &uiSelectAnimation::c)
         .message("startForward", &uiSelectAnimation::startForward)
         .message("startBackward", &uiSelectAnimation::startBackward);
 }

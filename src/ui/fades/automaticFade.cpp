@@ -45,5 +45,6 @@ void changeFaderColor::describe(Type<changeFaderColor>& type)
 
 void changeFaderColor::onStart()
 {
-    targetImage->color = newColor;
+    if (targetImage)
+        targetImage->color = newColor;
 }

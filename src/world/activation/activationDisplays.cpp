@@ -55,6 +55,8 @@ void puzzleTriggerAnimate::callEvent()
 Routine puzzleTriggerAnimate::doDelay()
 {
     co_await seconds(delay);
+    if (!targetAnimator)
+        co_return;
     for (const std::string& parameter : trueParameters)
         targetAnimator->setBool(parameter, true);
     for (const std::string& parameter : falseParameters)

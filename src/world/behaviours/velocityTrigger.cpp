@@ -60,7 +60,9 @@ Routine velocityTriggerDelay::run()
 
 void velocityReceiver::describe(Type<velocityReceiver>& type)
 {
-    type.message("enteredVelocityTrigger", &velocityReceiver::enteredVelocityTrigger)
+    type.state("usingVelocity", &velocityReceiver::usingVelocity)
+        .state("addedVel", &velocityReceiver::addedVel)
+        .message("enteredVelocityTrigger", &velocityReceiver::enteredVelocityTrigger)
         .message("exitedVelocityTrigger", &velocityReceiver::exitedVelocityTrigger);
 }
 
@@ -81,6 +83,8 @@ void velocityReceiver::update()
     if (!usingVelocity)
         return;
     const auto rig = get<RigidBody>();
+    if (!rig)
+        return;
     rig->setVelocity(addedVel.withY(rig->velocity().y));
 }
 
