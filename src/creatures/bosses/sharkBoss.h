@@ -64,6 +64,7 @@ private:
     void retractBeam();
     void doJet();
     void stopJet();
+    void passThroughPlayer(bool through);
     void doWaterSplash();
 
     Ref<CharacterController> controller;

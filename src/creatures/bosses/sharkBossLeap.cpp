@@ -134,6 +134,7 @@ void sharkBoss::doJet()
     jetting = true;
     jetSpeed = 0;
     jetParticle->play();
+    passThroughPlayer(true);
 }
 
 void sharkBoss::stopJet()
@@ -141,6 +142,16 @@ void sharkBoss::stopJet()
     animator->setBool("attacking", false);
     jetting = false;
     jetParticle->stop();
+    passThroughPlayer(false);
+}
+
+// The jet makes for the player and ends only in the water: one that stood its ground would otherwise hold it on land
+// for good. It still bites her on the way past.
+void sharkBoss::passThroughPlayer(bool through)
+{
+    if (const Ref<SceneObject> player = playerControls::player)
+        if (const auto body = player->get<CharacterController>())
+            Physics::ignorePair(*controller, *body, through);
 }
 
 void sharkBoss::enteredWater()

@@ -39,6 +39,13 @@ Target activeTarget(const std::string& word)
     return target;
 }
 
+// A remembered name stands for the position that it holds.
+Target activeTarget(Journey& journey, const std::string& word)
+{
+    const auto found = journey.remembered.find(word);
+    return activeTarget(found == journey.remembered.end() ? word : found->second);
+}
+
 bool touchesSolid(const SceneObject& walker, const Target& target)
 {
     if (!target.object())
@@ -57,7 +64,7 @@ void aim(Journey& journey, Words& words)
     Limits limits(journey, words, aimTimeout);
     const float tolerance = words.option("within").value_or(aimTolerance);
     words.accept("at");
-    const Target target = activeTarget(words.take());
+    const Target target = activeTarget(journey, words.take());
 
     Gaze gaze(journey);
     float error = 0;
@@ -104,7 +111,7 @@ void walk(Journey& journey, Words& words)
     Gaze gaze(journey);
     Legs legs(journey.hands);
     do {
-        const Target target = activeTarget(words.take());
+        const Target target = activeTarget(journey, words.take());
         const bool last = words.empty();
         walkTo(journey, last ? limits : limits.withoutCondition(), target, last ? within : std::nullopt, gaze, legs);
     } while (!words.empty());
@@ -119,7 +126,7 @@ void seek(Journey& journey, Words& words)
     Limits limits(journey, words, seekTimeout);
     const float within = words.option("within").value_or(arrivalDistance);
     const std::string word = words.take();
-    const Target target = activeTarget(journey.remembered.contains(word) ? journey.remembered[word] : word);
+    const Target target = activeTarget(journey, word);
     const SceneObject& walker = objectNamed("player");
 
     std::vector<Vec3> corners;
@@ -153,7 +160,7 @@ void jump(Journey& journey, Words& words)
     Limits limits(journey, words, aimTimeout);
     const std::optional<float> glideAfter = words.option("glide");
     words.accept("to");
-    const Target target = activeTarget(words.take());
+    const Target target = activeTarget(journey, words.take());
     const Ref<CharacterController> body = objectNamed("player").get<CharacterController>();
 
     Gaze gaze(journey);
