@@ -68,15 +68,27 @@ Footprint Footprint::of(const Texture& texture)
     shape = clipped(shape, 1, 1, most[2] + 2 * reach);
     shape = clipped(shape, -1, 1, 2 * reach - least[3]);
     shape = clipped(shape, 1, -1, most[3] + 2 * reach);
-    for (Vec2& corner : shape)
-        corner = {corner.x / width, corner.y / height};
-    return {shape};
+    Footprint footprint;
+    for (const Vec2 corner : shape) {
+        const Vec2 uv{corner.x / width, corner.y / height};
+        footprint.corners.push_back(uv);
+        footprint.shape.vertices.push_back({.position = {uv.x - 0.5f, uv.y - 0.5f, 0}, .normal = Vec3::back, .uv = uv});
+    }
+    std::vector<std::uint32_t>& indices = footprint.shape.surfaces.emplace_back().indices;
+    for (std::uint32_t corner = 2; corner < footprint.corners.size(); ++corner)
+        indices.insert(indices.end(), {0, corner - 1, corner});
+    footprint.shape.changed();
+    return footprint;
 }
 
 const Footprint& Footprint::of(const Material& material)
 {
     static const Footprint whole;
-    static std::map<std::uint64_t, Footprint> known;
+    struct Known {
+        std::weak_ptr<AssetBase> texture;
+        Footprint footprint;
+    };
+    static std::map<std::uint64_t, Known> known;
     // Where clear texels are drawn opaque, or the picture is moved or repeated, the empty corners show.
     if (!material.texture || !material.isSeeThrough() || material.textureOffset() != Vec2{} ||
         material.textureOffset("_Tiling") != Vec2{1, 1})
@@ -84,11 +96,14 @@ const Footprint& Footprint::of(const Material& material)
     const Texture& texture = *material.texture;
     if (texture.isRenderTarget())
         return whole;
-    // A revision is never reused, so an edited or dead picture's entry never answers for another.
+    // A revision is never reused, so an edited or dead picture's entry never answers for another. Nothing can draw
+    // with a dead one, so those go whenever another comes.
     auto found = known.find(texture.revision());
-    if (found == known.end())
-        found = known.emplace(texture.revision(), of(texture)).first;
-    return found->second;
+    if (found == known.end()) {
+        std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
+        found = known.emplace(texture.revision(), Known{material.texture.owner(), of(texture)}).first;
+    }
+    return found->second.footprint;
 }
 
 bool Footprint::holdsAt(const Camera& camera, const Texture& texture, float across, float distance)

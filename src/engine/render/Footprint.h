@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Vector.h"
+#include "engine/mesh/Mesh.h"
 
 #include <vector>
 
@@ -15,6 +15,8 @@ class Texture;
 struct Footprint {
     // In uv, in the winding of a quad's (0,0), (0,1), (1,1), (1,0); empty where the whole square may show.
     std::vector<Vec2> corners;
+    // The polygon one unit across and centred, facing -z as a sprite does.
+    Mesh shape;
 
     // Those texels of the full-size picture that are clear for good, widened by what filtering reaches.
     static Footprint of(const Texture& texture);

@@ -5,33 +5,19 @@
 #include "engine/render/EffectLook.h"
 #include "engine/render/Footprint.h"
 
-#include <map>
-
 namespace engine {
 namespace {
 
 const Registered<SpriteRenderer> registered;
 
-// One unit across, centred, of the given uv corners.
-Mesh flatOf(const std::vector<Vec2>& corners)
+Mesh unitSquare()
 {
-    Mesh shape;
-    for (const Vec2 uv : corners)
-        shape.vertices.push_back({.position = {uv.x - 0.5f, uv.y - 0.5f, 0}, .normal = Vec3::back, .uv = uv});
-    std::vector<std::uint32_t>& indices = shape.surfaces.emplace_back().indices;
-    for (std::uint32_t corner = 2; corner < corners.size(); ++corner)
-        indices.insert(indices.end(), {0, corner - 1, corner});
-    shape.changed();
-    return shape;
-}
-
-const Mesh& trimmedFor(const Footprint& footprint)
-{
-    static std::map<const Footprint*, Mesh> shapes;
-    auto found = shapes.find(&footprint);
-    if (found == shapes.end())
-        found = shapes.emplace(&footprint, flatOf(footprint.corners)).first;
-    return found->second;
+    Mesh square;
+    for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+        square.vertices.push_back({.position = {uv.x - 0.5f, uv.y - 0.5f, 0}, .normal = Vec3::back, .uv = uv});
+    square.surfaces = {{{0, 1, 2, 0, 2, 3}}};
+    square.changed();
+    return square;
 }
 
 } // namespace
@@ -58,7 +44,7 @@ Bounds SpriteRenderer::localBounds() const
 
 void SpriteRenderer::draw(DrawList& list, const Camera& camera)
 {
-    static const Mesh square = flatOf({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    static const Mesh square = unitSquare();
     if (!sprite)
         return;
     textured = *sharedMaterial();
@@ -76,7 +62,7 @@ void SpriteRenderer::draw(DrawList& list, const Camera& camera)
         const float aslant = std::abs(dot(facing, (eye - middle).normalized()));
         const float across = std::min(placed.vector(Vec3::right).length(), placed.vector(Vec3::up).length());
         if (Footprint::holdsAt(camera, *sprite, across * aslant, dot(middle - eye, camera.object().forward())))
-            shape = &trimmedFor(footprint);
+            shape = &footprint.shape;
     }
     list.push_back({shape, 0, &textured, placed, color});
 }
