@@ -1,6 +1,8 @@
 #include "Probe.h"
 
 #include "engine/content/Content.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -89,6 +91,27 @@ TEST_F(ContentTest, TemplatesCanBeReadButNeverRun)
     EXPECT_TRUE(Probe::trace.empty());
     EXPECT_EQ(instantiate(*spawn).localScale().x, 2);
     EXPECT_TRUE(Scenes::find("vault(Clone)/frame"));
+}
+
+TEST_F(ContentTest, WhatNothingUsesIsLetGoAndWhatIsHeldStays)
+{
+    Content::addFile("textures/test.set.yaml",
+                     "dot: {size: 8, shapes: [{circle: [4, 4, 3]}]}\nmark: {use: test/dot}\n");
+    Content::addFile("materials/test.set.yaml", "spotted: {shader: unlit, texture: test/dot}\n");
+    Asset<Material> material = Asset<Material>::load("test/spotted");
+    const Asset<Texture> mark = Asset<Texture>::load("test/mark");
+    const std::weak_ptr<AssetBase> dot = material->texture.owner();
+
+    AssetKind::releaseUnused();
+    EXPECT_EQ(Asset<Material>::load("test/spotted").get(), material.get());
+    EXPECT_EQ(Asset<Texture>::load("test/mark").get(), mark.get());
+
+    // The texture goes with the material that alone held it, in the same sweep.
+    material = {};
+    AssetKind::releaseUnused();
+    EXPECT_TRUE(dot.expired());
+    EXPECT_TRUE(Asset<Material>::load("test/spotted")->texture);
+    EXPECT_EQ(Asset<Texture>::load("test/mark").get(), mark.get());
 }
 
 TEST_F(ContentTest, ARemovedObjectLeavesNoLayerBehind)

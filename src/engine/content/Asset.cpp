@@ -97,7 +97,11 @@ std::vector<AssetKind>& AssetKind::all()
 
 void AssetKind::releaseUnused()
 {
-    std::erase_if(inPlace, [](const auto& entry) { return entry.second.asset.use_count() == 1; });
+    // A model holds its materials and they their textures, so letting one go may free others.
+    for (bool released = true; released;) {
+        released = std::erase_if(inPlace, [](const auto& entry) { return entry.second.asset.use_count() == 1; }) > 0;
+        released |= std::erase_if(named, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0;
+    }
 }
 
 void AssetKind::releaseAll()

@@ -70,7 +70,7 @@ struct AssetKind {
     std::shared_ptr<AssetBase> from(const Node& node) const;
 
     static std::vector<AssetKind>& all();
-    // Forgets the recipes written in place that nothing uses any more.
+    // Forgets the assets that nothing uses any more, so that a scene left behind gives back what it alone used.
     static void releaseUnused();
     static void releaseAll();
 };

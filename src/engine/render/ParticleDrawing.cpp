@@ -1,6 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Footprint.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -20,14 +23,18 @@ T overLife(const std::vector<T>& values, float life, T fallback)
     return lerp(values[index], values[std::min(index + 1, values.size() - 1)], place - static_cast<float>(index));
 }
 
-// `across` and `along` reach from the centre to the edges.
-void addQuad(Mesh& mesh, Vec3 center, Vec3 across, Vec3 along, Vec3 normal, Color32 color)
+const std::vector<Vec2> wholeSquare = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+
+// `across` and `along` reach from the centre to the edges; `corners` are the uv of a convex polygon within them.
+void addFlat(Mesh& mesh, Vec3 center, Vec3 across, Vec3 along, Vec3 normal, Color32 color,
+             const std::vector<Vec2>& corners)
 {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Vec2 uv : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+    for (const Vec2 uv : corners)
         mesh.vertices.push_back({center + across * (2 * uv.x - 1) + along * (2 * uv.y - 1), normal, color, uv});
-    for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-        mesh.surfaces[0].indices.push_back(first + corner);
+    for (std::uint32_t corner = 2; corner < corners.size(); ++corner)
+        for (const std::uint32_t index : {0u, corner - 1, corner})
+            mesh.surfaces[0].indices.push_back(first + index);
 }
 
 } // namespace
@@ -108,6 +115,9 @@ void ParticleSystem::buildBillboards(const Camera& camera, const Mat4& toWorld, 
     const Vec3 up = facing * Vec3::up;
     const Vec3 normal = facing * Vec3::back;
     const Vec3 carried = ownDrift();
+    const Asset<Material> material = sharedMaterial();
+    static const Footprint whole;
+    const Footprint& footprint = material ? Footprint::of(*material) : whole;
 
     for (const Particle& particle : particles) {
         Vec3 center = toWorld.point(particle.position);
@@ -132,7 +142,11 @@ void ParticleSystem::buildBillboards(const Camera& camera, const Mat4& toWorld, 
                 along = streak / 2 + cross(sight, side) * half;
             }
         }
-        addQuad(drawn, center, across, along, normal, Color32::from(tint));
+        // Those large on the screen leave out the empty corners of their picture.
+        const bool trimmed = !flat && !footprint.corners.empty() &&
+                             Footprint::holdsAt(camera, *material->texture,
+                                                2 * std::min(across.length(), along.length()), dot(center - eye, gaze));
+        addFlat(drawn, center, across, along, normal, Color32::from(tint), trimmed ? footprint.corners : wholeSquare);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EffectLook.h"
+#include "engine/render/Footprint.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,20 @@ void SpriteRenderer::draw(DrawList& list, const Camera& camera)
     textured.texture = sprite;
     const Mat4 pose = faceCamera ? Mat4::pose(object().position(), camera.object().rotation(), object().worldScale())
                                  : object().matrix();
-    list.push_back({&square, 0, &textured, pose * Mat4::pose({}, {}, toVec3(size, 1)), color});
+    const Mat4 placed = pose * Mat4::pose({}, {}, toVec3(size, 1));
+
+    // When large on the screen, the empty corners of the picture are left out. Seen aslant, a sprite is narrower.
+    const Mesh* shape = &square;
+    if (const Footprint& footprint = Footprint::of(textured); !footprint.corners.empty()) {
+        const Vec3 eye = camera.object().position();
+        const Vec3 middle = placed.point({});
+        const Vec3 facing = placed.vector(Vec3::back).normalized();
+        const float aslant = std::abs(dot(facing, (eye - middle).normalized()));
+        const float across = std::min(placed.vector(Vec3::right).length(), placed.vector(Vec3::up).length());
+        if (Footprint::holdsAt(camera, *sprite, across * aslant, dot(middle - eye, camera.object().forward())))
+            shape = &footprint.shape;
+    }
+    list.push_back({shape, 0, &textured, placed, color});
 }
 
 } // namespace engine
