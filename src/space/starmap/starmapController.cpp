@@ -97,6 +97,7 @@ void starmapController::update()
 void starmapController::lateUpdate()
 {
     wasCovered = isCovered();
+    wasPaused = pauseManager::IsPaused();
     keepFocus();
 }
 
@@ -105,8 +106,9 @@ void starmapController::readCancel()
     if (!Input::pressed("Cancel") && !Input::pressed("UICancel"))
         return;
     setUsingController(true);
+    // The inventory is closed first, so that the same press also goes back.
     closeInventory();
-    if (!wasCovered)
+    if (!wasPaused)
         closeStarmap();
 }
 

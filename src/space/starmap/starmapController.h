@@ -38,7 +38,9 @@ private:
     void keepFocus();
     Routine delaySelect();
 
-    // As of the last frame, so that the press which closes the inventory does nothing else.
+    // As of the last frame: a press that closes the inventory or the pause menu clicks nothing below it, and one
+    // that closes the pause menu does not go back either.
     bool wasCovered = false;
+    bool wasPaused = false;
     int framesWithoutFocus = 0;
 };
