@@ -20,6 +20,8 @@ class pterosaurBoss : public Boss {
 public:
     float flySpeed = 12;
     float turnSpeed = 1;
+    // The head joint. Its flight turns the whole body to the player, so nothing turns the head alone.
+    Ref<SceneObject> headHinge;
     Ref<Animator> targetAnimator;
     Asset<AudioClip> attackSound;
     Asset<AudioClip> startPound;

@@ -31,6 +31,8 @@ public:
     Ref<SceneObject> singleSellButton;
     Ref<SceneObject> commonSellButton;
     Ref<Text> commonNote;
+    // Not read: a selected slot takes the menus' own selection colour.
+    Color selectedColor = Color::white;
     // Takes the focus after a sale, and when there is nothing to sell.
     Ref<Button> selectOnSell;
 

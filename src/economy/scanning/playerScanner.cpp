@@ -42,6 +42,7 @@ void playerScanner::describe(Type<playerScanner>& type)
 {
     type.field("scanObj", &playerScanner::scanObj)
         .field("scanMat", &playerScanner::scanMat)
+        .field("scanSound", &playerScanner::scanSound)
         .field("scanComplete", &playerScanner::scanComplete)
         .field("rareComplete", &playerScanner::rareComplete)
         .field("ownedScan", &playerScanner::ownedScan)

@@ -21,6 +21,8 @@ public:
     // The beam, and its renderer.
     Ref<SceneObject> scanObj;
     Ref<Renderer> scanMat;
+    // A sound for the scan under way; the scanner plays none.
+    Asset<AudioClip> scanSound;
     Asset<AudioClip> scanComplete;
     Asset<AudioClip> rareComplete;
     Asset<AudioClip> ownedScan;

@@ -20,16 +20,19 @@ constexpr float homingTurn = 4 * Time::physicsStep;
 void bulletManager::describe(Type<bulletManager>& type)
 {
     type.field("targetSize", &bulletManager::targetSize)
+        .field("lifeTime", &bulletManager::lifeTime)
         .field("impactParticle", &bulletManager::impactParticle)
         .field("enemyParticle", &bulletManager::enemyParticle)
         .field("speed", &bulletManager::speed)
         .field("usesExplosion", &bulletManager::usesExplosion)
         .field("shipMissile", &bulletManager::shipMissile)
+        .field("enemyMissile", &bulletManager::enemyMissile)
         .field("useParticle", &bulletManager::useParticle)
         .field("useRaycastHit", &bulletManager::useRaycastHit)
         .field("vezezidBullet", &bulletManager::vezezidBullet)
         .field("ignorePlayer", &bulletManager::ignorePlayer)
         .field("damage", &bulletManager::damage)
+        .field("used", &bulletManager::used)
         .state("targetHit", &bulletManager::targetHit);
 }
 

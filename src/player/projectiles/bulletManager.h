@@ -8,6 +8,8 @@ class bulletManager : public Component {
 public:
     // The scale that it grows to on the way to a chosen point.
     Vec3 targetSize;
+    // Not read: a projectile lives until it arrives or touches something.
+    float lifeTime = 1;
     Template impactParticle;
     Template enemyParticle;
     // Hundreds of units a second to a chosen point; units a second in free flight.
@@ -16,6 +18,8 @@ public:
     bool usesExplosion = false;
     // Always homes.
     bool shipMissile = false;
+    // Not read: what a missile hurts is decided by ignorePlayer.
+    bool enemyMissile = false;
     bool useParticle = true;
     bool useRaycastHit = true;
     // Fired by the companion.
@@ -23,6 +27,8 @@ public:
     // Never hurts the player, and wakes what it hits.
     bool ignorePlayer = false;
     float damage = 1;
+    // Not read: the arrival is kept by arrived.
+    bool used = false;
     // What takes the hit; in free flight, what it homes on.
     Ref<SceneObject> targetHit;
 
