@@ -104,6 +104,58 @@ TEST_F(PlayerTest, AJumpStillWorksJustAfterALedge)
     }
 }
 
+// Pressed through the keys, so that it is read where a player's press is read: after the frame's own jump.
+TEST_F(PlayerTest, APressJustPastALedgeJumpsAtALowFrameRateToo)
+{
+    for (const double frame : {1.0 / 60, 1.0 / 8}) {
+        enter();
+        DeviceEvents::key(Key::w, true);
+        while (playerControls::controller->isGrounded())
+            step(1, frame);
+        DeviceEvents::key(Key::space, true);
+        step(2, frame);
+        EXPECT_GT(controls().gravity, 0) << "in frames of " << frame;
+        DeviceEvents::key(Key::space, false);
+        DeviceEvents::key(Key::w, false);
+    }
+}
+
+// A jump starts at 13.6 units a second upward, which falls by 24 each second: it tops out at 3.85.
+TEST_F(PlayerTest, AJumpRisesAsHighAndCarriesAsFarAtAnyFrameRate)
+{
+    std::optional<float> firstReach;
+    for (const double frame : {1.0 / 120, 1.0 / 60, 1.0 / 10}) {
+        enter();
+        const float floor = player().position().y;
+        DeviceEvents::key(Key::w, true);
+        while (player().position().z < 15)
+            step(1, frame);
+        DeviceEvents::key(Key::space, true);
+        Vec3 takeoff;
+        do {
+            takeoff = player().position();
+            step(1, frame);
+        } while (controls().gravity <= 0);
+        DeviceEvents::key(Key::space, false);
+
+        // It comes down past the end of the floor, and is caught where it falls through the floor's height.
+        float top = 0;
+        Vec3 last;
+        do {
+            last = player().position();
+            top = std::max(top, last.y - floor);
+            step(1, frame);
+        } while (player().position().y > floor);
+        const Vec3 now = player().position();
+        const float reach = lerp(last.z, now.z, (last.y - floor) / (last.y - now.y)) - takeoff.z;
+        DeviceEvents::key(Key::w, false);
+
+        EXPECT_NEAR(top, 3.85f, 0.04f) << "in frames of " << frame;
+        EXPECT_NEAR(reach, firstReach.value_or(reach), 0.05f) << "in frames of " << frame;
+        firstReach = firstReach.value_or(reach);
+    }
+}
+
 TEST_F(PlayerTest, TheTouchStickHasADeadZoneAndAFullTilt)
 {
     optionsManager::moveValue = 0.5f;

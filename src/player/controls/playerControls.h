@@ -185,6 +185,9 @@ private:
     Vec3 addedVelocity;
     Vec3 realtimeAddedVel;
 
+    // How much `gravity` falls while this frame's move is made: the move takes the mean, so that a jump rises as
+    // high and carries as far at any frame rate.
+    float fallInFrame = 0;
     // Seconds in the air.
     float jumpCounter = 0;
     bool canJump = false;
@@ -194,6 +197,9 @@ private:
     // A press that still waits for ground, and its age.
     bool applyJump = false;
     float applyJumpCounter = 0;
+    // That press came while a jump was allowed. A press is read after this frame's jump, so at a low frame rate the
+    // ledge's grace could run out before the next one, and the jump would be lost.
+    bool pressedInTime = false;
     bool canGlide = false;
     bool gliding = false;
     float glideCounter = 0;

@@ -37,6 +37,7 @@ constexpr float ceilingAngle = 100;
 
 void playerControls::applyGravity()
 {
+    fallInFrame = 0;
     if (usingGravity && controller->isGrounded()) {
         if (controller->isEnabled()) {
             if (jumpCounter > shortestHeardFall)
@@ -57,7 +58,7 @@ void playerControls::fallOrSwim()
 {
     const float dt = Time::delta();
     if (!inWater)
-        gravity -= fallRate * dt;
+        gravity -= fallInFrame = fallRate * dt;
     else if (scanning)
         gravity = moveTowards(gravity, 0, scanSettleRate * dt);
     else
@@ -78,15 +79,19 @@ void playerControls::updateJump()
         applyJumpCounter += Time::delta();
         applyJump = applyJumpCounter <= jumpGrace;
     }
-    if (canMove && !tooSteep && applyJump && (canJump || forcingJump)) {
+    if (canMove && !tooSteep && applyJump && (canJump || forcingJump || pressedInTime)) {
         gravity = inWater ? swimStrokeGravity : jumpGravity * speedModifier;
-        if (!inWater)
+        if (!inWater) {
             doSound(jumpSound);
+            fallInFrame = usingGravity ? fallRate * Time::delta() : 0;
+        }
         forcingJump = canJump = applyJump = false;
         canGlide = true;
     }
+    pressedInTime = pressedInTime && applyJump;
     if (gliding) {
         gravity = glideGravity;
+        fallInFrame = 0;
         glideCounter += Time::delta();
         if (glideCounter >= longestGlide)
             stopGlide();
@@ -101,6 +106,7 @@ void playerControls::doJump()
     }
     readTrinkets();
     holdingJump = applyJump = true;
+    pressedInTime = canJump;
     applyJumpCounter = 0;
     if (saveManager::GetInt("playerHover") > 0)
         startGlide();
@@ -141,10 +147,11 @@ void playerControls::stopGlide()
 void playerControls::move()
 {
     const float dt = Time::delta();
+    const float meanGravity = std::max(gravity - fallInFrame / 2, quelliumForm ? fastestBallFall : fastestFall);
     // Gravity takes its share of the direction, so the player walks at 0.89 of the full speed and falls at 0.71.
-    const Vec3 wanted = object().forward() * z + object().right() * x + Vec3::up * gravity;
+    const Vec3 wanted = object().forward() * z + object().right() * x + Vec3::up * meanGravity;
     const Vec3 walk = lowest(highest(wanted, -Vec3::one), Vec3::one).normalized() * fullSpeed();
-    const Vec3 rise = Vec3::up * (gravity * gravityToSpeed);
+    const Vec3 rise = Vec3::up * (meanGravity * gravityToSpeed);
     playerVelocity = walk + rise;
     realtimeAddedVel = lerp(realtimeAddedVel, addedVelocity, dt * pushEasing);
 
