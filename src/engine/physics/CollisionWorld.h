@@ -77,6 +77,14 @@ public:
     }
 
     template <class Visit>
+    void searchAlong(int groups, const Ray& ray, const float& length, const Visit& visit) const
+    {
+        for (std::size_t i = 0; i < trees.size(); ++i)
+            if (groups & (1 << i))
+                trees[i].searchAlong(ray, length, visit);
+    }
+
+    template <class Visit>
     void searchIn(int groups, const Bounds& region, const Visit& visit) const
     {
         const auto touches = [&](const Bounds& other) {

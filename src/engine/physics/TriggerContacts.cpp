@@ -23,17 +23,39 @@ void TriggerContacts::forget(const Proxy& proxy)
     }
 }
 
-std::vector<ProxyId> TriggerContacts::findPartners(const Proxy& proxy) const
+std::vector<ProxyId> TriggerContacts::findPartners(const Proxy& proxy, std::size_t index)
 {
     std::vector<ProxyId> partners;
+    std::vector<Answer>& mine = answers[index];
     world.searchIn(partnerGroups(proxy), proxy.shape.bounds(), [&](const Proxy& other) {
-        // Always measured from the older one, so that both agree about a close call.
-        const bool older = proxy.id < other.id;
         if ((partnerGroups(other) & proxy.group) && CollisionWorld::notices(proxy, other) &&
-            (older ? proxy.shape.overlaps(other.shape) : other.shape.overlaps(proxy.shape)))
+            touch(proxy, other, index, mine))
             partners.push_back(other.id);
     });
+    std::ranges::sort(mine);
     return partners;
+}
+
+bool TriggerContacts::touch(const Proxy& proxy, const Proxy& other, std::size_t index, std::vector<Answer>& mine) const
+{
+    // Always measured from the older one, so that both agree about a close call.
+    const auto measure = [&] {
+        return proxy.id < other.id ? proxy.shape.overlaps(other.shape) : other.shape.overlaps(proxy.shape);
+    };
+    // When both have changed, both ask. Nothing moves in between, so the second may take the first one's answer.
+    const auto found = std::ranges::lower_bound(changed, other.id);
+    if (found == changed.end() || *found != other.id)
+        return measure();
+    const auto otherIndex = static_cast<std::size_t>(found - changed.begin());
+    if (otherIndex < index) {
+        const std::vector<Answer>& theirs = answers[otherIndex];
+        if (const auto known = std::ranges::lower_bound(theirs, Answer{proxy.id, false});
+            known != theirs.end() && known->first == proxy.id)
+            return known->second;
+    }
+    const bool touching = measure();
+    mine.emplace_back(other.id, touching);
+    return touching;
 }
 
 std::vector<ProxyId> TriggerContacts::knownPartners(ProxyId id) const
@@ -52,11 +74,13 @@ void TriggerContacts::reportExitsAndEntries()
 
     std::vector<Pair> exits;
     std::vector<Pair> entries;
-    for (const ProxyId id : changed) {
+    answers.assign(changed.size(), {});
+    for (std::size_t index = 0; index < changed.size(); ++index) {
+        const ProxyId id = changed[index];
         const Proxy* proxy = world.find(id);
         if (!proxy)
             continue;
-        const std::vector<ProxyId> partners = findPartners(*proxy);
+        const std::vector<ProxyId> partners = findPartners(*proxy, index);
         for (const ProxyId known : knownPartners(id)) {
             if (std::ranges::find(partners, known) == partners.end()) {
                 overlaps.erase({id, known});
