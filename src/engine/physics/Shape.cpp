@@ -161,7 +161,12 @@ bool Shape::overlaps(const Convex& other) const
     const Bounds region = other.bounds();
     bool found = false;
     if (!isEmpty() && region.overlaps(extent))
-        piecesIn(region, [&](const Convex& piece) { found = found || separation(other, piece).gap <= 0; });
+        piecesIn(region, [&](const Convex& piece) {
+            if (found)
+                return;
+            const std::optional<bool> plain = plainlyOverlap(other, piece);
+            found = plain ? *plain : separation(other, piece).gap <= 0;
+        });
     return found;
 }
 
