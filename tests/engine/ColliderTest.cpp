@@ -144,6 +144,34 @@ TEST_F(ColliderTest, QueriesFilterByLayerAndTrigger)
     EXPECT_THAT(all, ElementsAre("glass", "zone", "wall"));
     EXPECT_EQ(Physics::overlapSphere({0, 0, 6}, 2.6f).size(), 3u);
     EXPECT_EQ(Physics::overlapSphere({0, 0, 6}, 2.4f, LayerMask::all, Triggers::ignore).size(), 0u);
+
+    // A trigger that rays skip is seen again once it is moved to a layer that they see, and the other way round.
+    SceneObject& shade = sensor({0, 6, 0}, 1, "shade").object();
+    const Ray upwards{{}, Vec3::up};
+    for (const auto& [layer, seen] : {std::pair(Layer::ignoreRays, "nothing"), std::pair(Layer::standard, "shade"),
+                                      std::pair(Layer::ignoreRays, "nothing")}) {
+        shade.setLayer(layer);
+        EXPECT_EQ(nameOf(Physics::raycast(upwards)), seen);
+        EXPECT_EQ(nameOf(Physics::raycast(upwards, infinity, LayerMask::all)), "shade");
+    }
+}
+
+TEST_F(ColliderTest, AnEqualHitGoesToTheOlderCollider)
+{
+    // Two walls in one place, and a trigger with the same face: whichever order the tree holds them in, the oldest
+    // is the one hit.
+    for (const std::string older : {"first", "second"}) {
+        box({0, 0, 5}, Vec3::one, older);
+        box({0, 0, 5}, Vec3::one, older == "first" ? "second" : "first");
+        sensor({0, 0, 5}, 0.5f, "zone");
+        const auto hit = Physics::raycast({});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object().name(), older);
+        EXPECT_NEAR(hit->distance, 4.5f, 1e-4f);
+        for (const Ref<Collider>& collider : Physics::overlapSphere({0, 0, 5}, 1))
+            collider->object().destroy();
+        step(1);
+    }
 }
 
 } // namespace

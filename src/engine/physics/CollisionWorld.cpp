@@ -63,6 +63,8 @@ void CollisionWorld::remove(Collider& collider)
     setStill(proxy, false, proxy.shape.bounds());
     if (proxy.leaf)
         treeOf(proxy).remove(proxy.leaf);
+    if (proxy.rayLeaf)
+        seenTriggers.remove(proxy.rayLeaf);
     restless.erase(proxy.id);
     proxies.erase(ProxyId{proxy.id});
 }
@@ -101,6 +103,7 @@ void CollisionWorld::refresh()
     staleProxies.clear();
     for (BoundsTree& tree : trees)
         tree.balance();
+    seenTriggers.balance();
 }
 
 void CollisionWorld::place(Proxy& proxy)
@@ -125,6 +128,19 @@ void CollisionWorld::file(Proxy& proxy, Proxy::Group group)
         treeOf(proxy).move(proxy.leaf, proxy.shape.bounds());
     else if (!proxy.shape.isEmpty())
         proxy.leaf = treeOf(proxy).insert(proxy, proxy.shape.bounds());
+    fileSeenTrigger(proxy);
+}
+
+// Its layer may have changed too, which also places it anew.
+void CollisionWorld::fileSeenTrigger(Proxy& proxy)
+{
+    const bool seen = proxy.leaf && proxy.isTrigger() && LayerMask::rays.contains(proxy.object().layer());
+    if (proxy.rayLeaf && !seen)
+        seenTriggers.remove(std::exchange(proxy.rayLeaf, nullptr));
+    else if (proxy.rayLeaf)
+        seenTriggers.move(proxy.rayLeaf, proxy.shape.bounds());
+    else if (seen)
+        proxy.rayLeaf = seenTriggers.insert(proxy, proxy.shape.bounds());
 }
 
 void CollisionWorld::noteMove(Proxy& proxy, const Bounds& before)

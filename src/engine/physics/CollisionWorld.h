@@ -31,6 +31,8 @@ struct Proxy {
     bool stale = false;
     double movedAt = 0;
     btDbvtNode* leaf = nullptr;
+    // A trigger that rays see unless told otherwise is also filed here.
+    btDbvtNode* rayLeaf = nullptr;
 
     bool isTrigger() const { return group == triggers; }
     SceneObject& object() const { return collider.object(); }
@@ -76,12 +78,14 @@ public:
                 trees[i].search(test, visit);
     }
 
+    // Of the triggers, only those on a layer in the mask can be visited.
     template <class Visit>
-    void searchAlong(int groups, const Ray& ray, const float& length, const Visit& visit) const
+    void searchAlong(int groups, const Ray& ray, const float& length, LayerMask mask, const Visit& visit) const
     {
+        const bool seenTriggersOnly = (mask.bits & ~LayerMask::rays.bits) == 0;
         for (std::size_t i = 0; i < trees.size(); ++i)
             if (groups & (1 << i))
-                trees[i].searchAlong(ray, length, visit);
+                (i == triggerTree && seenTriggersOnly ? seenTriggers : trees[i]).searchAlong(ray, length, visit);
     }
 
     template <class Visit>
@@ -101,6 +105,7 @@ private:
     void readPassThrough();
     void place(Proxy& proxy);
     void file(Proxy& proxy, Proxy::Group group);
+    void fileSeenTrigger(Proxy& proxy);
     void noteMove(Proxy& proxy, const Bounds& before);
     void setStill(Proxy& proxy, bool still, const Bounds& where);
     Ref<RigidBody> bodyAbove(const SceneObject& object) const;
@@ -108,7 +113,11 @@ private:
 
     std::unordered_map<ProxyId, Proxy> proxies;
     std::unordered_map<const SceneObject*, Ref<RigidBody>> bodies;
+    static constexpr std::size_t triggerTree = 2;
+
     std::array<BoundsTree, 3> trees;
+    // The triggers that rays see unless told otherwise, as most rays are, where most triggers are not to be seen.
+    BoundsTree seenTriggers;
     std::vector<ProxyId> staleProxies;
     std::map<ProxyId, Proxy*> restless;
     std::vector<Bounds> stillChanges;
