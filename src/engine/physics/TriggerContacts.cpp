@@ -2,6 +2,9 @@
 
 #include "engine/scene/Callbacks.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 namespace {
 
@@ -74,25 +77,32 @@ void TriggerContacts::reportExitsAndEntries()
 
     std::vector<Pair> exits;
     std::vector<Pair> entries;
-    answers.assign(changed.size(), {});
+    answers.resize(changed.size());
+    for (std::vector<Answer>& some : answers)
+        some.clear();
+    std::vector<ProxyId> gone;
+    std::vector<ProxyId> come;
     for (std::size_t index = 0; index < changed.size(); ++index) {
         const ProxyId id = changed[index];
         const Proxy* proxy = world.find(id);
         if (!proxy)
             continue;
-        const std::vector<ProxyId> partners = findPartners(*proxy, index);
-        for (const ProxyId known : knownPartners(id)) {
-            if (std::ranges::find(partners, known) == partners.end()) {
-                overlaps.erase({id, known});
-                overlaps.erase({known, id});
-                exits.push_back(std::minmax(id, known));
-            }
+        std::vector<ProxyId> partners = findPartners(*proxy, index);
+        std::ranges::sort(partners);
+        const std::vector<ProxyId> known = knownPartners(id);
+        gone.clear();
+        come.clear();
+        std::ranges::set_difference(known, partners, std::back_inserter(gone));
+        std::ranges::set_difference(partners, known, std::back_inserter(come));
+        for (const ProxyId partner : gone) {
+            overlaps.erase({id, partner});
+            overlaps.erase({partner, id});
+            exits.push_back(std::minmax(id, partner));
         }
-        for (const ProxyId partner : partners) {
-            if (overlaps.insert({id, partner}).second) {
-                overlaps.insert({partner, id});
-                entries.push_back(std::minmax(id, partner));
-            }
+        for (const ProxyId partner : come) {
+            overlaps.insert({id, partner});
+            overlaps.insert({partner, id});
+            entries.push_back(std::minmax(id, partner));
         }
     }
     changed.clear();
@@ -104,12 +114,13 @@ void TriggerContacts::reportStays()
 {
     std::vector<Pair> pairs;
     std::ranges::copy_if(overlaps, std::back_inserter(pairs), [](Pair pair) { return pair.first < pair.second; });
-    report(std::move(pairs), Callbacks::triggerStay);
+    report(std::move(pairs), Callbacks::triggerStay, Order::sorted);
 }
 
-void TriggerContacts::report(std::vector<Pair> pairs, Callback callback) const
+void TriggerContacts::report(std::vector<Pair> pairs, Callback callback, Order order) const
 {
-    std::ranges::sort(pairs);
+    if (order == Order::any)
+        std::ranges::sort(pairs);
     for (const auto& [firstId, secondId] : pairs) {
         const Proxy* first = world.find(firstId);
         const Proxy* second = world.find(secondId);

@@ -28,7 +28,8 @@ private:
     std::vector<ProxyId> findPartners(const Proxy& proxy, std::size_t index);
     bool touch(const Proxy& proxy, const Proxy& other, std::size_t index, std::vector<Answer>& mine) const;
     std::vector<ProxyId> knownPartners(ProxyId id) const;
-    void report(std::vector<Pair> pairs, Callback callback) const;
+    enum class Order { any, sorted };
+    void report(std::vector<Pair> pairs, Callback callback, Order order = Order::any) const;
 
     CollisionWorld& world;
     std::vector<ProxyId> changed;
