@@ -79,12 +79,12 @@ void Stage::updateVisibility()
     std::vector<Ref<Renderer>> changed;
     for (Entry& entry : staged) {
         entry.unrest = std::max(entry.unrest - 1, 0);
-        const int layer = entry.renderer->object().layer();
-        if (sameViews && entry.judged && entry.judgedLayer == layer)
+        // A change of layer counts as a move.
+        if (sameViews && entry.judged)
             continue;
         entry.judged = true;
-        entry.judgedLayer = layer;
         // Whether a view draws the layer that far away is quicker to ask than whether it holds the bounds.
+        const int layer = entry.renderer->object().layer();
         const bool seen = std::ranges::any_of(
             views, [&](const View& view) { return view.reaches(entry.bounds, layer) && view.holds(entry.bounds); });
         if (std::exchange(entry.seen, seen) != seen)

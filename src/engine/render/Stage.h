@@ -21,9 +21,8 @@ public:
         int unrest = 0;
         bool moved = true;
         bool seen = false;
-        // Whether `seen` still holds for these bounds on this layer, as long as the views stay as they were.
+        // Whether `seen` still holds for these bounds, as long as the views stay as they were.
         bool judged = false;
-        int judgedLayer = 0;
 
         bool isStill() const { return unrest == 0; }
     };
