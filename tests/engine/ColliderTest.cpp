@@ -63,6 +63,29 @@ TEST_F(ColliderTest, TriggersMeetWithoutAPhysicsStep)
     EXPECT_THAT(heard(), IsEmpty());
 }
 
+TEST_F(ColliderTest, TriggersThatStayInPlaceStillHearOfWhatTheyNoticeAnew)
+{
+    Time::setScale(0);
+    auto& zone = sensor({}, 2, "zone");
+    auto& other = sensor({1, 0, 0}, 1, "other");
+    box({0, -1.5f, 0}, {4, 1, 4}, "floor");
+    auto& log = zone.object().add<ContactLog>();
+    const auto heard = [&] {
+        step(2);
+        return log.take();
+    };
+
+    EXPECT_THAT(heard(), ElementsAre("enter other"));
+    Physics::ignorePair(zone, other);
+    EXPECT_THAT(heard(), ElementsAre("exit other"));
+    Physics::ignorePair(zone, other, false);
+    EXPECT_THAT(heard(), ElementsAre("enter other"));
+    zone.object().add<RigidBody>().setKinematic(true);
+    EXPECT_THAT(heard(), ElementsAre("enter floor"));
+    zone.object().setPosition({});
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
 TEST_F(ColliderTest, TriggersNoticeSceneryOnlyFromARigidBodyAndReportInOrderOfEnabling)
 {
     terrain(2, level);

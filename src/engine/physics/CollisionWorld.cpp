@@ -110,11 +110,16 @@ void CollisionWorld::place(Proxy& proxy)
 {
     const Bounds before = proxy.shape.bounds();
     const bool trigger = proxy.collider.isTrigger() && !proxy.isController;
+    const Ref<RigidBody> bodyBefore = proxy.body;
+    const Proxy::Group groupBefore = proxy.group;
+    lastShape = proxy.shape;
     proxy.stale = false;
     proxy.body = bodyAbove(proxy.object());
     proxy.isDynamic = proxy.body && !proxy.body->isKinematic() && !trigger && !proxy.isController;
     proxy.collider.layOut(proxy.shape, trigger || proxy.isDynamic);
     file(proxy, trigger ? Proxy::triggers : proxy.body || proxy.isController ? Proxy::actors : Proxy::scenery);
+    proxy.reshaped = !proxy.shape.isSameSimpleShape(lastShape) || proxy.body != bodyBefore ||
+                     proxy.group != groupBefore || std::exchange(proxy.noticesAnew, false);
     noteMove(proxy, before);
     placed(proxy, before);
 }
@@ -200,6 +205,8 @@ void CollisionWorld::ignorePair(Collider& a, Collider& b, bool ignore)
         std::erase_if(one->ignored, [&other = other](const Ref<Collider>& ref) { return !ref || ref.get() == other; });
         if (ignore)
             one->ignored.emplace_back(other);
+        if (one->proxy)
+            one->proxy->noticesAnew = true;
         one->reshape();
     }
 }

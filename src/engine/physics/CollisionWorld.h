@@ -29,6 +29,9 @@ struct Proxy {
     // A solid that has not moved lately and that no controller carries.
     bool isStill = false;
     bool stale = false;
+    // Whether its last placing changed its shape, or what it notices.
+    bool reshaped = true;
+    bool noticesAnew = false;
     double movedAt = 0;
     btDbvtNode* leaf = nullptr;
     // A trigger that rays see unless told otherwise is also filed here.
@@ -118,6 +121,8 @@ private:
     std::array<BoundsTree, 3> trees;
     // The triggers that rays see unless told otherwise, as most rays are, where most triggers are not to be seen.
     BoundsTree seenTriggers;
+    // Where a proxy lay before it is placed anew; kept to spare its corners an allocation each time.
+    Shape lastShape;
     std::vector<ProxyId> staleProxies;
     std::map<ProxyId, Proxy*> restless;
     std::vector<Bounds> stillChanges;

@@ -19,6 +19,14 @@ bool Form::resembles(const Form& other) const
     return kind == other.kind && geometry == other.geometry && distance(size, other.size) <= size.length() * 1e-3f;
 }
 
+bool Shape::isSameSimpleShape(const Shape& other) const
+{
+    const bool simple = what.kind == Form::Kind::round || what.kind == Form::Kind::box;
+    return simple && what.kind == other.what.kind && what.size == other.what.size &&
+           std::ranges::equal(toWorld.m, other.toWorld.m) && turn == other.turn && extent.min == other.extent.min &&
+           extent.max == other.extent.max && corners == other.corners && mirrored == other.mirrored;
+}
+
 void Shape::clear()
 {
     what = {};
