@@ -32,6 +32,9 @@ struct Proxy {
     // Whether its last placing changed its shape, or what it notices.
     bool reshaped = true;
     bool noticesAnew = false;
+    // Where it stands among the changes that trigger contacts are looking at, in their round of that number.
+    std::uint64_t contactRound = 0;
+    std::size_t contactSlot = 0;
     double movedAt = 0;
     btDbvtNode* leaf = nullptr;
     // A trigger that rays see unless told otherwise is also filed here.

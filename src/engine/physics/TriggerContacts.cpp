@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -46,10 +47,9 @@ bool TriggerContacts::touch(const Proxy& proxy, const Proxy& other, std::size_t 
         return proxy.id < other.id ? proxy.shape.overlaps(other.shape) : other.shape.overlaps(proxy.shape);
     };
     // When both have changed, both ask. Nothing moves in between, so the second may take the first one's answer.
-    const auto found = std::ranges::lower_bound(changed, other.id);
-    if (found == changed.end() || *found != other.id)
+    if (other.contactRound != round)
         return measure();
-    const auto otherIndex = static_cast<std::size_t>(found - changed.begin());
+    const std::size_t otherIndex = other.contactSlot;
     if (otherIndex < index) {
         const std::vector<Answer>& theirs = answers[otherIndex];
         if (const auto known = std::ranges::lower_bound(theirs, Answer{proxy.id, false});
@@ -82,14 +82,24 @@ void TriggerContacts::reportExitsAndEntries()
         some.clear();
     std::vector<ProxyId> gone;
     std::vector<ProxyId> come;
+    ++round;
+    std::vector<Proxy*> proxies;
+    for (std::size_t index = 0; index < changed.size(); ++index) {
+        Proxy* proxy = proxies.emplace_back(world.find(changed[index]));
+        if (proxy) {
+            proxy->contactRound = round;
+            proxy->contactSlot = index;
+        }
+    }
     for (std::size_t index = 0; index < changed.size(); ++index) {
         const ProxyId id = changed[index];
-        const Proxy* proxy = world.find(id);
+        const Proxy* proxy = proxies[index];
         if (!proxy)
             continue;
         std::vector<ProxyId> partners = findPartners(*proxy, index);
         std::ranges::sort(partners);
-        const std::vector<ProxyId> known = knownPartners(id);
+        const auto known = std::ranges::subrange(overlaps.lower_bound({id, 0}), overlaps.lower_bound({id + 1, 0})) |
+                           std::views::values;
         gone.clear();
         come.clear();
         std::ranges::set_difference(known, partners, std::back_inserter(gone));

@@ -33,6 +33,8 @@ private:
 
     CollisionWorld& world;
     std::vector<ProxyId> changed;
+    // Counts the times that changes are looked at; a proxy marked with the current one is among them.
+    std::uint64_t round = 0;
     // Those that each changed proxy has measured against others that have changed, while changes are looked at.
     std::vector<std::vector<Answer>> answers;
     // Each overlap is listed both ways round.
