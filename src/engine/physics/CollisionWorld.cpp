@@ -120,6 +120,8 @@ void CollisionWorld::place(Proxy& proxy)
     file(proxy, trigger ? Proxy::triggers : proxy.body || proxy.isController ? Proxy::actors : Proxy::scenery);
     proxy.reshaped = !proxy.shape.isSameSimpleShape(lastShape) || proxy.body != bodyBefore ||
                      proxy.group != groupBefore || std::exchange(proxy.noticesAnew, false);
+    // Keeps the room for corners, but not a mesh that may be on its way out.
+    lastShape.clear();
     noteMove(proxy, before);
     placed(proxy, before);
 }
