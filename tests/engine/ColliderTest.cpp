@@ -63,6 +63,29 @@ TEST_F(ColliderTest, TriggersMeetWithoutAPhysicsStep)
     EXPECT_THAT(heard(), IsEmpty());
 }
 
+TEST_F(ColliderTest, TriggersThatStayInPlaceStillHearOfWhatTheyNoticeAnew)
+{
+    Time::setScale(0);
+    auto& zone = sensor({}, 2, "zone");
+    auto& other = sensor({1, 0, 0}, 1, "other");
+    box({0, -1.5f, 0}, {4, 1, 4}, "floor");
+    auto& log = zone.object().add<ContactLog>();
+    const auto heard = [&] {
+        step(2);
+        return log.take();
+    };
+
+    EXPECT_THAT(heard(), ElementsAre("enter other"));
+    Physics::ignorePair(zone, other);
+    EXPECT_THAT(heard(), ElementsAre("exit other"));
+    Physics::ignorePair(zone, other, false);
+    EXPECT_THAT(heard(), ElementsAre("enter other"));
+    zone.object().add<RigidBody>().setKinematic(true);
+    EXPECT_THAT(heard(), ElementsAre("enter floor"));
+    zone.object().setPosition({});
+    EXPECT_THAT(heard(), IsEmpty());
+}
+
 TEST_F(ColliderTest, TriggersNoticeSceneryOnlyFromARigidBodyAndReportInOrderOfEnabling)
 {
     terrain(2, level);
@@ -144,6 +167,34 @@ TEST_F(ColliderTest, QueriesFilterByLayerAndTrigger)
     EXPECT_THAT(all, ElementsAre("glass", "zone", "wall"));
     EXPECT_EQ(Physics::overlapSphere({0, 0, 6}, 2.6f).size(), 3u);
     EXPECT_EQ(Physics::overlapSphere({0, 0, 6}, 2.4f, LayerMask::all, Triggers::ignore).size(), 0u);
+
+    // A trigger that rays skip is seen again once it is moved to a layer that they see, and the other way round.
+    SceneObject& shade = sensor({0, 6, 0}, 1, "shade").object();
+    const Ray upwards{{}, Vec3::up};
+    for (const auto& [layer, seen] : {std::pair(Layer::ignoreRays, "nothing"), std::pair(Layer::standard, "shade"),
+                                      std::pair(Layer::ignoreRays, "nothing")}) {
+        shade.setLayer(layer);
+        EXPECT_EQ(nameOf(Physics::raycast(upwards)), seen);
+        EXPECT_EQ(nameOf(Physics::raycast(upwards, infinity, LayerMask::all)), "shade");
+    }
+}
+
+TEST_F(ColliderTest, AnEqualHitGoesToTheOlderCollider)
+{
+    // Two walls in one place, and a trigger with the same face: whichever order the tree holds them in, the oldest
+    // is the one hit.
+    for (const std::string older : {"first", "second"}) {
+        box({0, 0, 5}, Vec3::one, older);
+        box({0, 0, 5}, Vec3::one, older == "first" ? "second" : "first");
+        sensor({0, 0, 5}, 0.5f, "zone");
+        const auto hit = Physics::raycast({});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object().name(), older);
+        EXPECT_NEAR(hit->distance, 4.5f, 1e-4f);
+        for (const Ref<Collider>& collider : Physics::overlapSphere({0, 0, 5}, 1))
+            collider->object().destroy();
+        step(1);
+    }
 }
 
 } // namespace

@@ -69,6 +69,38 @@ TEST(MathTest, RaysAreClippedToTheStretchWithinABox)
     }
 }
 
+// The quick answer for spheres must be the measured one, far from the origin too, and a close call is left to the
+// measure.
+TEST(MathTest, SpheresAgreeWithTheMeasureOfTheirSeparation)
+{
+    const Vec3 far{3000, -40, 1200};
+    struct Case {
+        Convex first;
+        Convex second;
+        std::optional<bool> plain;
+    };
+    for (const auto& [first, second, plain] : std::initializer_list<Case>{
+             {{far, 1}, {far + Vec3{1.5f, 0, 0}, 1}, true},
+             {{far, 1}, {far + Vec3{2.5f, 0, 0}, 1}, false},
+             {{far, 1}, {far + Vec3{2, 0, 0}, 1}, std::nullopt},
+             {{far, 18}, {far + Vec3{0, 0, 18.05f}, far + Vec3{0, 0, 19}, 0.01f}, false},
+             {{far, 18}, {far + Vec3{-30, 1, 17.5f}, far + Vec3{30, 1, 17.5f}, 0.4f}, true},
+             {{far + Vec3{0, 4, 0}, far + Vec3{0, -4, 0}, 0.5f}, {far + Vec3{0.9f, 3, 0}, 0.3f}, false},
+             {{far + Vec3{0, 4, 0}, far + Vec3{0, -4, 0}, 0.5f}, {far + Vec3{0.7f, 5, 0}, 0.3f}, false},
+             {{far + Vec3{0, 4, 0}, far + Vec3{0, -4, 0}, 0.5f}, {far + Vec3{0.6f, 3, 0}, 0.3f}, true},
+             {{far, far, 0.5f}, {far + Vec3{0, 0.2f, 0}, far + Vec3{0, 0.2f, 0}, 0.1f}, true},
+             {{far, far + Vec3::up, 0.5f}, {far + Vec3::right, far + Vec3{1, 1, 0}, 0.5f}, std::nullopt},
+             {Convex(Triangle{far, far + Vec3::up, far + Vec3::right}), {far, 1}, std::nullopt},
+         }) {
+        SCOPED_TRACE(toText(second.points().front() - first.points().front()));
+        EXPECT_EQ(plainlyOverlap(first, second), plain);
+        EXPECT_EQ(plainlyOverlap(second, first), plain);
+        if (plain) {
+            EXPECT_EQ(separation(first, second).gap <= 0, *plain);
+        }
+    }
+}
+
 TEST(RandomTest, MatchesThePublishedSequence)
 {
     RandomStream stream(42, 54);

@@ -58,7 +58,7 @@ bool enemyBite::isPrey(SceneObject& other) const
         return false;
     if (enemyOnly)
         return other.hasTag("Enemy");
-    const Ref<basicGroundEnemy> biter = biteParent ? biteParent->get<basicGroundEnemy>() : nullptr;
+    const Ref<basicGroundEnemy> biter = owner();
     if (biter && biter->getAggroObject() != other)
         return false;
     const bool hunted =
@@ -66,9 +66,19 @@ bool enemyBite::isPrey(SceneObject& other) const
     return other.hasTag("Player") || (!playerOnly && (hunted || other.hasTag("Enemy")));
 }
 
+// Asked whenever something stays in reach, so kept for as long as the owner and its creature last.
+Ref<basicGroundEnemy> enemyBite::owner() const
+{
+    if (!biteParent)
+        return nullptr;
+    if (!ownerCreature || &ownerCreature->object() != biteParent.get())
+        ownerCreature = biteParent->get<basicGroundEnemy>();
+    return ownerCreature;
+}
+
 void enemyBite::bite(SceneObject& victim)
 {
-    if (const Ref<basicGroundEnemy> biter = biteParent ? biteParent->get<basicGroundEnemy>() : nullptr)
+    if (const Ref<basicGroundEnemy> biter = owner())
         biter->doResetAttack();
     const bool isAcid = object().name().find("acid") != std::string::npos;
     if (!isAcid || saveManager::GetInt("toxinResistance") == 0)

@@ -2,6 +2,8 @@
 
 #include "game.h"
 
+class basicGroundEnemy;
+
 // A trigger volume that hurts what stays in it. With an owner it bites only the owner's target. If its object's name
 // contains "acid", the suit's toxin resistance stops the damage.
 class enemyBite : public Component {
@@ -28,10 +30,12 @@ private:
     void onTriggerStay(Collider& other) override;
 
     bool isPrey(SceneObject& other) const;
+    Ref<basicGroundEnemy> owner() const;
     void bite(SceneObject& victim);
 
     // In game time, so that a bite which its animation switches on and off never stays paused.
     float readyAt = infinity;
     bool spent = false;
     bool stunned = false;
+    mutable Ref<basicGroundEnemy> ownerCreature;
 };

@@ -44,6 +44,16 @@ public:
             descend(*tree.m_root, test, visit);
     }
 
+    // Visits the proxies of all leaves that the ray crosses within `length`, the nearer branch of each pair first,
+    // so that a visit which shortens `length` spares what lies behind.
+    template <class Visit>
+    void searchAlong(const Ray& ray, const float& length, const Visit& visit) const
+    {
+        const Probe probe(ray);
+        if (tree.m_root && probe.enter(tree.m_root->volume, length) >= 0)
+            descendAlong(*tree.m_root, probe, length, visit);
+    }
+
 private:
     static constexpr float tightFit = 0.01f;
     static constexpr float looseFit = 0.5f;
@@ -53,10 +63,78 @@ private:
         return btDbvtVolume::FromMM(toBullet(bounds.min), toBullet(bounds.max));
     }
 
+    static Bounds boundsOf(const btDbvtNode& node)
+    {
+        return {fromBullet(node.volume.Mins()), fromBullet(node.volume.Maxs())};
+    }
+
+    // A ray made ready to be tried against many boxes. Every box is grown beyond what it holds, so that the rounding
+    // of the quicker sum can only matter to a ray that misses the shape within.
+    class Probe {
+    public:
+        explicit Probe(const Ray& ray)
+        {
+            const float pace[] = {ray.direction.x, ray.direction.y, ray.direction.z};
+            const float start[] = {ray.origin.x, ray.origin.y, ray.origin.z};
+            for (int axis = 0; axis < 3; ++axis) {
+                origin[axis] = start[axis];
+                along[axis] = pace[axis] != 0;
+                inverse[axis] = along[axis] ? 1 / pace[axis] : 0;
+            }
+        }
+
+        // Where the ray comes into the box, or -1 if it does not within `length`.
+        float enter(const btDbvtVolume& box, float length) const
+        {
+            float in = 0;
+            float out = length;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float low = box.Mins()[axis] - origin[axis];
+                const float high = box.Maxs()[axis] - origin[axis];
+                if (!along[axis]) {
+                    if (low > 0 || high < 0)
+                        return -1;
+                    continue;
+                }
+                const float first = low * inverse[axis];
+                const float second = high * inverse[axis];
+                in = std::max(in, std::min(first, second));
+                out = std::min(out, std::max(first, second));
+            }
+            return in <= out ? in : -1;
+        }
+
+    private:
+        float origin[3];
+        float inverse[3];
+        bool along[3];
+    };
+
+    // The node itself has been found on the ray.
+    template <class Visit>
+    static void descendAlong(const btDbvtNode& node, const Probe& probe, const float& length, const Visit& visit)
+    {
+        if (node.isleaf())
+            return visit(*static_cast<Proxy*>(node.data));
+        const btDbvtNode* near = node.childs[0];
+        const btDbvtNode* far = node.childs[1];
+        float nearEntry = probe.enter(near->volume, length);
+        float farEntry = probe.enter(far->volume, length);
+        if (farEntry >= 0 && (nearEntry < 0 || farEntry < nearEntry)) {
+            std::swap(near, far);
+            std::swap(nearEntry, farEntry);
+        }
+        if (nearEntry >= 0)
+            descendAlong(*near, probe, length, visit);
+        // Had it been tried against the shortened length, only its entry could have fallen beyond.
+        if (farEntry >= 0 && farEntry <= length)
+            descendAlong(*far, probe, length, visit);
+    }
+
     template <class Test, class Visit>
     static void descend(const btDbvtNode& node, const Test& test, const Visit& visit)
     {
-        if (!test(Bounds{fromBullet(node.volume.Mins()), fromBullet(node.volume.Maxs())}))
+        if (!test(boundsOf(node)))
             return;
         if (node.isleaf())
             return visit(*static_cast<Proxy*>(node.data));

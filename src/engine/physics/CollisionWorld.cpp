@@ -63,6 +63,8 @@ void CollisionWorld::remove(Collider& collider)
     setStill(proxy, false, proxy.shape.bounds());
     if (proxy.leaf)
         treeOf(proxy).remove(proxy.leaf);
+    if (proxy.rayLeaf)
+        seenTriggers.remove(proxy.rayLeaf);
     restless.erase(proxy.id);
     proxies.erase(ProxyId{proxy.id});
 }
@@ -101,17 +103,25 @@ void CollisionWorld::refresh()
     staleProxies.clear();
     for (BoundsTree& tree : trees)
         tree.balance();
+    seenTriggers.balance();
 }
 
 void CollisionWorld::place(Proxy& proxy)
 {
     const Bounds before = proxy.shape.bounds();
     const bool trigger = proxy.collider.isTrigger() && !proxy.isController;
+    const Ref<RigidBody> bodyBefore = proxy.body;
+    const Proxy::Group groupBefore = proxy.group;
+    lastShape = proxy.shape;
     proxy.stale = false;
     proxy.body = bodyAbove(proxy.object());
     proxy.isDynamic = proxy.body && !proxy.body->isKinematic() && !trigger && !proxy.isController;
     proxy.collider.layOut(proxy.shape, trigger || proxy.isDynamic);
     file(proxy, trigger ? Proxy::triggers : proxy.body || proxy.isController ? Proxy::actors : Proxy::scenery);
+    proxy.reshaped = !proxy.shape.isSameSimpleShape(lastShape) || proxy.body != bodyBefore ||
+                     proxy.group != groupBefore || std::exchange(proxy.noticesAnew, false);
+    // Keeps the room for corners, but not a mesh that may be on its way out.
+    lastShape.clear();
     noteMove(proxy, before);
     placed(proxy, before);
 }
@@ -125,6 +135,19 @@ void CollisionWorld::file(Proxy& proxy, Proxy::Group group)
         treeOf(proxy).move(proxy.leaf, proxy.shape.bounds());
     else if (!proxy.shape.isEmpty())
         proxy.leaf = treeOf(proxy).insert(proxy, proxy.shape.bounds());
+    fileSeenTrigger(proxy);
+}
+
+// Its layer may have changed too, which also places it anew.
+void CollisionWorld::fileSeenTrigger(Proxy& proxy)
+{
+    const bool seen = proxy.leaf && proxy.isTrigger() && LayerMask::rays.contains(proxy.object().layer());
+    if (proxy.rayLeaf && !seen)
+        seenTriggers.remove(std::exchange(proxy.rayLeaf, nullptr));
+    else if (proxy.rayLeaf)
+        seenTriggers.move(proxy.rayLeaf, proxy.shape.bounds());
+    else if (seen)
+        proxy.rayLeaf = seenTriggers.insert(proxy, proxy.shape.bounds());
 }
 
 void CollisionWorld::noteMove(Proxy& proxy, const Bounds& before)
@@ -184,6 +207,8 @@ void CollisionWorld::ignorePair(Collider& a, Collider& b, bool ignore)
         std::erase_if(one->ignored, [&other = other](const Ref<Collider>& ref) { return !ref || ref.get() == other; });
         if (ignore)
             one->ignored.emplace_back(other);
+        if (one->proxy)
+            one->proxy->noticesAnew = true;
         one->reshape();
     }
 }

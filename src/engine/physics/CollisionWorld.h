@@ -29,8 +29,16 @@ struct Proxy {
     // A solid that has not moved lately and that no controller carries.
     bool isStill = false;
     bool stale = false;
+    // Whether its last placing changed its shape, or what it notices.
+    bool reshaped = true;
+    bool noticesAnew = false;
+    // Where it stands among the changes that trigger contacts are looking at, in their round of that number.
+    std::uint64_t contactRound = 0;
+    std::size_t contactSlot = 0;
     double movedAt = 0;
     btDbvtNode* leaf = nullptr;
+    // A trigger that rays see unless told otherwise is also filed here.
+    btDbvtNode* rayLeaf = nullptr;
 
     bool isTrigger() const { return group == triggers; }
     SceneObject& object() const { return collider.object(); }
@@ -76,6 +84,16 @@ public:
                 trees[i].search(test, visit);
     }
 
+    // Of the triggers, only those on a layer in the mask can be visited.
+    template <class Visit>
+    void searchAlong(int groups, const Ray& ray, const float& length, LayerMask mask, const Visit& visit) const
+    {
+        const bool seenTriggersOnly = (mask.bits & ~LayerMask::rays.bits) == 0;
+        for (std::size_t i = 0; i < trees.size(); ++i)
+            if (groups & (1 << i))
+                (i == triggerTree && seenTriggersOnly ? seenTriggers : trees[i]).searchAlong(ray, length, visit);
+    }
+
     template <class Visit>
     void searchIn(int groups, const Bounds& region, const Visit& visit) const
     {
@@ -93,6 +111,7 @@ private:
     void readPassThrough();
     void place(Proxy& proxy);
     void file(Proxy& proxy, Proxy::Group group);
+    void fileSeenTrigger(Proxy& proxy);
     void noteMove(Proxy& proxy, const Bounds& before);
     void setStill(Proxy& proxy, bool still, const Bounds& where);
     Ref<RigidBody> bodyAbove(const SceneObject& object) const;
@@ -100,7 +119,13 @@ private:
 
     std::unordered_map<ProxyId, Proxy> proxies;
     std::unordered_map<const SceneObject*, Ref<RigidBody>> bodies;
+    static constexpr std::size_t triggerTree = 2;
+
     std::array<BoundsTree, 3> trees;
+    // The triggers that rays see unless told otherwise, as most rays are, where most triggers are not to be seen.
+    BoundsTree seenTriggers;
+    // Where a proxy lay before it is placed anew; kept to spare its corners an allocation each time.
+    Shape lastShape;
     std::vector<ProxyId> staleProxies;
     std::map<ProxyId, Proxy*> restless;
     std::vector<Bounds> stillChanges;

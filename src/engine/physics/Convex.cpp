@@ -157,6 +157,33 @@ Separation separation(const Convex& first, const Convex& second, Vec3 shift)
             simplex.nearest.source.rounded() + normal * second.radius};
 }
 
+std::optional<bool> plainlyOverlap(const Convex& first, const Convex& second)
+{
+    const auto isPoint = [](std::span<const Vec3> points) {
+        return points.size() <= 2 && points.back() == points.front();
+    };
+    const bool firstIsPoint = isPoint(first.points());
+    if (!firstIsPoint && !isPoint(second.points()))
+        return std::nullopt;
+    const std::span<const Vec3> core = (firstIsPoint ? second : first).points();
+    if (core.size() > 2)
+        return std::nullopt;
+    const Exact point = exact((firstIsPoint ? first : second).points().front());
+    const Exact from = exact(core.front());
+    const Exact edge = exact(core.back()) - from;
+    const double span = dot(edge, edge);
+    const double along = span > 0 ? std::clamp(dot(point - from, edge) / span, 0.0, 1.0) : 0;
+    const Exact apart = point - (from + edge * along);
+    const double gap = std::sqrt(dot(apart, apart)) - first.radius - second.radius;
+    // Far wider than the measure's own error, which is that of floats.
+    const double closeCall = 1e-4 * (1 + std::abs(gap) + first.radius + second.radius);
+    if (gap > closeCall)
+        return false;
+    if (gap < -closeCall)
+        return true;
+    return std::nullopt;
+}
+
 std::optional<SurfaceHit> raycastTriangle(const Ray& ray, const Triangle& triangle)
 {
     // Neighbours overlap by this share, so that no ray slips between them.

@@ -44,6 +44,10 @@ struct Separation {
 // With the first one moved by `shift`, which keeps small moves exact far from the origin.
 Separation separation(const Convex& first, const Convex& second, Vec3 shift = {});
 
+// Whether a sphere overlaps a sphere or capsule, when that is no close call; none otherwise, and for other shapes.
+// It agrees with the separation wherever it answers.
+std::optional<bool> plainlyOverlap(const Convex& first, const Convex& second);
+
 struct SurfaceHit {
     float distance = 0;
     Vec3 normal;

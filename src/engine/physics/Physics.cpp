@@ -29,8 +29,7 @@ void traceRay(const Ray& given, const float& length, LayerMask mask, Triggers tr
     const Ray ray{given.origin, given.direction.normalized()};
     if (!isUsable(ray, length))
         return;
-    const auto crossed = [&](const Bounds& bounds) { return clipRay(ray, length, bounds).has_value(); };
-    currentWorld().search(groupsFor(triggers), crossed, [&](const Proxy& proxy) {
+    currentWorld().searchAlong(groupsFor(triggers), ray, length, mask, [&](const Proxy& proxy) {
         if (mask.contains(proxy.object().layer()))
             if (const auto hit = proxy.shape.raycast(ray, length))
                 visit(RayHit{proxy.collider, ray.at(hit->distance), hit->normal, hit->distance});

@@ -17,7 +17,9 @@ PhysicsSystem::PhysicsSystem() : state(std::make_unique<PhysicsState>())
 {
     running = state.get();
     state->world.placed = [this](Proxy& proxy, const Bounds& before) {
-        state->triggers.noteChange(proxy);
+        // What stays in place keeps its overlaps; those of whatever else moved are looked at from the other side.
+        if (proxy.reshaped)
+            state->triggers.noteChange(proxy);
         state->simulation.noteChange(proxy, before);
     };
     state->world.leaving = [this](Proxy& proxy) {

@@ -19,6 +19,14 @@ bool Form::resembles(const Form& other) const
     return kind == other.kind && geometry == other.geometry && distance(size, other.size) <= size.length() * 1e-3f;
 }
 
+bool Shape::isSameSimpleShape(const Shape& other) const
+{
+    const bool simple = what.kind == Form::Kind::round || what.kind == Form::Kind::box;
+    return simple && what.kind == other.what.kind && what.size == other.what.size &&
+           std::ranges::equal(toWorld.m, other.toWorld.m) && turn == other.turn && extent.min == other.extent.min &&
+           extent.max == other.extent.max && corners == other.corners && mirrored == other.mirrored;
+}
+
 void Shape::clear()
 {
     what = {};
@@ -161,7 +169,12 @@ bool Shape::overlaps(const Convex& other) const
     const Bounds region = other.bounds();
     bool found = false;
     if (!isEmpty() && region.overlaps(extent))
-        piecesIn(region, [&](const Convex& piece) { found = found || separation(other, piece).gap <= 0; });
+        piecesIn(region, [&](const Convex& piece) {
+            if (found)
+                return;
+            const std::optional<bool> plain = plainlyOverlap(other, piece);
+            found = plain ? *plain : separation(other, piece).gap <= 0;
+        });
     return found;
 }
 

@@ -26,6 +26,10 @@ public:
     void setBox(const Mat4& matrix, Quat rotation);
     void setMesh(const Mat4& matrix, Quat rotation, std::shared_ptr<MeshGeometry> geometry, bool asHull);
 
+    // Whether a round shape or box lies exactly where the other lay. Meshes and hulls never count as the same, as
+    // their geometry may have changed in place.
+    bool isSameSimpleShape(const Shape& other) const;
+
     bool isEmpty() const { return what.kind == Form::Kind::none; }
     bool isConvex() const { return what.kind != Form::Kind::triangles; }
     const Form& form() const { return what; }

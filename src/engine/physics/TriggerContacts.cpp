@@ -2,6 +2,10 @@
 
 #include "engine/scene/Callbacks.h"
 
+#include <algorithm>
+#include <iterator>
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -23,17 +27,38 @@ void TriggerContacts::forget(const Proxy& proxy)
     }
 }
 
-std::vector<ProxyId> TriggerContacts::findPartners(const Proxy& proxy) const
+std::vector<ProxyId> TriggerContacts::findPartners(const Proxy& proxy, std::size_t index)
 {
     std::vector<ProxyId> partners;
+    std::vector<Answer>& mine = answers[index];
     world.searchIn(partnerGroups(proxy), proxy.shape.bounds(), [&](const Proxy& other) {
-        // Always measured from the older one, so that both agree about a close call.
-        const bool older = proxy.id < other.id;
         if ((partnerGroups(other) & proxy.group) && CollisionWorld::notices(proxy, other) &&
-            (older ? proxy.shape.overlaps(other.shape) : other.shape.overlaps(proxy.shape)))
+            touch(proxy, other, index, mine))
             partners.push_back(other.id);
     });
+    std::ranges::sort(mine);
     return partners;
+}
+
+bool TriggerContacts::touch(const Proxy& proxy, const Proxy& other, std::size_t index, std::vector<Answer>& mine) const
+{
+    // Always measured from the older one, so that both agree about a close call.
+    const auto measure = [&] {
+        return proxy.id < other.id ? proxy.shape.overlaps(other.shape) : other.shape.overlaps(proxy.shape);
+    };
+    // When both have changed, both ask. Nothing moves in between, so the second may take the first one's answer.
+    if (other.contactRound != round)
+        return measure();
+    const std::size_t otherIndex = other.contactSlot;
+    if (otherIndex < index) {
+        const std::vector<Answer>& theirs = answers[otherIndex];
+        if (const auto known = std::ranges::lower_bound(theirs, Answer{proxy.id, false});
+            known != theirs.end() && known->first == proxy.id)
+            return known->second;
+    }
+    const bool touching = measure();
+    mine.emplace_back(other.id, touching);
+    return touching;
 }
 
 std::vector<ProxyId> TriggerContacts::knownPartners(ProxyId id) const
@@ -52,23 +77,42 @@ void TriggerContacts::reportExitsAndEntries()
 
     std::vector<Pair> exits;
     std::vector<Pair> entries;
-    for (const ProxyId id : changed) {
-        const Proxy* proxy = world.find(id);
+    answers.resize(changed.size());
+    for (std::vector<Answer>& some : answers)
+        some.clear();
+    std::vector<ProxyId> gone;
+    std::vector<ProxyId> come;
+    ++round;
+    std::vector<Proxy*> proxies;
+    for (std::size_t index = 0; index < changed.size(); ++index) {
+        Proxy* proxy = proxies.emplace_back(world.find(changed[index]));
+        if (proxy) {
+            proxy->contactRound = round;
+            proxy->contactSlot = index;
+        }
+    }
+    for (std::size_t index = 0; index < changed.size(); ++index) {
+        const ProxyId id = changed[index];
+        const Proxy* proxy = proxies[index];
         if (!proxy)
             continue;
-        const std::vector<ProxyId> partners = findPartners(*proxy);
-        for (const ProxyId known : knownPartners(id)) {
-            if (std::ranges::find(partners, known) == partners.end()) {
-                overlaps.erase({id, known});
-                overlaps.erase({known, id});
-                exits.push_back(std::minmax(id, known));
-            }
+        std::vector<ProxyId> partners = findPartners(*proxy, index);
+        std::ranges::sort(partners);
+        const auto known = std::ranges::subrange(overlaps.lower_bound({id, 0}), overlaps.lower_bound({id + 1, 0})) |
+                           std::views::values;
+        gone.clear();
+        come.clear();
+        std::ranges::set_difference(known, partners, std::back_inserter(gone));
+        std::ranges::set_difference(partners, known, std::back_inserter(come));
+        for (const ProxyId partner : gone) {
+            overlaps.erase({id, partner});
+            overlaps.erase({partner, id});
+            exits.push_back(std::minmax(id, partner));
         }
-        for (const ProxyId partner : partners) {
-            if (overlaps.insert({id, partner}).second) {
-                overlaps.insert({partner, id});
-                entries.push_back(std::minmax(id, partner));
-            }
+        for (const ProxyId partner : come) {
+            overlaps.insert({id, partner});
+            overlaps.insert({partner, id});
+            entries.push_back(std::minmax(id, partner));
         }
     }
     changed.clear();
@@ -80,12 +124,13 @@ void TriggerContacts::reportStays()
 {
     std::vector<Pair> pairs;
     std::ranges::copy_if(overlaps, std::back_inserter(pairs), [](Pair pair) { return pair.first < pair.second; });
-    report(std::move(pairs), Callbacks::triggerStay);
+    report(std::move(pairs), Callbacks::triggerStay, Order::sorted);
 }
 
-void TriggerContacts::report(std::vector<Pair> pairs, Callback callback) const
+void TriggerContacts::report(std::vector<Pair> pairs, Callback callback, Order order) const
 {
-    std::ranges::sort(pairs);
+    if (order == Order::any)
+        std::ranges::sort(pairs);
     for (const auto& [firstId, secondId] : pairs) {
         const Proxy* first = world.find(firstId);
         const Proxy* second = world.find(secondId);

@@ -22,12 +22,21 @@ private:
     using Pair = std::pair<ProxyId, ProxyId>;
     using Callback = void (Component::*)(Collider&);
 
-    std::vector<ProxyId> findPartners(const Proxy& proxy) const;
+    // Whether the shapes of a changed proxy and another overlap, by the other's id.
+    using Answer = std::pair<ProxyId, bool>;
+
+    std::vector<ProxyId> findPartners(const Proxy& proxy, std::size_t index);
+    bool touch(const Proxy& proxy, const Proxy& other, std::size_t index, std::vector<Answer>& mine) const;
     std::vector<ProxyId> knownPartners(ProxyId id) const;
-    void report(std::vector<Pair> pairs, Callback callback) const;
+    enum class Order { any, sorted };
+    void report(std::vector<Pair> pairs, Callback callback, Order order = Order::any) const;
 
     CollisionWorld& world;
     std::vector<ProxyId> changed;
+    // Counts the times that changes are looked at; a proxy marked with the current one is among them.
+    std::uint64_t round = 0;
+    // Those that each changed proxy has measured against others that have changed, while changes are looked at.
+    std::vector<std::vector<Answer>> answers;
     // Each overlap is listed both ways round.
     std::set<Pair> overlaps;
 };

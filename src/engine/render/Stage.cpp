@@ -14,6 +14,8 @@ constexpr int unrestWhenNew = 3;
 
 std::vector<Stage::Entry> staged;
 unsigned lastSerial = 0;
+// Those of the last look.
+std::vector<View> lastViews;
 
 Stage::Entry& entryAt(int slot)
 {
@@ -58,6 +60,7 @@ std::span<const Stage::Entry> Stage::entries()
             entry.unrest = entry.bounds.isEmpty() ? unrestWhenNew : unrestAfterMoving;
             entry.bounds = entry.renderer->onPage ? Bounds{} : entry.renderer->bounds();
             entry.moved = entry.renderer->hasRestlessBounds();
+            entry.judged = false;
         }
     }
     return staged;
@@ -70,9 +73,16 @@ void Stage::updateVisibility()
         views.push_back(camera->view(camera->pixelSize()));
 
     entries();
+    // Most frames the cameras hold still, or most of what they see does.
+    const bool sameViews = views == lastViews;
+    lastViews = views;
     std::vector<Ref<Renderer>> changed;
     for (Entry& entry : staged) {
         entry.unrest = std::max(entry.unrest - 1, 0);
+        // A change of layer counts as a move.
+        if (sameViews && entry.judged)
+            continue;
+        entry.judged = true;
         // Whether a view draws the layer that far away is quicker to ask than whether it holds the bounds.
         const int layer = entry.renderer->object().layer();
         const bool seen = std::ranges::any_of(

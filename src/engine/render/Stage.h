@@ -21,6 +21,8 @@ public:
         int unrest = 0;
         bool moved = true;
         bool seen = false;
+        // Whether `seen` still holds for these bounds, as long as the views stay as they were.
+        bool judged = false;
 
         bool isStill() const { return unrest == 0; }
     };

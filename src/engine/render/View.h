@@ -15,6 +15,8 @@ struct View {
         Vec2 spread{1, 1};
         float nearClip = 0.1f;
         float farClip = 1000;
+
+        bool operator==(const Lens&) const = default;
     };
 
     View(Vec3 eye, Quat rotation, Lens optics);
@@ -38,11 +40,15 @@ struct View {
     LayerMask layers = LayerMask::all;
     std::array<float, Layer::count> cullDistances{};
 
+    bool operator==(const View&) const = default;
+
 private:
     // The inside is where dot(normal, point) >= offset.
     struct Plane {
         Vec3 normal;
         float offset = 0;
+
+        bool operator==(const Plane&) const = default;
     };
 
     std::array<Plane, 6> planes;
