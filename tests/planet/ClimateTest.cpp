@@ -110,3 +110,33 @@ TEST_F(ClimateTest, WeatherIsHeardLateAndNeverAfterItStopped)
     EXPECT_TRUE(rains() && sound.isPlaying());
     EXPECT_NEAR(sound.volume, 0.5f, 0.05f);
 }
+
+TEST_F(ClimateTest, AStationTakesOneOfItsLightsAMomentAfterItOpens)
+{
+    load(R"(
+objects:
+  - use: planet/atmosphere
+  - name: hall
+    components:
+      staticStationColor: {fogColor: 0000ff, ambientColor: [ff0000]}
+)");
+    const Color before = Lighting::current().ambientSky;
+    run(0.05);
+    EXPECT_EQ(Lighting::current().ambientSky, before);
+    run(0.1);
+    EXPECT_EQ(Lighting::current().ambientSky, Color::red);
+    EXPECT_EQ(Lighting::current().fogColor, Color::blue);
+
+    // With nothing to choose from it draws nothing, and only lays the colours that it has on again.
+    load(R"(
+objects:
+  - use: planet/atmosphere
+  - {name: hall, components: {staticStationColor: {fogColor: [], skyColor: [], ambientColor: []}}}
+)");
+    Random::seed(3);
+    const float next = Random::value();
+    Random::seed(3);
+    run(0.15);
+    EXPECT_EQ(Lighting::current().ambientSky, Color::red);
+    EXPECT_EQ(Random::value(), next);
+}

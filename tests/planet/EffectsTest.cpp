@@ -1,0 +1,28 @@
+#include "engine/render/MeshRenderer.h"
+#include "support/EngineTest.h"
+
+using EffectsTest = EngineTest;
+
+TEST_F(EffectsTest, ASpriteShadowLiesOnTheGroundOfItsLayerRightBelowIt)
+{
+    load(R"(
+objects:
+  - {name: ground, layer: Terrain, at: [0, -0.5, 0], turn: [20, 0, 0], components: {BoxCollider: {size: [40, 1, 40]}}}
+  - {name: roof, at: [0, 3, 0], components: {BoxCollider: {size: [4, 0.2, 4]}}}
+  - {name: orb, at: [0, 6, 0], components: {SpriteShadow: {shadowMaterial: basic/additive, spriteSize: 3, raycastLayer: 8}}}
+)");
+    step(2);
+    const SceneObject& shadow = at("orb/SpriteShadow");
+    // The roof is on another layer, so the ray passes it.
+    EXPECT_TRUE(shadow.get<MeshRenderer>()->isEnabled());
+    EXPECT_NEAR(shadow.position().x, 0, 1e-4f);
+    // The tilted top passes the middle at 0.5 / cos 20 - 0.5, and the shadow lies 0.05 over it.
+    EXPECT_NEAR(shadow.position().y, 0.5f / std::cos(20 * degToRad) - 0.45f, 1e-3f);
+    EXPECT_NEAR(dot(shadow.up(), at("ground").up()), 1, 1e-4f);
+
+    // Nothing within reach below: no shadow, and it is put out of sight.
+    at("orb").setPosition({0, 120, 0});
+    step(2);
+    EXPECT_FALSE(shadow.get<MeshRenderer>()->isEnabled());
+    EXPECT_LT(shadow.position().y, -1000);
+}
