@@ -284,4 +284,20 @@ TEST_F(PlayerTest, AHealthPickupHealsOnceUpToTheMaximum)
     EXPECT_FALSE(at("kit").isActive());
 }
 
+// A supply hides its stock when taken and shows it again later; the renewed stock heals as the first did.
+TEST_F(PlayerTest, AHealthSupplyHealsAgainOnceRenewed)
+{
+    enter("  - {name: supply, use: world/supply, at: [9, 0, 0], with: {gives: health, seconds: 1}}\n");
+    playerHealth& health = *player().get<playerHealth>();
+    for (int visit = 0; visit < 2; ++visit) {
+        player().setPosition({20, 1.04f, 0});
+        run(1.5);
+        ASSERT_TRUE(at("supply/stock").isActive());
+        health.gotHit(4);
+        player().setPosition({9, 1.04f, 0});
+        run(0.3);
+        EXPECT_EQ(health.health, 10) << "visit " << visit;
+    }
+}
+
 } // namespace

@@ -17,6 +17,12 @@ void healthPickup::describe(Type<healthPickup>& type)
     type.field("breakParticle", &healthPickup::breakParticle).state("pickedUp", &healthPickup::pickedUp);
 }
 
+void healthPickup::onEnable()
+{
+    pickedUp = false;
+    counter = 0;
+}
+
 void healthPickup::physicsUpdate()
 {
     counter += Time::delta();

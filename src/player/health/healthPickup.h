@@ -2,7 +2,7 @@
 
 #include "game.h"
 
-// Heals the player who comes close, once.
+// Heals the player who comes close, once each time it is shown: a supply shows it again when it renews.
 class healthPickup : public Component {
 public:
     Template breakParticle;
@@ -10,6 +10,7 @@ public:
     static void describe(Type<healthPickup>& type);
 
 private:
+    void onEnable() override;
     void physicsUpdate() override;
 
     bool pickedUp = false;
