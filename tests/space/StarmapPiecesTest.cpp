@@ -50,7 +50,8 @@ TEST_F(StarmapPiecesTest, AnInventoryPanelTakesThePlaceOfTheMapsCanvas)
 objects:
   - {name: map, components: {Canvas: , starmapCanvas: }}
   - {name: panel, components: {Canvas: }}
-  - {name: switch, components: {starmapInventoryActivate: {inv: /panel, invCanvas: /panel}}})");
+  - {name: switch, components: {starmapInventoryActivate: {inv: /panel, invCanvas: /panel}}}
+  - {name: unwired, components: {starmapInventoryActivate: }})");
     step();
     EXPECT_FALSE(at("panel").isActive());
     for (const bool open : {true, false}) {
@@ -58,4 +59,9 @@ objects:
         EXPECT_EQ(at("panel").get<Canvas>()->isActiveAndEnabled(), open);
         EXPECT_EQ(at("map").get<Canvas>()->isEnabled(), !open);
     }
+    // One without its panel still frees the map, and does not fault.
+    at("unwired").send("openInventory");
+    EXPECT_FALSE(at("map").get<Canvas>()->isEnabled());
+    at("unwired").send("closeInventory");
+    EXPECT_TRUE(at("map").get<Canvas>()->isEnabled());
 }

@@ -73,6 +73,50 @@ TEST_F(WidgetBehavioursTest, PlacesAreCorrectedForTheScreen)
     }
 }
 
+// A pinned badge in a column stays where the column first laid it out, whatever moves it or its neighbours, and it
+// keeps its place on the panel when the window changes shape.
+TEST_F(WidgetBehavioursTest, APinnedWidgetHoldsItsPlaceOnItsPanel)
+{
+    load(R"(objects:
+      - name: page
+        use: kit/canvas
+        children:
+          - name: column
+            rect: {anchor: topRight, size: [200, 300], at: [-120, -170]}
+            components: {ColumnLayout: {spacing: 4}}
+            children:
+              - {name: first, rect: {height: 40}}
+              - {name: badge, rect: {height: 40}, components: {uiMaintain: }}
+              - {name: twin, rect: {height: 40}})");
+    step();
+    SceneObject& badge = at("page/column/badge");
+    SceneObject& twin = at("page/column/twin");
+    const Vec3 start = badge.position();
+    EXPECT_NEAR(twin.position().y, start.y - 44 * twin.worldScale().y, 0.01f) << "pinned where it was laid out";
+
+    const Vec2 size = badge.get<Widget>()->size();
+    badge.setLocalPosition(badge.localPosition() + Vec3{30, 0, 0});
+    badge.get<Widget>()->setSize({10, 10});
+    // A change of size shows for the frame in which it is made, as the layout comes after the put-back.
+    step(2);
+    EXPECT_LT(distance(badge.position(), start), 0.01f);
+    EXPECT_EQ(badge.get<Widget>()->size(), size);
+    at("page/column/first").setActive(false);
+    step(2);
+    EXPECT_LT(distance(badge.position(), start), 0.01f);
+    EXPECT_NEAR(twin.position().y, start.y, 0.01f) << "its neighbour moves up";
+    at("page/column/first").setActive(true);
+    step(2);
+
+    Screen::resize(1024, 768);
+    step(2);
+    const Vec3 onPanel = twin.position() + Vec3{0, 44 * twin.worldScale().y, 0};
+    EXPECT_LT(distance(badge.position(), onPanel), 0.01f);
+    badge.setLocalPosition(badge.localPosition() + Vec3{0, 30, 0});
+    step();
+    EXPECT_LT(distance(badge.position(), onPanel), 0.01f) << "pinned there";
+}
+
 TEST_F(WidgetBehavioursTest, APhonePlaceAboveTheScreenHidesItsWidget)
 {
     for (const int y : {500, 600}) {

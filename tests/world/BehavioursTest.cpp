@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/physics/RigidBody.h"
+#include "world/behaviours/delays.h"
 
 namespace {
 
@@ -61,6 +62,38 @@ TEST_F(BehavioursTest, AGustPushesSidewaysUntilItDies)
     EXPECT_LT(distance(at("crate").get<RigidBody>()->velocity(), {2.4f, 0, 0}), 1e-3);
     run(3);
     EXPECT_LT(at("crate").get<RigidBody>()->velocity().length(), 0.1);
+}
+
+// A moving carrier lets its load go: each piece stays where it was in the world, and no longer follows the carrier.
+TEST_F(BehavioursTest, AnUnparentedLoadStaysWhereItWasLetGo)
+{
+    load(R"(objects:
+      - {name: shelf, at: [0, -5, 0], turn: [0, 90, 0], scale: 2}
+      - name: lift
+        turn: [0, 30, 0]
+        components: {pingPong: {pingTo: [0, 4, 0], speed: 0.5}}
+        children:
+          - {name: plate, at: [1, 0, 0], scale: 0.5}
+          - {name: crate, at: [-1, 0, 0]}
+          - name: release
+            components:
+              delayUnparent: {target: ../plate, delay: 1}
+              delayUnparent#2: {target: ../crate, reparentTo: /shelf, delay: 1}
+    )");
+    run(0.9);
+    const Vec3 plateThen = at("lift/plate").position();
+    run(0.2);
+    const Vec3 plate = at("plate").position();
+    const Vec3 crate = at("shelf/crate").position();
+    EXPECT_GT(plate.y, plateThen.y) << "carried until let go";
+    EXPECT_FALSE(at("plate").parent());
+    EXPECT_NEAR(at("plate").worldScale().x, 0.5, 1e-4);
+    EXPECT_NEAR(at("shelf/crate").eulerAngles().y, 30, 0.01);
+    for (const auto& unparent : at("lift/release").getAll<delayUnparent>())
+        EXPECT_FALSE(unparent->isEnabled());
+    run(1);
+    EXPECT_LT(distance(at("plate").position(), plate), 1e-4);
+    EXPECT_LT(distance(at("shelf/crate").position(), crate), 1e-4);
 }
 
 } // namespace

@@ -30,8 +30,11 @@ void starmapInventoryActivate::onStart()
 
 void starmapInventoryActivate::setOpen(bool open)
 {
-    inv->setActive(open);
-    invCanvas->setEnabled(open);
+    // Either may be left out of the content; the map's canvas is still switched.
+    if (inv)
+        inv->setActive(open);
+    if (invCanvas)
+        invCanvas->setEnabled(open);
     if (starmapCanvas::canvas)
         starmapCanvas::canvas->setCanvasState(!open);
 }

@@ -1,5 +1,6 @@
 #include "ui/motion/uiMotions.h"
 
+#include "engine/host/Screen.h"
 #include "engine/widgets/Text.h"
 #include "ui/layout/screenShape.h"
 
@@ -48,12 +49,23 @@ void uiMaintain::onStart()
         return;
     origPos = object().position();
     origScale = rect->size();
+    screenSize = Screen::size();
 }
 
 void uiMaintain::lateUpdate()
 {
     if (!rect)
         return;
+    // A window of another size lays the screen out anew, and the place is taken from there, one frame on.
+    if (retake) {
+        origPos = object().position();
+        retake = false;
+    }
+    if (Screen::size() != screenSize) {
+        screenSize = Screen::size();
+        retake = true;
+        return;
+    }
     object().setPosition(origPos);
     rect->setSize(origScale);
 }

@@ -43,6 +43,8 @@ class uiMaintain : public Component {
     Ref<Widget> rect;
     Vec3 origPos;
     Vec2 origScale;
+    Vec2 screenSize;
+    bool retake = false;
 };
 
 // Corrects a position that was authored for a 16:9 screen.
