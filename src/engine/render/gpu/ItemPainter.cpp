@@ -179,7 +179,8 @@ void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firs
     if (batch.size() == 1 && corners >= Patches::worthwhileTriangles * 3 && !item.material->isSeeThrough()) {
         if (!surface.patches)
             surface.patches = std::make_unique<Patches>(item.mesh->vertices, indices);
-        surface.patches->select(item.pose, pass.view, sidesOf(item, pass), selection);
+        surface.patches->select(item.pose, pass.view, item.material->onTop ? nullptr : pass.occlusion,
+                                sidesOf(item, pass), selection);
         if (selection.empty())
             return;
         if (!copy.welded.empty())

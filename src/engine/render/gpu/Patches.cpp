@@ -1,6 +1,7 @@
 #include "engine/render/gpu/Patches.h"
 
 #include "engine/mesh/Mesh.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/View.h"
 
 #include <tuple>
@@ -49,13 +50,15 @@ void Patches::divide(std::span<Triangle> part, std::span<const Vertex> vertices)
     divide(part.subspan(half), vertices);
 }
 
-void Patches::select(const Mat4& pose, const View& view, Sides sides, std::vector<std::uint32_t>& indices) const
+void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides,
+                     std::vector<std::uint32_t>& indices) const
 {
     // Those that cross the picture's edge stay together: one clipped triangle slows down all that are sent with it.
     std::vector<std::tuple<bool, float, const Patch*>> inView;
     for (const Patch& patch : patches) {
         const Bounds bounds = patch.bounds.transformed(pose);
-        if (view.holds({bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin}))
+        const Bounds reach{bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin};
+        if (view.holds(reach) && !(occlusion && occlusion->hides(reach)))
             inView.emplace_back(view.holdsWhole(bounds), dot(bounds.center(), view.forward), &patch);
     }
     std::ranges::sort(inView);

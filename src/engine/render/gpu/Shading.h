@@ -6,6 +6,7 @@
 namespace engine {
 
 class Material;
+class Occlusion;
 
 // What a run of items is drawn for.
 struct Pass {
@@ -18,6 +19,8 @@ struct Pass {
     // Where shadows fall, if anywhere.
     const View* shadowed = nullptr;
     Lamps lamps;
+    // What walls hide from the eye, if anything.
+    const Occlusion* occlusion = nullptr;
 };
 
 // Turns a material into a shader, its uniforms, its texture and its blending.
