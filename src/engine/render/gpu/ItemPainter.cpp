@@ -174,13 +174,19 @@ void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firs
     Uploads::MeshCopy& copy = device.uploads.of(*item.mesh);
     Uploads::MeshCopy::Surface& surface = copy.surfaces.at(surfaceIndex);
 
+    Bounds bounds;
+    for (const QueuedItem& instance : batch)
+        bounds.add(instance.bounds);
+    // A lamp that reaches none of the patches drawn adds nothing to them, at the cost of one that does.
+    Bounds lit = bounds;
+
     int corners = countOf(indices);
     std::size_t start = surface.start;
     if (batch.size() == 1 && corners >= Patches::worthwhileTriangles * 3 && !item.material->isSeeThrough()) {
         if (!surface.patches)
             surface.patches = std::make_unique<Patches>(item.mesh->vertices, indices);
-        surface.patches->select(item.pose, pass.view, item.material->onTop ? nullptr : pass.occlusion,
-                                sidesOf(item, pass), selection);
+        lit = surface.patches->select(item.pose, pass.view, item.material->onTop ? nullptr : pass.occlusion,
+                                      sidesOf(item, pass), selection);
         if (selection.empty())
             return;
         if (!copy.welded.empty())
@@ -193,10 +199,7 @@ void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firs
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
     }
 
-    Bounds bounds;
-    for (const QueuedItem& instance : batch)
-        bounds.add(instance.bounds);
-    shading.apply(*item.material, pass, bounds);
+    shading.apply(*item.material, pass, bounds, lit);
     setRasterState(item, pass);
     bindVertices(copy.vertices, firstInstance);
     glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, atByte(start), countOf(batch));

@@ -50,16 +50,19 @@ void Patches::divide(std::span<Triangle> part, std::span<const Vertex> vertices)
     divide(part.subspan(half), vertices);
 }
 
-void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides,
-                     std::vector<std::uint32_t>& indices) const
+Bounds Patches::select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides,
+                       std::vector<std::uint32_t>& indices) const
 {
+    Bounds selected;
     // Those that cross the picture's edge stay together: one clipped triangle slows down all that are sent with it.
     std::vector<std::tuple<bool, float, const Patch*>> inView;
     for (const Patch& patch : patches) {
         const Bounds bounds = patch.bounds.transformed(pose);
         const Bounds reach{bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin};
-        if (view.holds(reach) && !(occlusion && occlusion->hides(reach)))
+        if (view.holds(reach) && !(occlusion && occlusion->hides(reach))) {
             inView.emplace_back(view.holdsWhole(bounds), dot(bounds.center(), view.forward), &patch);
+            selected.add(reach);
+        }
     }
     std::ranges::sort(inView);
 
@@ -79,6 +82,7 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
         }
     }
     indices.resize(static_cast<std::size_t>(next - indices.data()));
+    return selected;
 }
 
 } // namespace engine

@@ -26,9 +26,9 @@ public:
     Patches(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
 
     // Fills `indices` with the triangles in view that turn those sides to it and that no occluder hides, roughly
-    // near to far.
-    void select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides,
-                std::vector<std::uint32_t>& indices) const;
+    // near to far. Returns the world's box around the patches that they come from.
+    Bounds select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides,
+                  std::vector<std::uint32_t>& indices) const;
 
 private:
     struct Triangle {

@@ -28,8 +28,8 @@ class Shading {
 public:
     explicit Shading(Device& shared);
 
-    // For surfaces inside `bounds`.
-    void apply(const Material& material, const Pass& pass, const Bounds& bounds);
+    // For surfaces inside `bounds`, of which those inside `lit` are drawn.
+    void apply(const Material& material, const Pass& pass, const Bounds& bounds, const Bounds& lit);
 
     // What the vertex colours are multiplied by.
     static Color colorOf(const Material& material);
