@@ -177,33 +177,62 @@ void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firs
     Bounds bounds;
     for (const QueuedItem& instance : batch)
         bounds.add(instance.bounds);
-    // A lamp that reaches none of the patches drawn adds nothing to them, at the cost of one that does.
-    Bounds lit = bounds;
 
-    int corners = countOf(indices);
-    std::size_t start = surface.start;
+    const int corners = countOf(indices);
+    runs.clear();
     if (batch.size() == 1 && corners >= Patches::worthwhileTriangles * 3 && !item.material->isSeeThrough()) {
         if (!surface.patches)
             surface.patches = std::make_unique<Patches>(item.mesh->vertices, indices);
-        lit = surface.patches->select(item.pose, pass.view, item.material->onTop ? nullptr : pass.occlusion,
-                                      sidesOf(item, pass), selection);
+        surface.patches->select(item.pose, pass.view, item.material->onTop ? nullptr : pass.occlusion,
+                                sidesOf(item, pass), selection, pieces);
         if (selection.empty())
             return;
         if (!copy.welded.empty())
             for (std::uint32_t& index : selection)
                 index = copy.welded[index];
+        groupByLamps(pass, Shading::takesLamps(*item.material));
         fillBuffer(GL_ELEMENT_ARRAY_BUFFER, selectionBuffer, selection, GL_STREAM_DRAW);
-        corners = countOf(selection);
-        start = 0;
     } else {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+        runs.push_back({surface.start, corners, pass.lamps.reaching(bounds)});
     }
 
-    shading.apply(*item.material, pass, bounds, lit);
-    setRasterState(item, pass);
-    bindVertices(copy.vertices, firstInstance);
-    glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, atByte(start), countOf(batch));
-    device.count(corners / 3 * countOf(batch));
+    for (const Run& run : runs) {
+        shading.apply(*item.material, pass, bounds, run.lamps);
+        setRasterState(item, pass);
+        bindVertices(copy.vertices, firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, run.corners, GL_UNSIGNED_INT, atByte(run.start), countOf(batch));
+        device.count(run.corners / 3 * countOf(batch));
+    }
+}
+
+// A lamp adds nothing beyond its range, at the cost of one that reaches. The patches of a large mesh that different
+// lamps reach are drawn apart, each with its own, in the order of the first of them.
+void ItemPainter::groupByLamps(const Pass& pass, bool takesLamps)
+{
+    std::vector<unsigned> lampsOf;
+    for (const Patches::Piece& piece : pieces) {
+        const unsigned lamps = takesLamps ? pass.lamps.reaching(piece.bounds) : 0;
+        lampsOf.push_back(lamps);
+        if (std::ranges::find(runs, lamps, &Run::lamps) == runs.end())
+            runs.push_back({0, 0, lamps});
+    }
+    if (runs.size() == 1) {
+        runs.front().corners = countOf(selection);
+        return;
+    }
+
+    grouped.clear();
+    for (Run& run : runs) {
+        run.start = grouped.size() * sizeof(std::uint32_t);
+        std::size_t begin = 0;
+        for (std::size_t i = 0; i < pieces.size(); begin = pieces[i].end, ++i)
+            if (lampsOf[i] == run.lamps)
+                grouped.insert(grouped.end(), selection.begin() + static_cast<std::ptrdiff_t>(begin),
+                               selection.begin() + static_cast<std::ptrdiff_t>(pieces[i].end));
+        run.corners = countOf(grouped) - static_cast<int>(run.start / sizeof(std::uint32_t));
+    }
+    std::swap(selection, grouped);
 }
 
 void ItemPainter::bindVertices(GLuint vertices, std::size_t firstInstance)

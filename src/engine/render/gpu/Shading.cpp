@@ -121,12 +121,17 @@ Color Shading::colorOf(const Material& material)
     return isUnlit(material) ? material.color() * material.color("_TintColor") : material.color();
 }
 
+bool Shading::takesLamps(const Material& material)
+{
+    return takesLight(material);
+}
+
 float Shading::wholeness(const Material& material)
 {
     return inverseLerp(Material::dissolved, Material::undissolved, material.number("_DissolvePower"));
 }
 
-void Shading::apply(const Material& material, const Pass& pass, const Bounds& bounds, const Bounds& lit)
+void Shading::apply(const Material& material, const Pass& pass, const Bounds& bounds, unsigned lit)
 {
     if (pass.purpose == Pass::Purpose::shadow) {
         device.use("surface.vert", "surface.frag", "DEPTH LAMPS=0");

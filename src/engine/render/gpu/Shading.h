@@ -28,13 +28,14 @@ class Shading {
 public:
     explicit Shading(Device& shared);
 
-    // For surfaces inside `bounds`, of which those inside `lit` are drawn.
-    void apply(const Material& material, const Pass& pass, const Bounds& bounds, const Bounds& lit);
+    // For surfaces inside `bounds`, lit by the lamps of the pass that `lamps` picks.
+    void apply(const Material& material, const Pass& pass, const Bounds& bounds, unsigned lamps);
 
     // What the vertex colours are multiplied by.
     static Color colorOf(const Material& material);
     // 0 when it has dissolved, 1 when it is whole.
     static float wholeness(const Material& material);
+    static bool takesLamps(const Material& material);
 
 private:
     void bindPicture(const Material& material);
