@@ -70,6 +70,10 @@ TEST_F(OcclusionTest, FollowsItsObjectAndHidesNothingFromInsideFromAfarOrWhenOff
     EXPECT_FALSE(Occlusion(eyeAt({}, Vec3::back)).hides(behind)) << "looking away, it stands before nothing in sight";
     EXPECT_TRUE(Occlusion(eyeAt({}, Vec3{0.3f, 0, 1})).hides(behind)) << "at the side of the view";
 
+    wall.size.x = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(Occlusion(eyeAt({})).hides(behind)) << "a box that is not a number hides nothing";
+    wall.size.x = 10;
+
     wall.setEnabled(false);
     EXPECT_FALSE(Occlusion(eyeAt({})).hides(behind));
     wall.setEnabled(true);

@@ -41,7 +41,8 @@ Occlusion::Occlusion(const View& view)
         const Mat4 toLocal = toWorld.inverse();
         const Vec3 eye = toLocal.point(view.position);
         // One that cannot be inverted is flat, and one that is out of sight stands before nothing in sight.
-        if (extent.isEmpty() || toLocal.column(0) == Vec3{} || extent.contains(eye) ||
+        if (!occluder->center.isFinite() || !occluder->size.isFinite() || extent.isEmpty() ||
+            toLocal.column(0) == Vec3{} || !eye.isFinite() || extent.contains(eye) ||
             !view.holds(extent.transformed(toWorld)))
             continue;
         boxes.push_back({toLocal, extent, eye});
