@@ -14,6 +14,8 @@ using Sides = Patches::Sides;
 // The locations in shaders/surface.vert.
 constexpr GLuint vertexAttributes = 4;
 constexpr GLuint instanceAttributes = 4;
+// The patches that a set of lamps reaches are drawn by themselves when they hold at least this share of a mesh's.
+constexpr std::size_t fewestLitShare = 3;
 
 auto batchKey(const QueuedItem& item)
 {
@@ -207,15 +209,35 @@ void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firs
 }
 
 // A lamp adds nothing beyond its range, at the cost of one that reaches. The patches of a large mesh that different
-// lamps reach are drawn apart, each with its own, in the order of the first of them.
+// lamps reach are drawn apart, each with its own, in the order of the first of them. Those of a set that would draw few
+// of the triangles are drawn together, with all of their lamps, which keeps down the calls.
 void ItemPainter::groupByLamps(const Pass& pass, bool takesLamps)
 {
+    struct Set {
+        unsigned lamps;
+        std::size_t corners = 0;
+    };
+    std::vector<Set> sets;
+    std::vector<std::size_t> setOf;
+    for (std::size_t i = 0, begin = 0; i < pieces.size(); begin = pieces[i].end, ++i) {
+        const unsigned lamps = takesLamps ? pass.lamps.reaching(pieces[i].bounds) : 0;
+        auto set = std::ranges::find(sets, lamps, &Set::lamps);
+        if (set == sets.end())
+            set = sets.insert(sets.end(), {lamps});
+        set->corners += pieces[i].end - begin;
+        setOf.push_back(static_cast<std::size_t>(set - sets.begin()));
+    }
+    unsigned together = 0;
+    for (const Set& set : sets)
+        if (set.corners * fewestLitShare < selection.size())
+            together |= set.lamps;
+
     std::vector<unsigned> lampsOf;
-    for (const Patches::Piece& piece : pieces) {
-        const unsigned lamps = takesLamps ? pass.lamps.reaching(piece.bounds) : 0;
-        lampsOf.push_back(lamps);
-        if (std::ranges::find(runs, lamps, &Run::lamps) == runs.end())
-            runs.push_back({0, 0, lamps});
+    for (const std::size_t set : setOf) {
+        const bool few = sets[set].corners * fewestLitShare < selection.size();
+        lampsOf.push_back(few ? together : sets[set].lamps);
+        if (std::ranges::find(runs, lampsOf.back(), &Run::lamps) == runs.end())
+            runs.push_back({0, 0, lampsOf.back()});
     }
     if (runs.size() == 1) {
         runs.front().corners = countOf(selection);
@@ -225,8 +247,7 @@ void ItemPainter::groupByLamps(const Pass& pass, bool takesLamps)
     grouped.clear();
     for (Run& run : runs) {
         run.start = grouped.size() * sizeof(std::uint32_t);
-        std::size_t begin = 0;
-        for (std::size_t i = 0; i < pieces.size(); begin = pieces[i].end, ++i)
+        for (std::size_t i = 0, begin = 0; i < pieces.size(); begin = pieces[i].end, ++i)
             if (lampsOf[i] == run.lamps)
                 grouped.insert(grouped.end(), selection.begin() + static_cast<std::ptrdiff_t>(begin),
                                selection.begin() + static_cast<std::ptrdiff_t>(pieces[i].end));
