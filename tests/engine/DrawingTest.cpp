@@ -233,6 +233,33 @@ TEST_F(DrawingTest, LampsLightTheirRangeAndCone)
     EXPECT_THAT(seenAt(3, 0), Shows(Color::black));
 }
 
+TEST_F(DrawingTest, ALargeMeshIsLitAsAWholeOneThoughEachPartTakesOnlyTheLampsThatReachIt)
+{
+    Lighting::current().ambientIntensity = 0;
+    for (const auto& [x, color] : {std::pair{-6.f, Color::red}, std::pair{6.f, Color::green}}) {
+        Light& lamp = addLight(Light::Kind::point, Vec3::forward);
+        lamp.object().setPosition({x, 0, 2});
+        lamp.color = color;
+        lamp.range = 5;
+    }
+    MeshRenderer& whole = addSquare({0, 0, 3}, 20, nullptr);
+    const float across[] = {-6, -2, 0, 2, 6};
+    std::vector<Color> seen;
+    for (const float x : across)
+        seen.push_back(seenAt(x, 0));
+    const int wholeCalls = RenderStats::lastFrame().drawCalls;
+    EXPECT_GT(seen.front().r, 0.4f);
+    EXPECT_LT(seen.front().g, 0.02f);
+    EXPECT_GT(seen.back().g, 0.4f);
+    EXPECT_THAT(seen[2], Shows(Color::black));
+
+    whole.object().setActive(false);
+    addSquare({0, 0, 3}, 20, nullptr, square(20));
+    for (std::size_t i = 0; i < std::size(across); ++i)
+        EXPECT_THAT(seenAt(across[i], 0), Shows(seen[i])) << across[i];
+    EXPECT_GE(RenderStats::lastFrame().drawCalls, wholeCalls + 2) << "the red part, the green one and the dark middle";
+}
+
 TEST_F(DrawingTest, FogIsLinearAndMeetsTheSkyAtTheHorizon)
 {
     Lighting::current() = {.fog = true, .fogColor = Color::green, .fogStart = 100, .fogEnd = 300};

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
 #include "engine/render/gpu/SceneUniforms.h"
@@ -52,8 +53,9 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
             shadows.update(camera, view, sun->object().forward());
     }
 
-    const Pass pass{view, purpose, Lighting::current().fog, toScreen && hasShadows ? &shadows.covered() : nullptr,
-                    Lamps(view)};
+    const Occlusion occlusion(view);
+    const View* shadowed = toScreen && hasShadows ? &shadows.covered() : nullptr;
+    const Pass pass{view, purpose, Lighting::current().fog, shadowed, Lamps(view), &occlusion};
     SceneUniforms scene = SceneUniforms::of(view);
     scene.setAir(Lighting::current(), camera.background);
     scene.setWind();
@@ -63,7 +65,7 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
         shadows.bind(scene);
     device.setScene(scene);
 
-    const Queues queues = collect(camera, view);
+    const Queues queues = collect(camera, view, occlusion);
     target.bind();
     clear(camera, purpose, isFirst);
     painter.paint(queues.solid, pass);
@@ -73,7 +75,7 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
     painter.paint(queues.onTop, pass);
 }
 
-CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& view)
+CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& view, const Occlusion& occlusion)
 {
     std::vector<const Stage::Entry*> inView;
     for (const Stage::Entry& entry : Stage::entries())
@@ -86,11 +88,14 @@ CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& v
     for (const Stage::Entry* entry : inView) {
         const Vec3 offset = entry->bounds.center() - view.position;
         const float away = view.lens.orthographic ? dot(offset, view.forward) : offset.length();
+        const bool hidden = occlusion.hides(entry->bounds);
         list.clear();
         entry->renderer->draw(list, camera);
         for (const DrawItem& drawn : list) {
             QueuedItem item(drawn, entry->bounds);
-            if (!item.shows() || (camera.target && item.material->texture == camera.target))
+            // What is drawn on top shows through walls as well.
+            if (!item.shows() || (camera.target && item.material->texture == camera.target) ||
+                (hidden && !item.material->onTop))
                 continue;
             const bool solid = !item.material->onTop && !item.material->isSeeThrough();
             item.order = solid ? away : blendingOrder(item, away);

@@ -19,7 +19,7 @@ private:
         ItemQueue onTop;
     };
 
-    static Queues collect(const Camera& camera, const View& view);
+    static Queues collect(const Camera& camera, const View& view, const Occlusion& occlusion);
     void paintScene(const Camera& camera, const DrawTarget& target, Pass::Purpose purpose, bool isFirst);
     void paintSky(const Camera& camera, const Pass& pass);
 

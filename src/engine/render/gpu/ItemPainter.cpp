@@ -14,6 +14,8 @@ using Sides = Patches::Sides;
 // The locations in shaders/surface.vert.
 constexpr GLuint vertexAttributes = 4;
 constexpr GLuint instanceAttributes = 4;
+// The patches that a set of lamps reaches are drawn by themselves when they hold at least this share of a mesh's.
+constexpr std::size_t fewestLitShare = 3;
 
 auto batchKey(const QueuedItem& item)
 {
@@ -174,32 +176,84 @@ void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firs
     Uploads::MeshCopy& copy = device.uploads.of(*item.mesh);
     Uploads::MeshCopy::Surface& surface = copy.surfaces.at(surfaceIndex);
 
-    int corners = countOf(indices);
-    std::size_t start = surface.start;
+    Bounds bounds;
+    for (const QueuedItem& instance : batch)
+        bounds.add(instance.bounds);
+
+    const int corners = countOf(indices);
+    runs.clear();
     if (batch.size() == 1 && corners >= Patches::worthwhileTriangles * 3 && !item.material->isSeeThrough()) {
         if (!surface.patches)
             surface.patches = std::make_unique<Patches>(item.mesh->vertices, indices);
-        surface.patches->select(item.pose, pass.view, sidesOf(item, pass), selection);
+        surface.patches->select(item.pose, pass.view, item.material->onTop ? nullptr : pass.occlusion,
+                                sidesOf(item, pass), selection, pieces);
         if (selection.empty())
             return;
         if (!copy.welded.empty())
             for (std::uint32_t& index : selection)
                 index = copy.welded[index];
+        groupByLamps(pass, Shading::takesLamps(*item.material));
         fillBuffer(GL_ELEMENT_ARRAY_BUFFER, selectionBuffer, selection, GL_STREAM_DRAW);
-        corners = countOf(selection);
-        start = 0;
     } else {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+        runs.push_back({surface.start, corners, pass.lamps.reaching(bounds)});
     }
 
-    Bounds bounds;
-    for (const QueuedItem& instance : batch)
-        bounds.add(instance.bounds);
-    shading.apply(*item.material, pass, bounds);
-    setRasterState(item, pass);
-    bindVertices(copy.vertices, firstInstance);
-    glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, atByte(start), countOf(batch));
-    device.count(corners / 3 * countOf(batch));
+    for (const Run& run : runs) {
+        shading.apply(*item.material, pass, bounds, run.lamps);
+        setRasterState(item, pass);
+        bindVertices(copy.vertices, firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, run.corners, GL_UNSIGNED_INT, atByte(run.start), countOf(batch));
+        device.count(run.corners / 3 * countOf(batch));
+    }
+}
+
+// A lamp adds nothing beyond its range, at the cost of one that reaches. The patches of a large mesh that different
+// lamps reach are drawn apart, each with its own, in the order of the first of them. Those of a set that would draw few
+// of the triangles are drawn together, with all of their lamps, which keeps down the calls.
+void ItemPainter::groupByLamps(const Pass& pass, bool takesLamps)
+{
+    struct Set {
+        unsigned lamps;
+        std::size_t corners = 0;
+    };
+    std::vector<Set> sets;
+    std::vector<std::size_t> setOf;
+    for (std::size_t i = 0, begin = 0; i < pieces.size(); begin = pieces[i].end, ++i) {
+        const unsigned lamps = takesLamps ? pass.lamps.reaching(pieces[i].bounds) : 0;
+        auto set = std::ranges::find(sets, lamps, &Set::lamps);
+        if (set == sets.end())
+            set = sets.insert(sets.end(), {lamps});
+        set->corners += pieces[i].end - begin;
+        setOf.push_back(static_cast<std::size_t>(set - sets.begin()));
+    }
+    unsigned together = 0;
+    for (const Set& set : sets)
+        if (set.corners * fewestLitShare < selection.size())
+            together |= set.lamps;
+
+    std::vector<unsigned> lampsOf;
+    for (const std::size_t set : setOf) {
+        const bool few = sets[set].corners * fewestLitShare < selection.size();
+        lampsOf.push_back(few ? together : sets[set].lamps);
+        if (std::ranges::find(runs, lampsOf.back(), &Run::lamps) == runs.end())
+            runs.push_back({0, 0, lampsOf.back()});
+    }
+    if (runs.size() == 1) {
+        runs.front().corners = countOf(selection);
+        return;
+    }
+
+    grouped.clear();
+    for (Run& run : runs) {
+        run.start = grouped.size() * sizeof(std::uint32_t);
+        for (std::size_t i = 0, begin = 0; i < pieces.size(); begin = pieces[i].end, ++i)
+            if (lampsOf[i] == run.lamps)
+                grouped.insert(grouped.end(), selection.begin() + static_cast<std::ptrdiff_t>(begin),
+                               selection.begin() + static_cast<std::ptrdiff_t>(pieces[i].end));
+        run.corners = countOf(grouped) - static_cast<int>(run.start / sizeof(std::uint32_t));
+    }
+    std::swap(selection, grouped);
 }
 
 void ItemPainter::bindVertices(GLuint vertices, std::size_t firstInstance)

@@ -39,7 +39,15 @@ private:
     };
 
     void uploadInstances(std::span<const QueuedItem> items, Vec3 eye);
+    // Of the selection: where the triangles that one set of lamps reaches start, how many there are, and the lamps.
+    struct Run {
+        std::size_t start;
+        int corners;
+        unsigned lamps;
+    };
+
     void paintBatch(std::span<const QueuedItem> batch, std::size_t firstInstance, const Pass& pass);
+    void groupByLamps(const Pass& pass, bool takesLamps);
     void bindVertices(GLuint vertices, std::size_t firstInstance);
 
     Device& device;
@@ -49,6 +57,9 @@ private:
     GlBuffer selectionBuffer;
     std::vector<Instance> instances;
     std::vector<std::uint32_t> selection;
+    std::vector<std::uint32_t> grouped;
+    std::vector<Patches::Piece> pieces;
+    std::vector<Run> runs;
 };
 
 } // namespace engine

@@ -8,9 +8,10 @@
 namespace engine {
 namespace {
 
-// Each count costs a shader of its own, and compiling one stalls a frame.
+// Each count costs a shader of its own, and compiling one stalls a frame. A lone lamp is common enough to have one.
 constexpr std::size_t fewLamps = 2;
 constexpr std::size_t mostLamps = 6;
+static_assert(mostLamps <= sizeof(unsigned) * 8);
 constexpr float lampGain = 1.6f;
 // The share of a spot's cone that is fully lit.
 constexpr float spotCore = 0.6f;
@@ -72,14 +73,24 @@ Lamps::Lamp Lamps::describe(const Light& light, const View& view, float strength
              packed(linearLight(light.color, light.intensity * lampGain * strength), coneOffset), packed(coneAxis)}};
 }
 
-std::vector<Color> Lamps::uniformsFor(const Bounds& bounds) const
+unsigned Lamps::reaching(const Bounds& bounds) const
+{
+    unsigned reached = 0;
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        if (distance(bounds.closestPoint(chosen[i].position), chosen[i].position) < chosen[i].range)
+            reached |= 1u << i;
+    return reached;
+}
+
+std::vector<Color> Lamps::uniformsFor(unsigned reaching) const
 {
     std::vector<Color> uniforms;
-    for (const Lamp& lamp : chosen)
-        if (distance(bounds.closestPoint(lamp.position), lamp.position) < lamp.range)
-            uniforms.insert(uniforms.end(), std::begin(lamp.uniforms), std::end(lamp.uniforms));
-    if (!uniforms.empty())
-        uniforms.resize((uniforms.size() > fewLamps * vectorsEach ? mostLamps : fewLamps) * vectorsEach, Color::clear);
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        if (reaching & 1u << i)
+            uniforms.insert(uniforms.end(), std::begin(chosen[i].uniforms), std::end(chosen[i].uniforms));
+    const std::size_t count = uniforms.size() / vectorsEach;
+    if (count > 1)
+        uniforms.resize((count > fewLamps ? mostLamps : fewLamps) * vectorsEach, Color::clear);
     return uniforms;
 }
 

@@ -19,8 +19,10 @@ public:
     Lamps() = default;
     explicit Lamps(const View& view);
 
-    // The shader's `lamps` for those that reach the box, filled up with dark ones to a count that has a shader.
-    std::vector<Color> uniformsFor(const Bounds& bounds) const;
+    // Which of them reach the box, a bit for each.
+    unsigned reaching(const Bounds& bounds) const;
+    // The shader's `lamps` for those, filled up with dark ones to a count that has a shader.
+    std::vector<Color> uniformsFor(unsigned reaching) const;
 
 private:
     struct Lamp {

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/Patches.h"
 
 #include "engine/mesh/Mesh.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/View.h"
 
 #include <tuple>
@@ -49,16 +50,20 @@ void Patches::divide(std::span<Triangle> part, std::span<const Vertex> vertices)
     divide(part.subspan(half), vertices);
 }
 
-void Patches::select(const Mat4& pose, const View& view, Sides sides, std::vector<std::uint32_t>& indices) const
+void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides,
+                     std::vector<std::uint32_t>& indices, std::vector<Piece>& pieces) const
 {
     // Those that cross the picture's edge stay together: one clipped triangle slows down all that are sent with it.
-    std::vector<std::tuple<bool, float, const Patch*>> inView;
+    std::vector<std::tuple<bool, float, const Patch*, Bounds>> inView;
     for (const Patch& patch : patches) {
         const Bounds bounds = patch.bounds.transformed(pose);
-        if (view.holds({bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin}))
-            inView.emplace_back(view.holdsWhole(bounds), dot(bounds.center(), view.forward), &patch);
+        const Bounds reach{bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin};
+        if (view.holds(reach) && !(occlusion && occlusion->hides(reach)))
+            inView.emplace_back(view.holdsWhole(bounds), dot(bounds.center(), view.forward), &patch, reach);
     }
-    std::ranges::sort(inView);
+    std::ranges::sort(inView, {}, [](const auto& each) {
+        return std::tuple(std::get<0>(each), std::get<1>(each), std::get<2>(each));
+    });
 
     // The eye in the mesh's own space; that of an orthographic view is infinitely far back.
     const Mat4 toLocal = pose.inverse();
@@ -68,12 +73,14 @@ void Patches::select(const Mat4& pose, const View& view, Sides sides, std::vecto
 
     indices.resize(inView.size() * patchTriangles * 3);
     std::uint32_t* next = indices.data();
-    for (const auto& [whole, depth, patch] : inView) {
+    pieces.clear();
+    for (const auto& [whole, depth, patch, reach] : inView) {
         for (const Triangle& triangle : patch->triangles) {
             // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
             std::ranges::copy(triangle.corners, next);
             next += dot(triangle.normal, eye) >= triangle.offset * nearness ? 3 : 0;
         }
+        pieces.push_back({reach, static_cast<std::size_t>(next - indices.data())});
     }
     indices.resize(static_cast<std::size_t>(next - indices.data()));
 }

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Occlusion;
 struct Vertex;
 struct View;
 
@@ -24,8 +25,16 @@ public:
 
     Patches(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
 
-    // Fills `indices` with the triangles in view that turn those sides to it, roughly near to far.
-    void select(const Mat4& pose, const View& view, Sides sides, std::vector<std::uint32_t>& indices) const;
+    // Those of one patch, which end at `end` in the indices.
+    struct Piece {
+        Bounds bounds;
+        std::size_t end;
+    };
+
+    // Fills `indices` with the triangles in view that turn those sides to it and that no occluder hides, roughly
+    // near to far, and `pieces` with the world's box around each patch that they come from.
+    void select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides,
+                std::vector<std::uint32_t>& indices, std::vector<Piece>& pieces) const;
 
 private:
     struct Triangle {

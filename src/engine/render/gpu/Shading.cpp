@@ -121,12 +121,17 @@ Color Shading::colorOf(const Material& material)
     return isUnlit(material) ? material.color() * material.color("_TintColor") : material.color();
 }
 
+bool Shading::takesLamps(const Material& material)
+{
+    return takesLight(material);
+}
+
 float Shading::wholeness(const Material& material)
 {
     return inverseLerp(Material::dissolved, Material::undissolved, material.number("_DissolvePower"));
 }
 
-void Shading::apply(const Material& material, const Pass& pass, const Bounds& bounds)
+void Shading::apply(const Material& material, const Pass& pass, const Bounds& bounds, unsigned lit)
 {
     if (pass.purpose == Pass::Purpose::shadow) {
         device.use("surface.vert", "surface.frag", "DEPTH LAMPS=0");
@@ -134,7 +139,7 @@ void Shading::apply(const Material& material, const Pass& pass, const Bounds& bo
         return;
     }
 
-    const std::vector<Color> lamps = takesLight(material) ? pass.lamps.uniformsFor(bounds) : std::vector<Color>{};
+    const std::vector<Color> lamps = takesLight(material) ? pass.lamps.uniformsFor(lit) : std::vector<Color>{};
     const bool shadowed = pass.shadowed && pass.shadowed->holds(bounds);
     Program& program = device.use("surface.vert", "surface.frag",
                                   switchesFor(material, pass, shadowed, countOf(lamps) / Lamps::vectorsEach));

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Material;
+class Occlusion;
 
 // What a run of items is drawn for.
 struct Pass {
@@ -18,6 +19,8 @@ struct Pass {
     // Where shadows fall, if anywhere.
     const View* shadowed = nullptr;
     Lamps lamps;
+    // What walls hide from the eye, if anything.
+    const Occlusion* occlusion = nullptr;
 };
 
 // Turns a material into a shader, its uniforms, its texture and its blending.
@@ -25,13 +28,14 @@ class Shading {
 public:
     explicit Shading(Device& shared);
 
-    // For surfaces inside `bounds`.
-    void apply(const Material& material, const Pass& pass, const Bounds& bounds);
+    // For surfaces inside `bounds`, lit by the lamps of the pass that `lamps` picks.
+    void apply(const Material& material, const Pass& pass, const Bounds& bounds, unsigned lamps);
 
     // What the vertex colours are multiplied by.
     static Color colorOf(const Material& material);
     // 0 when it has dissolved, 1 when it is whole.
     static float wholeness(const Material& material);
+    static bool takesLamps(const Material& material);
 
 private:
     void bindPicture(const Material& material);
