@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/Widget.h"
 #include "player/controls/playerControls.h"
 #include "story/dialogue/npcDialogue.h"
 #include "ui/input/mouseManager.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const Registered<globalMapManager> registered;
+const Registered<globalMapManager, hiddenUnderMap> registered;
 
 constexpr float zoomStep = 100;
 constexpr float zoomEasing = 8;
@@ -126,4 +127,10 @@ void globalMapManager::zoomBy(float amount)
 {
     zoom = clamp(zoom + amount, minSize, maxSize);
     get<AudioSource>()->playOneShot(closeSound);
+}
+
+void hiddenUnderMap::update()
+{
+    if (const auto fade = get<CanvasGroup>())
+        fade->alpha = globalMapManager::isActive ? 0 : 1;
 }

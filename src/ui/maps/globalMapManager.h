@@ -38,3 +38,14 @@ private:
     // Whether something keeps the map shut, or shuts it.
     bool isBarred() const;
 };
+
+// On a layer that shows over the world, such as the lessons and the scanner's read-out: hides it while the full-screen
+// map is open, where it would lie across the map and its controls. Through a fade of its own object, so that whatever
+// shows or fades the layer meanwhile is kept.
+class hiddenUnderMap : public Component {
+public:
+    static void describe(Type<hiddenUnderMap>&) {}
+
+private:
+    void update() override;
+};
