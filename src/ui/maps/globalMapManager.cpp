@@ -10,6 +10,7 @@
 #include "engine/widgets/Widget.h"
 #include "player/controls/playerControls.h"
 #include "story/dialogue/npcDialogue.h"
+#include "ui/hud/notificationManager.h"
 #include "ui/input/mouseManager.h"
 #include "ui/pause/pauseManager.h"
 
@@ -129,8 +130,15 @@ void globalMapManager::zoomBy(float amount)
     get<AudioSource>()->playOneShot(closeSound);
 }
 
+void hiddenUnderMap::describe(Type<hiddenUnderMap>& type)
+{
+    type.field("alsoUnderNotification", &hiddenUnderMap::alsoUnderNotification);
+}
+
 void hiddenUnderMap::update()
 {
+    const auto notice = notificationManager::notify();
+    const bool covered = globalMapManager::isActive || (alsoUnderNotification && notice && notice->isAtBottom());
     if (const auto fade = get<CanvasGroup>())
-        fade->alpha = globalMapManager::isActive ? 0 : 1;
+        fade->alpha = covered ? 0 : 1;
 }

@@ -40,11 +40,14 @@ private:
 };
 
 // On a layer that shows over the world, such as the lessons and the scanner's read-out: hides it while the full-screen
-// map is open, where it would lie across the map and its controls. Through a fade of its own object, so that whatever
-// shows or fades the layer meanwhile is kept.
+// map is open, where it would lie across the map and its controls, and, for a layer at the foot of the screen, while
+// the notification bar is shown there. Through a fade of its own object, so that whatever shows or fades the layer
+// meanwhile is kept.
 class hiddenUnderMap : public Component {
 public:
-    static void describe(Type<hiddenUnderMap>&) {}
+    bool alsoUnderNotification = false;
+
+    static void describe(Type<hiddenUnderMap>& type);
 
 private:
     void update() override;
