@@ -9,6 +9,7 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widget.h"
 #include "player/controls/playerControls.h"
+#include "space/pod/podManager.h"
 #include "story/dialogue/npcDialogue.h"
 #include "ui/hud/notificationManager.h"
 #include "ui/input/mouseManager.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const Registered<globalMapManager, hiddenUnderMap> registered;
+const Registered<globalMapManager, givesWay> registered;
 
 constexpr float zoomStep = 100;
 constexpr float zoomEasing = 8;
@@ -130,15 +131,17 @@ void globalMapManager::zoomBy(float amount)
     get<AudioSource>()->playOneShot(closeSound);
 }
 
-void hiddenUnderMap::describe(Type<hiddenUnderMap>& type)
+void givesWay::describe(Type<givesWay>& type)
 {
-    type.field("alsoUnderNotification", &hiddenUnderMap::alsoUnderNotification);
+    type.field("alsoUnderNotification", &givesWay::alsoUnderNotification).field("alsoInPod", &givesWay::alsoInPod);
 }
 
-void hiddenUnderMap::update()
+void givesWay::update()
 {
     const auto notice = notificationManager::notify();
-    const bool covered = globalMapManager::isActive || (alsoUnderNotification && notice && notice->isAtBottom());
+    const auto pod = podManager::pod();
+    const bool covered = globalMapManager::isActive || (alsoUnderNotification && notice && notice->isAtBottom()) ||
+                         (alsoInPod && pod && pod->playerHere);
     if (const auto fade = get<CanvasGroup>())
         fade->alpha = covered ? 0 : 1;
 }
