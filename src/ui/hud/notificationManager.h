@@ -17,6 +17,9 @@ public:
     // `dir`: at the top. The bar plays no sound.
     void showNotification(const std::string& txt, float timeOnScreen, const Asset<AudioClip>& sound, bool dir);
 
+    // Shown, or coming in, at the bottom edge.
+    bool isAtBottom() const { return isActive && !usingTop; }
+
     static void describe(Type<notificationManager>& type);
 
 private:

@@ -7,14 +7,17 @@
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/Widget.h"
 #include "player/controls/playerControls.h"
+#include "space/pod/podManager.h"
 #include "story/dialogue/npcDialogue.h"
+#include "ui/hud/notificationManager.h"
 #include "ui/input/mouseManager.h"
 #include "ui/pause/pauseManager.h"
 
 namespace {
 
-const Registered<globalMapManager> registered;
+const Registered<globalMapManager, givesWay> registered;
 
 constexpr float zoomStep = 100;
 constexpr float zoomEasing = 8;
@@ -126,4 +129,19 @@ void globalMapManager::zoomBy(float amount)
 {
     zoom = clamp(zoom + amount, minSize, maxSize);
     get<AudioSource>()->playOneShot(closeSound);
+}
+
+void givesWay::describe(Type<givesWay>& type)
+{
+    type.field("alsoUnderNotification", &givesWay::alsoUnderNotification).field("alsoInPod", &givesWay::alsoInPod);
+}
+
+void givesWay::update()
+{
+    const auto notice = notificationManager::notify();
+    const auto pod = podManager::pod();
+    const bool covered = globalMapManager::isActive || (alsoUnderNotification && notice && notice->isAtBottom()) ||
+                         (alsoInPod && pod && pod->playerHere);
+    if (const auto fade = get<CanvasGroup>())
+        fade->alpha = covered ? 0 : 1;
 }

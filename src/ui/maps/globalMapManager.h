@@ -38,3 +38,18 @@ private:
     // Whether something keeps the map shut, or shuts it.
     bool isBarred() const;
 };
+
+// On a layer that shows over the world, such as the lessons and the scanner's read-out: hides it while the full-screen
+// map is open, where it would lie across the map and its controls; for the lessons at the foot of the screen, also
+// while the notification bar is shown there, and while she is in the drop pod, whose own screen then speaks. Through a
+// fade of its own object, so that whatever shows or fades the layer meanwhile is kept.
+class givesWay : public Component {
+public:
+    bool alsoUnderNotification = false;
+    bool alsoInPod = false;
+
+    static void describe(Type<givesWay>& type);
+
+private:
+    void update() override;
+};

@@ -10,6 +10,7 @@ int run(Arguments& arguments)
     options.framesPerSecond = std::max(arguments.number("--fps", options.framesPerSecond), 1.f);
     const std::optional<std::string> shotFolder = arguments.option("--shots-in");
     const bool takesShots = arguments.flag("--shots");
+    options.userFolder = arguments.option("--keep-save").value_or("");
     if (arguments.rest().empty())
         throw std::runtime_error("name a journey");
 
@@ -24,9 +25,11 @@ int run(Arguments& arguments)
     return failures == 0 ? 0 : 1;
 }
 
-const Register<Command> command{{"drive", R"(FILE... [-v] [--shots | --shots-in FOLDER] [--seed N] [--fps N]
+const Register<Command> command{{"drive",
+                                 R"(FILE... [-v] [--shots | --shots-in FOLDER] [--seed N] [--fps N] [--keep-save FOLDER]
     Plays journeys (docs/testing.md). -v prints each step and the log. Screenshots are skipped unless asked for;
-    --shots puts them in build/shots/<journey>/.)",
+    --shots puts them in build/shots/<journey>/. --keep-save plays in FOLDER instead of a scratch folder and leaves
+    the save there, so that the game can go on from it with that folder as its data folder.)",
                                  run}};
 
 } // namespace

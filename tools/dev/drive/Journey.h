@@ -37,6 +37,8 @@ struct PlayOptions {
     bool verbose = false;
     int seed = 1;
     float framesPerSecond = 60;
+    // Empty: a scratch folder that goes with the journey. Else the save is kept there, to be played on.
+    std::filesystem::path userFolder;
     // Called in each process of the journey: before its first step, and after its last.
     std::function<void(Journey&)> begin;
     std::function<void(Journey&)> end;

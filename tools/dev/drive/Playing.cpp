@@ -185,12 +185,14 @@ bool playJourney(const fs::path& file, const PlayOptions& options)
 {
     try {
         const std::vector<Step> steps = readJourney(file);
-        const ScratchFolder scratch;
+        std::optional<ScratchFolder> scratch;
+        const fs::path folder = options.userFolder.empty() ? scratch.emplace().path() : options.userFolder;
+        fs::create_directories(folder);
         for (const Stretch& stretch : stretchesOf(steps)) {
-            if (!runInFreshProcess([&] { return playStretch(stretch, options, scratch.path()); }))
+            if (!runInFreshProcess([&] { return playStretch(stretch, options, folder); }))
                 return false;
             if (stretch.erasesSave)
-                fs::remove_all(scratch.path() / "user");
+                fs::remove_all(folder / "user");
         }
         return true;
     } catch (const std::exception& failure) {
