@@ -82,6 +82,7 @@ void TriggerContacts::reportExitsAndEntries()
         some.clear();
     std::vector<ProxyId> gone;
     std::vector<ProxyId> come;
+    std::vector<ProxyId> known;
     ++round;
     std::vector<Proxy*> proxies;
     for (std::size_t index = 0; index < changed.size(); ++index) {
@@ -98,8 +99,9 @@ void TriggerContacts::reportExitsAndEntries()
             continue;
         std::vector<ProxyId> partners = findPartners(*proxy, index);
         std::ranges::sort(partners);
-        const auto known = std::ranges::subrange(overlaps.lower_bound({id, 0}), overlaps.lower_bound({id + 1, 0})) |
-                           std::views::values;
+        known.clear();
+        for (auto pair = overlaps.lower_bound({id, 0}); pair != overlaps.end() && pair->first == id; ++pair)
+            known.push_back(pair->second);
         gone.clear();
         come.clear();
         std::ranges::set_difference(known, partners, std::back_inserter(gone));
