@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -303,3 +304,24 @@ TEST_F(WeaponsTest, AShieldBreaksOnceAtItsLastUse)
 }
 
 } // namespace
+
+TEST_F(WeaponsTest, AShotPassesThroughVolumesThatTakeNoHitsAndStopsAtOnesThatDo)
+{
+    // Invisible volumes in the line of fire: the scanner's round a plant, and a plain one round a checkpoint.
+    enter("  - {name: plant, use: scanning/scannable, at: [0, -2, 6], with: {radius: 4, height: 3}}\n"
+          "  - {name: zone, at: [0, 1, 12], components: {BoxCollider: {size: [6, 6, 1], trigger: true}}}\n"
+          "  - {name: spot, at: [1.5, 1, 20], layer: Clip120, components: {SphereCollider: {radius: 1, trigger: true}, "
+          "victim: }}\n" +
+          foe("foe", "-1.5, 1, 30"));
+    take(laser);
+    const auto fireAt = [this](std::string_view target) {
+        weapons().setAutoTarget(at(target));
+        run(0.05);
+        weapons().shootBullet(laser);
+        run(0.6);
+    };
+    fireAt("foe");
+    fireAt("spot");
+    EXPECT_THAT(heardBy("foe"), Contains("hit 1"));
+    EXPECT_THAT(heardBy("spot"), Contains("hit 1"));
+}

@@ -234,6 +234,16 @@ bool SceneObject::send(std::string_view name, const Argument& argument)
     return answered;
 }
 
+bool SceneObject::answers(std::string_view name, const Argument& argument) const
+{
+    if (!activeInScene)
+        return false;
+    for (int i = 0, count = componentCount(); i < count; ++i)
+        if (component(i).type().message(name, argument))
+            return true;
+    return false;
+}
+
 bool SceneObject::broadcast(std::string_view name, const Argument& argument)
 {
     std::vector<SceneObject*> receivers;

@@ -159,6 +159,8 @@ public:
     bool send(std::string_view message, const Argument& argument = {});
     // To this object and everything below it.
     bool broadcast(std::string_view message, const Argument& argument = {});
+    // Whether send would reach anybody, without sending.
+    bool answers(std::string_view message, const Argument& argument = {}) const;
 
 private:
     friend class Component;

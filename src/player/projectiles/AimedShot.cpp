@@ -8,9 +8,23 @@ Vec3 AimedShot::scatter(float spread)
     return {Random::range(-spread, spread), Random::range(-spread, spread), Random::range(-spread, spread)};
 }
 
+namespace {
+
+// A shot stops at anything solid, and at a volume only when it is there to take hits (a creature's soft spot): those of
+// the scanner, checkpoints and the like would be invisible walls.
+std::optional<RayHit> firstStop(const Ray& aim, LayerMask layers)
+{
+    for (RayHit& hit : Physics::raycastAll(aim, infinity, layers))
+        if (!hit.collider->isTrigger() || hit.object().answers("gotHit", 1.f))
+            return std::move(hit);
+    return std::nullopt;
+}
+
+} // namespace
+
 void AimedShot::launch(SceneObject& projectile) const
 {
-    const auto hit = Physics::raycast(aim, infinity, layers);
+    const auto hit = firstStop(aim, layers);
     if (!hit)
         Log::info("Shooting at nothing");
     const Ref<bulletManager> bullet = projectile.get<bulletManager>();
