@@ -320,6 +320,7 @@ TEST_F(WeaponsTest, AShotPassesThroughVolumesThatTakeNoHitsAndStopsAtOnesThatDo)
         weapons().shootBullet(laser);
         run(0.6);
     };
+    EXPECT_TRUE(weapons().checkObjectVisibility(at("foe")));
     fireAt("foe");
     fireAt("spot");
     EXPECT_THAT(heardBy("foe"), Contains("hit 1"));

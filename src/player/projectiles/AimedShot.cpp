@@ -22,6 +22,15 @@ std::optional<RayHit> firstStop(const Ray& aim, LayerMask layers)
 
 } // namespace
 
+bool AimedShot::reaches(const Ray& sight, const SceneObject& target)
+{
+    const auto hit = firstStop(sight, LayerMask::rays);
+    for (const SceneObject* struck = hit ? &hit->object() : nullptr; struck; struck = struck->parent().get())
+        if (struck == &target)
+            return true;
+    return false;
+}
+
 void AimedShot::launch(SceneObject& projectile) const
 {
     const auto hit = firstStop(aim, layers);

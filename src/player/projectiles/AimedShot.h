@@ -19,4 +19,6 @@ struct AimedShot {
     static Vec3 scatter(float spread);
     // Does nothing for a projectile without a bulletManager.
     void launch(SceneObject& projectile) const;
+    // Whether a shot along `sight` would strike the target or a part of it first.
+    static bool reaches(const Ray& sight, const SceneObject& target);
 };

@@ -248,6 +248,5 @@ bool playerWeapons::checkObjectVisibility(const SceneObject& other) const
 {
     if (holstered)
         return false;
-    const auto hit = Physics::raycast({cam->position(), aimDirection(object(), other)});
-    return hit && &hit->object() == &other;
+    return AimedShot::reaches({cam->position(), aimDirection(object(), other)}, other);
 }
