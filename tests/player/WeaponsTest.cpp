@@ -1,3 +1,4 @@
+#include "engine/input/DeviceEvents.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -28,7 +29,8 @@ public:
             .message("explosionHit", &victim::explosionHit)
             .message("checkForHurtAggro", &victim::aggro)
             .message("ignoreStun", &victim::ignoreStun)
-            .message("alerted", &victim::alerted);
+            .message("alerted", &victim::alerted)
+            .message("doRaycastEvent", &victim::used);
     }
 
 private:
@@ -37,6 +39,7 @@ private:
     void aggro() { heard.push_back("aggro"); }
     void ignoreStun() { heard.push_back("ignoreStun"); }
     void alerted() { heard.push_back("alerted"); }
+    void used(float) { heard.push_back("used"); }
 };
 
 const Registered<victim> registered;
@@ -305,14 +308,20 @@ TEST_F(WeaponsTest, AShieldBreaksOnceAtItsLastUse)
 
 } // namespace
 
-TEST_F(WeaponsTest, AShotPassesThroughVolumesThatTakeNoHitsAndStopsAtOnesThatDo)
+TEST_F(WeaponsTest, ShotsAndActionsPassThroughVolumesThatDoNotAnswerThem)
 {
     // Invisible volumes in the line of fire: the scanner's round a plant, and a plain one round a checkpoint.
     enter("  - {name: plant, use: scanning/scannable, at: [0, -2, 6], with: {radius: 4, height: 3}}\n"
           "  - {name: zone, at: [0, 1, 12], components: {BoxCollider: {size: [6, 6, 1], trigger: true}}}\n"
           "  - {name: spot, at: [1.5, 1, 20], layer: Clip120, components: {SphereCollider: {radius: 1, trigger: true}, "
           "victim: }}\n" +
-          foe("foe", "-1.5, 1, 30"));
+          foe("foe", "-1.5, 1, 30") + foe("button", "0, 0, 0", "Untagged"));
+    at("button").setPosition(weapons().cam->position() + weapons().cam->forward() * 16);
+    DeviceEvents::key(Key::e, true);
+    step();
+    DeviceEvents::key(Key::e, false);
+    EXPECT_THAT(heardBy("button"), ElementsAre("used"));
+
     take(laser);
     const auto fireAt = [this](std::string_view target) {
         weapons().setAutoTarget(at(target));

@@ -67,6 +67,15 @@ std::vector<RayHit> raycastAll(const Ray& ray, float length, LayerMask mask, Tri
     return hits;
 }
 
+std::optional<RayHit> raycastFor(std::string_view message, const Argument& argument, const Ray& ray, float length,
+                                 LayerMask mask)
+{
+    for (RayHit& hit : raycastAll(ray, length, mask))
+        if (!hit.collider->isTrigger() || hit.object().answers(message, argument))
+            return std::move(hit);
+    return std::nullopt;
+}
+
 std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask, Triggers triggers)
 {
     return raycast({from, to - from}, distance(from, to), mask, triggers);

@@ -26,6 +26,10 @@ std::optional<RayHit> raycast(const Ray& ray, float length = infinity, LayerMask
 // One hit for each collider, nearest first.
 std::vector<RayHit> raycastAll(const Ray& ray, float length = infinity, LayerMask mask = LayerMask::rays,
                                Triggers triggers = Triggers::hit);
+// The nearest hit on something solid, or on a trigger volume whose object answers `message` with `argument`: the
+// volumes that are there for other reasons (sensing, scanning, checkpoints) are seen through.
+std::optional<RayHit> raycastFor(std::string_view message, const Argument& argument, const Ray& ray,
+                                 float length = infinity, LayerMask mask = LayerMask::rays);
 std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask = LayerMask::rays, Triggers triggers = Triggers::hit);
 std::optional<RayHit> sphereCast(const Ray& ray, float radius, float length, LayerMask mask = LayerMask::rays,
                                  Triggers triggers = Triggers::hit);

@@ -192,7 +192,9 @@ bool playerControls::isDropPressed()
 void playerControls::checkForAction()
 {
     pWeapons->dropCarryingObject();
-    if (const auto hit = Physics::raycast({cam->position(), cam->forward()}, actionRange, layerMask)) {
+    // Through the volumes round it, to what answers.
+    if (const auto hit =
+            Physics::raycastFor("doRaycastEvent", 1.f, {cam->position(), cam->forward()}, actionRange, layerMask)) {
         Log::info("HIT: {}", hit->object().name());
         hit->object().send("doRaycastEvent", hit->distance);
     }

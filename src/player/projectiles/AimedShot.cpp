@@ -14,10 +14,7 @@ namespace {
 // the scanner, checkpoints and the like would be invisible walls.
 std::optional<RayHit> firstStop(const Ray& aim, LayerMask layers)
 {
-    for (RayHit& hit : Physics::raycastAll(aim, infinity, layers))
-        if (!hit.collider->isTrigger() || hit.object().answers("gotHit", 1.f))
-            return std::move(hit);
-    return std::nullopt;
+    return Physics::raycastFor("gotHit", 1.f, aim, infinity, layers);
 }
 
 } // namespace
