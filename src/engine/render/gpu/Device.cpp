@@ -3,6 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/render/gpu/SceneUniforms.h"
 
+#include <chrono>
+
 namespace engine {
 
 // A software rasteriser fills pixels on its other threads only once it is flushed. Doing that early lets them work
@@ -19,9 +21,16 @@ Device::Device() : software(contains(reinterpret_cast<const char*>(glGetString(G
 Program& Device::use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches)
 {
     const std::string key = std::string(fragmentFile).append(switches);
-    Program& program = programs.try_emplace(key, vertexFile, fragmentFile, switches).first->second;
-    program.use();
-    return program;
+    auto found = programs.find(key);
+    if (found == programs.end()) {
+        const auto start = std::chrono::steady_clock::now();
+        found = programs.try_emplace(key, vertexFile, fragmentFile, switches).first;
+        ++stats.programsBuilt;
+        stats.buildMilliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    found->second.use();
+    return found->second;
 }
 
 void Device::setScene(const SceneUniforms& scene)

@@ -3,6 +3,8 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <chrono>
+
 namespace engine {
 namespace {
 
@@ -60,19 +62,6 @@ void upload(GlTexture& copy, const Texture& texture)
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-// A new source may take the address of a dead one, but never its revision.
-template <class Cache, class Source>
-auto& currentCopy(Cache& cache, const Source& source)
-{
-    auto& cached = cache[&source];
-    if (cached.revision != source.revision() || cached.revision == 0) {
-        upload(cached.copy, source);
-        cached.revision = source.revision();
-    }
-    cached.framesLeft = framesKeptUnused;
-    return cached.copy;
-}
-
 template <class Cache>
 void age(Cache& cache)
 {
@@ -81,6 +70,30 @@ void age(Cache& cache)
 }
 
 } // namespace
+
+// A new source may take the address of a dead one, but never its revision.
+template <class Cache, class Source>
+auto& Uploads::currentCopy(Cache& cache, const Source& source)
+{
+    auto& cached = cache[&source];
+    if (cached.revision != source.revision() || cached.revision == 0) {
+        auto start = std::chrono::steady_clock::now();
+        if constexpr (std::is_same_v<Source, Texture>) {
+            // A sprite is painted on its first use.
+            static_cast<void>(source.picture());
+            const auto painted = std::chrono::steady_clock::now();
+            paintingMilliseconds += std::chrono::duration<double, std::milli>(painted - start).count();
+            start = painted;
+        }
+        upload(cached.copy, source);
+        cached.revision = source.revision();
+        ++sent;
+        const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        sendingMilliseconds += took;
+    }
+    cached.framesLeft = framesKeptUnused;
+    return cached.copy;
+}
 
 Uploads::MeshCopy& Uploads::of(const Mesh& mesh)
 {

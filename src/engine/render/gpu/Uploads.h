@@ -38,6 +38,10 @@ public:
     FrameBuffer& targetFor(const Asset<Texture>& texture);
 
     void endFrame();
+    // What this frame has sent so far.
+    int sent = 0;
+    double sendingMilliseconds = 0;
+    double paintingMilliseconds = 0;
     // Frees whatever the next frame does not use.
     void expireAll();
 
@@ -53,6 +57,9 @@ private:
         std::weak_ptr<Texture> texture;
         std::optional<FrameBuffer> buffer;
     };
+
+    template <class Cache, class Source>
+    auto& currentCopy(Cache& cache, const Source& source);
 
     std::unordered_map<const Mesh*, Cached<MeshCopy>> meshes;
     std::unordered_map<const Texture*, Cached<GlTexture>> textures;
