@@ -142,6 +142,12 @@ void ItemPainter::group(ItemQueue& items)
     items = std::move(sorted);
 }
 
+void ItemPainter::sendPictures(std::span<const QueuedItem> items)
+{
+    for (const QueuedItem& item : items)
+        shading.sendPicture(*item.material);
+}
+
 void ItemPainter::paint(std::span<const QueuedItem> items, const Pass& pass)
 {
     if (items.empty())

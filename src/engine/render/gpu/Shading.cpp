@@ -151,6 +151,12 @@ void Shading::apply(const Material& material, const Pass& pass, const Bounds& bo
         bindPicture(material);
 }
 
+void Shading::sendPicture(const Material& material)
+{
+    if (isUnlit(material) && material.texture)
+        device.uploads.of(*material.texture);
+}
+
 void Shading::bindPicture(const Material& material)
 {
     const bool repeats = material.has("_MainTex") || material.has("_Tiling");
