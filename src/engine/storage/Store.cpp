@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -66,7 +68,10 @@ void Store::saveInBackground()
     if (!changed)
         return;
     changed = false;
-    writing = std::async(std::launch::async, [this, values = held] { return write(values); });
+    // The thread is let go, so that taking the outcome never waits for it to end.
+    std::packaged_task<Outcome()> task([this, values = held] { return write(values); });
+    writing = task.get_future();
+    std::thread(std::move(task)).detach();
 }
 
 void Store::finishWriting()
