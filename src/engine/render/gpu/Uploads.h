@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/render/Picture.h"
 #include "engine/render/gpu/FrameBuffer.h"
 #include "engine/render/gpu/Patches.h"
 
@@ -10,6 +11,10 @@ namespace engine {
 
 class Mesh;
 class Texture;
+
+// The smaller sizes of a picture down to one pixel, each half of the one before, as the software rasteriser builds
+// them; none when a side has an odd length on the way that it might filter a little otherwise.
+std::vector<Picture> smallerSizesOf(const Picture& picture);
 
 // The graphics card's copies of meshes and textures. Each is made on first use, renewed when its source changes, and
 // freed once it has gone unused for a while.
