@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/gpu/SceneUniforms.h"
 
+#include <array>
 #include <chrono>
 
 namespace engine {
@@ -16,6 +17,15 @@ Device::Device() : software(contains(reinterpret_cast<const char*>(glGetString(G
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     setScene({});
+
+    // The rasteriser compiles what builds a texture's smaller sizes the first time it is asked to, which would
+    // otherwise stall the frame that first shows a picture of a size that it builds itself.
+    const GlTexture first;
+    bindTexture(TextureUnit::picture, first);
+    const std::array<Color32, 15> pixels{};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 5, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    bindTexture(TextureUnit::picture, 0);
 }
 
 Program& Device::use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches)
