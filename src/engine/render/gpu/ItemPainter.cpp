@@ -2,6 +2,7 @@
 
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 
 #include <tuple>
@@ -144,6 +145,14 @@ void ItemPainter::group(ItemQueue& items)
 
 void ItemPainter::sendPictures(std::span<const QueuedItem> items)
 {
+    // A page that opens may bring dozens of sprites to paint.
+    std::vector<const Texture*> pictures;
+    for (const QueuedItem& item : items)
+        if (const Texture* picture = Shading::pictureOf(*item.material); picture && !picture->isRenderTarget())
+            pictures.push_back(picture);
+    std::ranges::sort(pictures);
+    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+    Texture::paintAll(pictures);
     for (const QueuedItem& item : items)
         shading.sendPicture(*item.material);
 }

@@ -151,10 +151,15 @@ void Shading::apply(const Material& material, const Pass& pass, const Bounds& bo
         bindPicture(material);
 }
 
+const Texture* Shading::pictureOf(const Material& material)
+{
+    return isUnlit(material) && material.texture ? material.texture.get() : nullptr;
+}
+
 void Shading::sendPicture(const Material& material)
 {
-    if (isUnlit(material) && material.texture)
-        device.uploads.of(*material.texture);
+    if (const Texture* picture = pictureOf(material))
+        device.uploads.of(*picture);
 }
 
 void Shading::bindPicture(const Material& material)
