@@ -103,6 +103,8 @@ void Engine::run()
 
 void Engine::frame(double realSeconds)
 {
+    using enum FrameTimes::Phase;
+    PhaseClock phases(times);
     const int captureRate = Application::captureFrameRate();
     Time::clock().advance(captureRate > 0 ? 1.0 / captureRate : realSeconds);
     services->host.pumpEvents();
@@ -110,27 +112,40 @@ void Engine::frame(double realSeconds)
     services->net.poll();
     Lifecycle::runFirstRuns();
     services->widgets.handleInput();
+    phases.mark(input);
 
     stepPhysics();
+    phases.mark(physics);
     Lifecycle::runFirstRuns();
     Lifecycle::tick(Lifecycle::Tick::update);
+    phases.mark(update);
     RoutineTask::resumeDue();
     Lifecycle::runFirstRuns();
+    phases.mark(routines);
     services->navigation.update();
     services->animation.update();
+    phases.mark(animation);
     Lifecycle::tick(Lifecycle::Tick::late);
+    phases.mark(late);
 
     services->widgets.layout();
+    phases.mark(layout);
     services->render.simulate();
+    phases.mark(simulate);
     services->audio.update();
-    draw();
+    phases.mark(audio);
+    draw(phases);
 
     RoutineTask::resumeEndOfFrame();
+    phases.mark(endOfFrame);
     Lifecycle::finishDestruction();
+    phases.mark(destruction);
     const bool wasLoading = Scenes::isLoading();
     Scenes::finishLoads();
     sceneIsNew = wasLoading && !Scenes::isLoading();
+    phases.mark(loads);
     services->storage.update();
+    phases.mark(storage);
 }
 
 void Engine::stepPhysics()
@@ -150,14 +165,16 @@ void Engine::stepPhysics()
         services->physics.findTriggerContacts();
 }
 
-void Engine::draw()
+void Engine::draw(PhaseClock& phases)
 {
     drawTime = 0;
     if (!drawing || activeSettings.display == Settings::Display::none)
         return;
     const auto start = WallClock::now();
     services->render.draw();
+    phases.mark(FrameTimes::submit);
     services->host.present();
+    phases.mark(FrameTimes::present);
     drawTime = secondsBetween(start, WallClock::now());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/FrameTimes.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,15 +58,18 @@ public:
     void setDrawing(bool on) { drawing = on; }
     // Wall-clock seconds that the last frame spent drawing.
     double lastDrawTime() const { return drawTime; }
+    // Where the last frame's wall time went.
+    const FrameTimes& lastFrameTimes() const { return times; }
 
 private:
     struct Services;
 
     void stepPhysics();
-    void draw();
+    void draw(PhaseClock& phases);
 
     std::unique_ptr<Services> services;
     double drawTime = 0;
+    FrameTimes times;
     bool drawing = true;
     bool sceneIsNew = false;
 };

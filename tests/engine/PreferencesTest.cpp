@@ -163,6 +163,27 @@ TEST_F(PreferencesTest, AFailedSaveIsTriedAgain)
     EXPECT_EQ(Store(userFolder).values().count("chunks"), 1u);
 }
 
+TEST_F(PreferencesTest, ASaveInTheBackgroundReportsOnALaterFrameAndKeepsWhatChangedMeanwhile)
+{
+    Preferences::setInt("chunks", 1);
+    {
+        const FullDisk disk(0);
+        Preferences::saveInBackground();
+        Preferences::setInt("chunks", 2);
+        ASSERT_TRUE(stepUntil([&] { return logged("Cannot write the save") == 1; }));
+    }
+    run(6);
+    EXPECT_EQ(std::get<int>(Store(userFolder).values().at("chunks")), 2);
+
+    Preferences::setInt("chunks", 3);
+    Preferences::saveInBackground();
+    Preferences::setInt("chunks", 4);
+    Preferences::saveInBackground();
+    restart();
+    EXPECT_EQ(Preferences::getInt("chunks"), 4);
+    EXPECT_EQ(logged("Cannot write the save"), 1);
+}
+
 TEST_F(PreferencesTest, AProcessKilledWhileSavingLeavesAWholeSave)
 {
     fill(Store::current(), 0);

@@ -66,6 +66,31 @@ TEST_F(TextureTest, RecipeIsRepaintedToFitUntilItIsEdited)
     EXPECT_EQ(Texture::sharpened(sprite, 12), sprite);
 }
 
+TEST_F(TextureTest, SpritesPaintedTogetherAreThosePaintedOneByOne)
+{
+    const std::string recipes[] = {"{text: Ö, at: [10, 10, 12]}", "{circle: [10, 10, 8], stroke: 2, blur: 1}",
+                                   "{path: 'M2 10A8 8 0 1 0 10 2V10Z', gradient: {colors: [ff0000, 0000ff]}}"};
+    std::vector<Asset<Texture>> together;
+    std::vector<const Texture*> pointers;
+    for (const std::string& recipe : recipes)
+        for (const float density : {1.f, 3.f, 7.5f, 12.f}) {
+            together.push_back(Texture::sharpened(drawing(recipe), density));
+            pointers.push_back(together.back().get());
+        }
+    const Asset<Texture> portrait = texture("{size: 20, portrait: {model: {parts: [{box: [1, 1, 1]}]}}}");
+    pointers.push_back(portrait.get());
+    Texture::paintAll(pointers);
+
+    for (std::size_t index = 0; index < together.size(); ++index) {
+        const std::string& recipe = recipes[index / 4];
+        const Picture& alone = Texture::sharpened(drawing(recipe), together[index]->picture().width / 20.f)->picture();
+        EXPECT_TRUE(std::ranges::equal(alone.pixels, together[index]->picture().pixels, [](Color32 a, Color32 b) {
+            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+        })) << recipe;
+    }
+    EXPECT_EQ(portrait->picture().width, 80);
+}
+
 TEST_F(TextureTest, PortraitFramesTheNearestSurfaceWithoutADisplay)
 {
     const Asset<Texture> sprite = texture(R"({size: 20, portrait: {turn: 0, tilt: 0, model: {parts: [

@@ -38,6 +38,7 @@ TEST_F(SaveManagerTest, WritesAreSavedTogetherFiveSecondsAfterTheFirstEvenWhileP
     EXPECT_TRUE(Store(userFolder).values().empty());
     run(7);
     EXPECT_THAT(saves, ElementsAre(about(5)));
+    Preferences::finishSaving();
     EXPECT_EQ(Store(userFolder).values().size(), 3u);
 }
 

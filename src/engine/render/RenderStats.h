@@ -6,6 +6,13 @@ namespace engine {
 struct RenderStats {
     int triangles = 0;
     int drawCalls = 0;
+    // Shader programs compiled, and meshes and textures sent to the card, with the wall time that took; and that of
+    // painting sprites on their first use.
+    int programsBuilt = 0;
+    double buildMilliseconds = 0;
+    int uploads = 0;
+    double uploadMilliseconds = 0;
+    double paintMilliseconds = 0;
 
     // Of the last frame or screen picture that was drawn.
     static RenderStats lastFrame();

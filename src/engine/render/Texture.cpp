@@ -3,6 +3,10 @@
 #include "engine/paint/Drawing.h"
 #include "engine/paint/Portrait.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -18,6 +22,8 @@ constexpr float largestExactSide = 96;
 constexpr float stepsPerDoubling = 4;
 // Dragging the window's edge passes through many sizes that are never needed again.
 constexpr std::size_t mostRepaints = 48;
+// Threads that paint sprites at once, this one among them.
+constexpr std::size_t mostHelpers = 8;
 
 std::uint64_t nextStamp()
 {
@@ -62,6 +68,7 @@ Asset<Texture> Texture::fromContent(const Node& recipe)
 
     const auto drawing = std::make_shared<Drawing>(isPortrait ? recipe["shapes"] : recipe.require("shapes"), size);
     const auto portrait = isPortrait ? std::make_shared<Portrait>(recipe.require("portrait")) : nullptr;
+    texture->paintsAnywhere = !portrait;
     texture->painter = [drawing, portrait](int width, int height) {
         Sheet sheet(width, height);
         drawing->paint(sheet);
@@ -106,6 +113,7 @@ Asset<Texture> Texture::sharpened(const Asset<Texture>& texture, float density)
         repaint->margin = texture->margin;
         repaint->detail = texture->detail;
         repaint->painter = texture->painter;
+        repaint->paintsAnywhere = texture->paintsAnywhere;
         repaint->setDensity(std::round(side) / units);
     }
     return repaint;
@@ -122,6 +130,29 @@ const Picture& Texture::picture() const
     if (painter && painted.pixels.empty())
         painted = painter(painted.width, painted.height);
     return painted;
+}
+
+void Texture::paintAll(std::span<const Texture* const> textures)
+{
+    std::vector<const Texture*> waiting;
+    for (const Texture* texture : textures)
+        if (texture->painter && texture->painted.pixels.empty() && texture->paintsAnywhere)
+            waiting.push_back(texture);
+    std::atomic<std::size_t> next = 0;
+    const auto paintSome = [&] {
+        for (std::size_t index; (index = next++) < waiting.size();)
+            waiting[index]->picture();
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>({waiting.size(), std::thread::hardware_concurrency(), mostHelpers});
+    std::vector<std::future<void>> helping;
+    for (std::size_t helper = 1; helper < helpers; ++helper)
+        helping.push_back(std::async(std::launch::async, paintSome));
+    paintSome();
+    for (std::future<void>& helper : helping)
+        helper.get();
+    for (const Texture* texture : textures)
+        texture->picture();
 }
 
 Picture& Texture::edit()

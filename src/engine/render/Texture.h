@@ -29,6 +29,8 @@ public:
 
     // Painted on first use. A render target has a size here but no pixels.
     const Picture& picture() const;
+    // Paints those of them that are not painted yet, several at once where they can be.
+    static void paintAll(std::span<const Texture* const> textures);
     // What a camera last drew into this render target, opaque. Black without a display.
     static Picture readTarget(const Asset<Texture>& target);
     // Gives the pixels for changing, and tells the renderer.
@@ -47,6 +49,9 @@ private:
     bool target = false;
     std::uint64_t stamp;
     std::function<Picture(int width, int height)> painter;
+    // A portrait draws a model, whose loading goes through the content on the engine's thread; shapes alone may be
+    // painted on any thread.
+    bool paintsAnywhere = false;
     mutable Picture painted;
     // By the pixels of the longer side.
     std::map<int, Asset<Texture>> repaints;

@@ -74,4 +74,14 @@ bool save()
     return Store::current().save();
 }
 
+void saveInBackground()
+{
+    Store::current().saveInBackground();
+}
+
+void finishSaving()
+{
+    Store::current().finishWriting();
+}
+
 } // namespace engine::Preferences

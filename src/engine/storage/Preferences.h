@@ -23,5 +23,10 @@ std::vector<std::string> keys();
 
 // All or nothing. A failure is logged, keeps the old save, and is tried again.
 bool save();
+// The same, written on another thread so that the game need not wait for the disk; a failure is logged on a later
+// frame. A save, or the engine's stop, waits for it.
+void saveInBackground();
+// Returns once a save written in the background is on the disk.
+void finishSaving();
 
 } // namespace engine::Preferences

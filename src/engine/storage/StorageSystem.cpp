@@ -35,7 +35,7 @@ StorageSystem::~StorageSystem()
 
 void StorageSystem::update()
 {
-    store->retryFailedSave();
+    store->update();
 }
 
 } // namespace engine

@@ -10,7 +10,7 @@ public:
     StorageSystem(const StorageSystem&) = delete;
     StorageSystem& operator=(const StorageSystem&) = delete;
 
-    // Tries a failed save again.
+    // Takes the outcome of a save written in the background, and tries a failed one again.
     void update();
 };
 

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -43,24 +45,72 @@ void Store::removeAll()
     held.clear();
 }
 
-bool Store::save()
+Store::~Store()
 {
-    if (!changed)
-        return true;
-    if (!main.write(held)) {
-        retryAt = Time::clock().real + retrySeconds;
-        return false;
-    }
-    changed = false;
-    retryAt.reset();
-    lastGood.write(held);
-    return true;
+    finishWriting();
 }
 
-void Store::retryFailedSave()
+bool Store::save()
 {
+    finishWriting();
+    if (!changed)
+        return true;
+    changed = false;
+    return take(write(held));
+}
+
+void Store::saveInBackground()
+{
+    if (writing.valid()) {
+        anotherWanted = true;
+        return;
+    }
+    if (!changed)
+        return;
+    changed = false;
+    // The thread is let go, so that taking the outcome never waits for it to end.
+    std::packaged_task<Outcome()> task([this, values = held] { return write(values); });
+    writing = task.get_future();
+    std::thread(std::move(task)).detach();
+}
+
+void Store::finishWriting()
+{
+    if (writing.valid())
+        take(writing.get());
+}
+
+void Store::update()
+{
+    if (writing.valid() && writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        take(writing.get());
+        if (std::exchange(anotherWanted, false))
+            saveInBackground();
+    }
     if (retryAt && Time::clock().real >= *retryAt)
         save();
+}
+
+Store::Outcome Store::write(const StoredValues& values)
+{
+    Outcome outcome;
+    outcome.saved = main.write(values, outcome.report);
+    if (outcome.saved)
+        lastGood.write(values, outcome.report);
+    return outcome;
+}
+
+bool Store::take(Outcome outcome)
+{
+    for (const Log::Line& line : outcome.report)
+        Log::write(line);
+    if (outcome.saved) {
+        retryAt.reset();
+    } else {
+        changed = true;
+        retryAt = Time::clock().real + retrySeconds;
+    }
+    return outcome.saved;
 }
 
 std::optional<StoredValues> Store::Copy::read()
@@ -74,18 +124,20 @@ std::optional<StoredValues> Store::Copy::read()
     }
 }
 
-bool Store::Copy::write(const StoredValues& values)
+bool Store::Copy::write(const StoredValues& values, Report& report)
 {
     // A file that was damaged while the game ran is replaced at once: this may be the last chance to save.
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             if (unreadable)
-                Log::warning("The damaged save is kept as [{}].", file.setAside());
+                report.push_back(
+                    {Log::Level::warning, fmt::format("The damaged save is kept as [{}].", file.setAside())});
             unreadable = false;
             file.write(values);
             return true;
         } catch (const StoreError& failure) {
-            Log::error("Cannot write the save [{}]: {}.", file.path, failure.what());
+            report.push_back(
+                {Log::Level::error, fmt::format("Cannot write the save [{}]: {}.", file.path, failure.what())});
             if (!failure.damaged)
                 break;
             unreadable = true;

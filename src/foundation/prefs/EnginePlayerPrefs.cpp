@@ -56,9 +56,10 @@ bool EnginePlayerPrefs::_HasKey(std::string_view a_Key) const
     return Preferences::has(storedKey(a_Key));
 }
 
+// During play, so the frame does not wait for the disk. The engine's stop writes whatever is left.
 void EnginePlayerPrefs::_Save()
 {
-    Preferences::save();
+    Preferences::saveInBackground();
 }
 
 void EnginePlayerPrefs::_DeleteKey(std::string_view a_Key)

@@ -69,7 +69,7 @@ Figures measureBoot()
     return {"boot", {{"boot_ms", watch.milliseconds()}}};
 }
 
-bool playRoute(const fs::path& route, const Results& results, bool counting)
+bool playRoute(const fs::path& route, const Results& results, bool counting, double spikeFactor)
 {
     std::optional<Recorder> recorder;
     const auto finish = [&](Journey&) {
@@ -78,9 +78,9 @@ bool playRoute(const fs::path& route, const Results& results, bool counting)
             results.add(figures);
         recorder.reset();
     };
-    return playJourney(
-        route,
-        {.needsDisplay = true, .begin = [&](Journey& journey) { recorder.emplace(journey, counting); }, .end = finish});
+    return playJourney(route, {.needsDisplay = true,
+                               .begin = [&](Journey& journey) { recorder.emplace(journey, counting, spikeFactor); },
+                               .end = finish});
 }
 
 std::set<fs::path> allRoutes()
@@ -141,6 +141,7 @@ int run(Arguments& arguments)
     const bool json = arguments.flag("--json");
     const bool onlyStress = arguments.flag("--stress");
     const bool counting = arguments.flag("--count");
+    const double spikeFactor = arguments.number("--spikes", 0);
     const std::vector<std::string> named = arguments.rest();
     const bool everything = named.empty() && !onlyStress;
 
@@ -148,7 +149,7 @@ int run(Arguments& arguments)
     const std::optional<Figures> boot = everything ? results.of(measureBoot) : std::nullopt;
     bool passed = boot || !everything;
     for (const fs::path& route : everything ? allRoutes() : std::set<fs::path>(named.begin(), named.end()))
-        passed &= playRoute(route, results, counting);
+        passed &= playRoute(route, results, counting, spikeFactor);
     const std::vector<Figures> scenes = results.take();
     for (const Figures& scene : scenes)
         passed &= isWithinBudget(scene);
@@ -170,10 +171,13 @@ int run(Arguments& arguments)
     return passed ? 0 : 1;
 }
 
-const Register<Command> command{{"bench", R"([--json] [--stress] [--count] [ROUTE.journey...]
+const Register<Command> command{{"bench", R"([--json] [--stress] [--count] [--spikes FACTOR] [ROUTE.journey...]
     Times the start, the routes in tools/dev/routes (or only those named, such as the longer ones in
     tools/dev/routes/extra) and the engine under stress (alone with --stress). Fails when a view is over its budget of
     triangles or draw calls.
+    With --spikes, lists for each stretch the frames slower than FACTOR times its median (1.5, say), with the
+    milliseconds of each phase of the frame, the wait for the rasteriser, and the shaders built and meshes and
+    textures sent in it.
     With --count it draws nothing, reports a fingerprint of where everything stands at the end of each measured
     stretch (two runs that did the same give the same one), and under callgrind counts the instructions of the
     stretch's frames into a file of its own:

@@ -3,7 +3,10 @@
 #include "engine/render/RenderStats.h"
 #include "engine/scene/Scenes.h"
 
+#include <fmt/core.h>
+
 #include <bit>
+#include <cstdlib>
 #include <ctime>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -68,7 +71,8 @@ const Register<Verb> verbs{{"measure", measure}};
 
 } // namespace
 
-Recorder::Recorder(Journey& journey, bool counting) : journey(journey), counting(counting)
+Recorder::Recorder(Journey& journey, bool counting, double spikeFactor)
+    : journey(journey), counting(counting), spikeFactor(spikeFactor)
 {
     active = this;
     journey.sandbox.afterFrame.add(this, &Recorder::takeFrame);
@@ -107,6 +111,8 @@ void Recorder::stop()
                         {"main_cpu_ms", percentile(stretch->ownThreadTimes, 0.5)},
                         {"triangles", stretch->triangles},
                         {"draw_calls", stretch->drawCalls}}});
+    if (spikeFactor > 0)
+        listSpikes();
     if (counting) {
         CALLGRIND_STOP_INSTRUMENTATION;
         CALLGRIND_DUMP_STATS_AT(stretch->name.c_str());
@@ -140,8 +146,60 @@ void Recorder::takeFrame(double seconds)
     stretch->frames.push_back(seconds * 1000 + waiting.milliseconds());
     stretch->processorTimes.push_back(processorThisFrame);
     stretch->ownThreadTimes.push_back(ownThreadThisFrame);
+    if (spikeFactor > 0)
+        stretch->record.push_back({stretch->frames.back(), waiting.milliseconds(), ownThreadThisFrame,
+                                   processorThisFrame, journey.sandbox.engine().lastFrameTimes(),
+                                   RenderStats::lastFrame()});
     stretch->triangles = std::max(stretch->triangles, RenderStats::lastFrame().triangles);
     stretch->drawCalls = std::max(stretch->drawCalls, RenderStats::lastFrame().drawCalls);
+}
+
+void Recorder::listSpikes() const
+{
+    // Each phase's median too, to tell what a slow frame did beyond the usual.
+    std::array<std::vector<double>, FrameTimes::phaseCount> phases;
+    std::vector<double> waits;
+    std::vector<double> ownThread;
+    for (const Frame& frame : stretch->record) {
+        ownThread.push_back(frame.ownThread);
+        for (int phase = 0; phase < FrameTimes::phaseCount; ++phase)
+            phases.at(phase).push_back(frame.phases.milliseconds.at(phase));
+        waits.push_back(frame.gpuWait);
+    }
+    std::string usual;
+    for (int phase = 0; phase < FrameTimes::phaseCount; ++phase)
+        if (const double median = percentile(phases.at(phase), 0.5); median >= 0.05)
+            usual += fmt::format(" {} {:.1f}", FrameTimes::names.at(phase), median);
+
+    const double median = percentile(stretch->frames, 0.5);
+    const double limit = median * spikeFactor;
+    std::array<double, 3> load{};
+    getloadavg(load.data(), countOf(load));
+    const auto slow = std::ranges::count_if(stretch->record, [&](const Frame& frame) { return frame.total > limit; });
+    fmt::print(
+        stderr,
+        "{}: {} of {} frames over {:.1f} ms (median {:.1f}; load {:.1f})\n  usual:{} gpu {:.1f} | main_cpu {:.1f}\n",
+        stretch->name, slow, stretch->record.size(), limit, median, load[0], usual, percentile(waits, 0.5),
+        percentile(ownThread, 0.5));
+    for (std::size_t index = 0; index < stretch->record.size(); ++index) {
+        const Frame& frame = stretch->record[index];
+        if (frame.total <= limit)
+            continue;
+        std::string line = fmt::format("  frame {:>4} {:5.1f} ms:", index, frame.total);
+        for (int phase = 0; phase < FrameTimes::phaseCount; ++phase)
+            if (const double spent = frame.phases.milliseconds.at(phase); spent >= 0.3)
+                line += fmt::format(" {} {:.1f}", FrameTimes::names.at(phase), spent);
+        line +=
+            fmt::format(" gpu {:.1f} | main_cpu {:.1f} cpu {:.1f}", frame.gpuWait, frame.ownThread, frame.processor);
+        if (frame.drawing.programsBuilt > 0)
+            line += fmt::format(" | {} programs built in {:.1f}", frame.drawing.programsBuilt,
+                                frame.drawing.buildMilliseconds);
+        if (frame.drawing.uploads > 0)
+            line += fmt::format(" | {} uploads in {:.1f}", frame.drawing.uploads, frame.drawing.uploadMilliseconds);
+        if (frame.drawing.paintMilliseconds >= 0.1)
+            line += fmt::format(" | sprites painted in {:.1f}", frame.drawing.paintMilliseconds);
+        fmt::print(stderr, "{}\n", line);
+    }
 }
 
 } // namespace dev

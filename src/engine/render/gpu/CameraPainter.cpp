@@ -45,6 +45,11 @@ void CameraPainter::paint(Camera& camera, const DrawTarget& target, Pass::Purpos
 void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, Pass::Purpose purpose, bool isFirst)
 {
     const View view = camera.view(target.size());
+    const Occlusion occlusion(view);
+    const Queues queues = collect(camera, view, occlusion);
+    for (const ItemQueue* queue : {&queues.solid, &queues.seeThrough, &queues.onTop})
+        painter.sendPictures(*queue);
+
     const Ref<Light> sun = brightestSun();
     const bool toScreen = purpose == Pass::Purpose::screen;
     if (toScreen && isFirst) {
@@ -53,7 +58,6 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
             shadows.update(camera, view, sun->object().forward());
     }
 
-    const Occlusion occlusion(view);
     const View* shadowed = toScreen && hasShadows ? &shadows.covered() : nullptr;
     const Pass pass{view, purpose, Lighting::current().fog, shadowed, Lamps(view), &occlusion};
     SceneUniforms scene = SceneUniforms::of(view);
@@ -65,7 +69,6 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
         shadows.bind(scene);
     device.setScene(scene);
 
-    const Queues queues = collect(camera, view, occlusion);
     target.bind();
     clear(camera, purpose, isFirst);
     painter.paint(queues.solid, pass);

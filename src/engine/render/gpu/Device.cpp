@@ -3,6 +3,9 @@
 #include "engine/core/Format.h"
 #include "engine/render/gpu/SceneUniforms.h"
 
+#include <array>
+#include <chrono>
+
 namespace engine {
 
 // A software rasteriser fills pixels on its other threads only once it is flushed. Doing that early lets them work
@@ -14,14 +17,30 @@ Device::Device() : software(contains(reinterpret_cast<const char*>(glGetString(G
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     setScene({});
+
+    // The rasteriser compiles what builds a texture's smaller sizes the first time it is asked to, which would
+    // otherwise stall the frame that first shows a picture of a size that it builds itself.
+    const GlTexture first;
+    bindTexture(TextureUnit::picture, first);
+    const std::array<Color32, 15> pixels{};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 5, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    bindTexture(TextureUnit::picture, 0);
 }
 
 Program& Device::use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches)
 {
     const std::string key = std::string(fragmentFile).append(switches);
-    Program& program = programs.try_emplace(key, vertexFile, fragmentFile, switches).first->second;
-    program.use();
-    return program;
+    auto found = programs.find(key);
+    if (found == programs.end()) {
+        const auto start = std::chrono::steady_clock::now();
+        found = programs.try_emplace(key, vertexFile, fragmentFile, switches).first;
+        ++stats.programsBuilt;
+        stats.buildMilliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    found->second.use();
+    return found->second;
 }
 
 void Device::setScene(const SceneUniforms& scene)

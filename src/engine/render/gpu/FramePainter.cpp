@@ -58,12 +58,18 @@ void FramePainter::paintTarget(Camera& camera)
 
 void FramePainter::paintFrame(const DrawTarget& screen)
 {
+    // Its pictures go to the card before anything is drawn, when that costs the least.
+    const ItemQueue overlay = collectOverlay(screen);
+    items.sendPictures(overlay);
     for (const Ref<Camera>& camera : Camera::all())
         paintTarget(*camera);
     paintCameras(screen);
-    paintOverlay(screen);
+    paintOverlay(overlay, screen);
     device.uploads.endFrame();
     stats = std::exchange(device.stats, {});
+    stats.uploads = std::exchange(device.uploads.sent, 0);
+    stats.uploadMilliseconds = std::exchange(device.uploads.sendingMilliseconds, 0);
+    stats.paintMilliseconds = std::exchange(device.uploads.paintingMilliseconds, 0);
 }
 
 void FramePainter::paintCameras(const DrawTarget& screen)
@@ -84,7 +90,7 @@ void FramePainter::paintCameras(const DrawTarget& screen)
     finisher.finish(picture, effects, screen);
 }
 
-void FramePainter::paintOverlay(const DrawTarget& screen)
+ItemQueue FramePainter::collectOverlay(const DrawTarget& screen)
 {
     Overlay overlay;
     if (fillOverlay)
@@ -99,9 +105,15 @@ void FramePainter::paintOverlay(const DrawTarget& screen)
         if (item.shows())
             queue.push_back(item);
     }
+    return queue;
+}
+
+void FramePainter::paintOverlay(const ItemQueue& queue, const DrawTarget& screen)
+{
     if (queue.empty())
         return;
 
+    const float scale = screen.size().y / std::max(Screen::size().y, 1.f);
     const Vec2 middle = screen.size() / (2 * scale);
     const View view(toVec3(middle), {}, {true, middle, -overlayDepth, overlayDepth});
     SceneUniforms uniforms = SceneUniforms::of(view);

@@ -22,7 +22,8 @@ public:
 private:
     void paintFrame(const DrawTarget& screen);
     void paintCameras(const DrawTarget& screen);
-    void paintOverlay(const DrawTarget& screen);
+    ItemQueue collectOverlay(const DrawTarget& screen);
+    void paintOverlay(const ItemQueue& queue, const DrawTarget& screen);
 
     Device device;
     ItemPainter items{device};

@@ -2,6 +2,7 @@
 
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 
 #include <tuple>
@@ -140,6 +141,20 @@ void ItemPainter::group(ItemQueue& items)
     for (const Place& place : places)
         sorted.push_back(items[place.index]);
     items = std::move(sorted);
+}
+
+void ItemPainter::sendPictures(std::span<const QueuedItem> items)
+{
+    // A page that opens may bring dozens of sprites to paint.
+    std::vector<const Texture*> pictures;
+    for (const QueuedItem& item : items)
+        if (const Texture* picture = Shading::pictureOf(*item.material); picture && !picture->isRenderTarget())
+            pictures.push_back(picture);
+    std::ranges::sort(pictures);
+    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+    Texture::paintAll(pictures);
+    for (const QueuedItem& item : items)
+        shading.sendPicture(*item.material);
 }
 
 void ItemPainter::paint(std::span<const QueuedItem> items, const Pass& pass)

@@ -30,6 +30,10 @@ public:
     static void group(ItemQueue& items);
 
     void paint(std::span<const QueuedItem> items, const Pass& pass);
+    // Sends the card the pictures of these items that it lacks. A software rasteriser builds a new picture's smaller
+    // sizes by drawing, and must first finish whatever the frame has drawn so far; before the first draw, that is
+    // nothing.
+    void sendPictures(std::span<const QueuedItem> items);
 
 private:
     // The rows of the pose, measured from the eye, and the colour.

@@ -151,6 +151,17 @@ void Shading::apply(const Material& material, const Pass& pass, const Bounds& bo
         bindPicture(material);
 }
 
+const Texture* Shading::pictureOf(const Material& material)
+{
+    return isUnlit(material) && material.texture ? material.texture.get() : nullptr;
+}
+
+void Shading::sendPicture(const Material& material)
+{
+    if (const Texture* picture = pictureOf(material))
+        device.uploads.of(*picture);
+}
+
 void Shading::bindPicture(const Material& material)
 {
     const bool repeats = material.has("_MainTex") || material.has("_Tiling");

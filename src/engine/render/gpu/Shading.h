@@ -36,6 +36,10 @@ public:
     // 0 when it has dissolved, 1 when it is whole.
     static float wholeness(const Material& material);
     static bool takesLamps(const Material& material);
+    // The picture that the material is drawn with, if any.
+    static const Texture* pictureOf(const Material& material);
+    // Sends the card the picture that the material is drawn with, if it has one and it is not there yet.
+    void sendPicture(const Material& material);
 
 private:
     void bindPicture(const Material& material);

@@ -3,6 +3,8 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <chrono>
+
 namespace engine {
 namespace {
 
@@ -47,6 +49,82 @@ void upload(Uploads::MeshCopy& copy, const Mesh& mesh)
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
 }
 
+// A side of odd length shrinks by a little more than half, and the software rasteriser's filter then weighs two
+// pixels in steps of 1/256, rounded from a position that it reckons less exactly than this. Up to this length, and
+// for positions at least this share of a step away from a half step, it rounds them as here.
+constexpr int longestOddSide = 255;
+constexpr long long shareOfAStep = 50;
+
+// Twice the smaller side times where pixel `index` of it falls on the larger side, in 256ths of a pixel.
+long long positionOf(int index, int larger)
+{
+    return (2LL * index + 1) * larger * 256;
+}
+
+bool isFilteredAlike(int side)
+{
+    for (; side > 1; side /= 2) {
+        if (side % 2 == 0)
+            continue;
+        if (side > longestOddSide)
+            return false;
+        const long long parts = 2LL * (side / 2);
+        for (int index = 0; index < side / 2; ++index) {
+            // Twice the smaller side times how far it is from a half step, where rounding could go either way.
+            const long long offHalf = std::llabs(2 * (positionOf(index, side) % parts) - parts);
+            if (offHalf * shareOfAStep < parts)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Where pixel `index` of the smaller side falls on the larger: the pixel before it, and the weight of the one after.
+struct Tap {
+    int first;
+    int second;
+    int weight;
+};
+
+std::vector<Tap> tapsOf(int larger, int smaller)
+{
+    std::vector<Tap> taps;
+    for (int index = 0; index < smaller; ++index) {
+        // Less half a pixel, and rounded.
+        const long long at = (positionOf(index, larger) + smaller) / (2LL * smaller) - 128;
+        const int first = static_cast<int>(at / 256);
+        taps.push_back({first, std::min(first + 1, larger - 1), static_cast<int>(at % 256)});
+    }
+    return taps;
+}
+
+std::uint8_t mix(std::uint8_t a, std::uint8_t b, int weight)
+{
+    return static_cast<std::uint8_t>((a * (256 - weight) + b * weight + 128) >> 8);
+}
+
+Color32 mix(Color32 a, Color32 b, int weight)
+{
+    return {mix(a.r, b.r, weight), mix(a.g, b.g, weight), mix(a.b, b.b, weight), mix(a.a, b.a, weight)};
+}
+
+Picture halved(const Picture& larger)
+{
+    Picture smaller{std::max(larger.width / 2, 1), std::max(larger.height / 2, 1), {}};
+    smaller.pixels.reserve(static_cast<std::size_t>(smaller.width) * static_cast<std::size_t>(smaller.height));
+    const std::vector<Tap> across = tapsOf(larger.width, smaller.width);
+    const std::vector<Tap> up = tapsOf(larger.height, smaller.height);
+    const auto at = [&](int x, int y) { return larger.pixels[static_cast<std::size_t>(y * larger.width + x)]; };
+    for (const Tap& row : up)
+        for (const Tap& column : across) {
+            // Across first, then up, as the card does.
+            const Color32 below = mix(at(column.first, row.first), at(column.second, row.first), column.weight);
+            const Color32 above = mix(at(column.first, row.second), at(column.second, row.second), column.weight);
+            smaller.pixels.push_back(mix(below, above, row.weight));
+        }
+    return smaller;
+}
+
 void upload(GlTexture& copy, const Texture& texture)
 {
     // Premultiplied, so that filtering draws no dark fringe from clear pixels.
@@ -57,20 +135,14 @@ void upload(GlTexture& copy, const Texture& texture)
     bindTexture(TextureUnit::picture, copy);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-}
-
-// A new source may take the address of a dead one, but never its revision.
-template <class Cache, class Source>
-auto& currentCopy(Cache& cache, const Source& source)
-{
-    auto& cached = cache[&source];
-    if (cached.revision != source.revision() || cached.revision == 0) {
-        upload(cached.copy, source);
-        cached.revision = source.revision();
-    }
-    cached.framesLeft = framesKeptUnused;
-    return cached.copy;
+    // A software rasteriser builds the smaller sizes by drawing each from the one before, and waits for every one:
+    // some milliseconds even for an icon. Built here, where they can be, they are the same bytes.
+    const std::vector<Picture> smaller = smallerSizesOf(picture);
+    if (smaller.empty())
+        glGenerateMipmap(GL_TEXTURE_2D);
+    for (std::size_t level = 0; level < smaller.size(); ++level)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, smaller[level].width,
+                     smaller[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, smaller[level].pixels.data());
 }
 
 template <class Cache>
@@ -81,6 +153,40 @@ void age(Cache& cache)
 }
 
 } // namespace
+
+std::vector<Picture> smallerSizesOf(const Picture& picture)
+{
+    std::vector<Picture> sizes;
+    if (!isFilteredAlike(picture.width) || !isFilteredAlike(picture.height) || picture.pixels.empty())
+        return sizes;
+    for (const Picture* last = &picture; last->width > 1 || last->height > 1; last = &sizes.back())
+        sizes.push_back(halved(*last));
+    return sizes;
+}
+
+// A new source may take the address of a dead one, but never its revision.
+template <class Cache, class Source>
+auto& Uploads::currentCopy(Cache& cache, const Source& source)
+{
+    auto& cached = cache[&source];
+    if (cached.revision != source.revision() || cached.revision == 0) {
+        auto start = std::chrono::steady_clock::now();
+        if constexpr (std::is_same_v<Source, Texture>) {
+            // A sprite is painted on its first use.
+            static_cast<void>(source.picture());
+            const auto painted = std::chrono::steady_clock::now();
+            paintingMilliseconds += std::chrono::duration<double, std::milli>(painted - start).count();
+            start = painted;
+        }
+        upload(cached.copy, source);
+        cached.revision = source.revision();
+        ++sent;
+        sendingMilliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    cached.framesLeft = framesKeptUnused;
+    return cached.copy;
+}
 
 Uploads::MeshCopy& Uploads::of(const Mesh& mesh)
 {

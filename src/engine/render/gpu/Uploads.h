@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/render/Picture.h"
 #include "engine/render/gpu/FrameBuffer.h"
 #include "engine/render/gpu/Patches.h"
 
@@ -10,6 +11,10 @@ namespace engine {
 
 class Mesh;
 class Texture;
+
+// The smaller sizes of a picture down to one pixel, each half of the one before, as the software rasteriser builds
+// them; none when a side has an odd length on the way that it might filter a little otherwise.
+std::vector<Picture> smallerSizesOf(const Picture& picture);
 
 // The graphics card's copies of meshes and textures. Each is made on first use, renewed when its source changes, and
 // freed once it has gone unused for a while.
@@ -38,6 +43,10 @@ public:
     FrameBuffer& targetFor(const Asset<Texture>& texture);
 
     void endFrame();
+    // What this frame has sent so far.
+    int sent = 0;
+    double sendingMilliseconds = 0;
+    double paintingMilliseconds = 0;
     // Frees whatever the next frame does not use.
     void expireAll();
 
@@ -53,6 +62,9 @@ private:
         std::weak_ptr<Texture> texture;
         std::optional<FrameBuffer> buffer;
     };
+
+    template <class Cache, class Source>
+    auto& currentCopy(Cache& cache, const Source& source);
 
     std::unordered_map<const Mesh*, Cached<MeshCopy>> meshes;
     std::unordered_map<const Texture*, Cached<GlTexture>> textures;
