@@ -38,7 +38,8 @@ float sunReach()
 }
 
 #if LAMPS > 0
-// Three for each: position and 1 / range squared; light and cone offset; cone axis.
+// Three for each: position and 1 / range squared; light and cone offset; cone axis. Without SPOTS every lamp is a
+// point, whose cone is whole: its axis is nought and its offset 1.
 uniform vec4 lamps[LAMPS * 3];
 
 vec3 lampLight()
@@ -49,8 +50,11 @@ vec3 lampLight()
         float squared = dot(toLamp, toLamp) + 0.001;
         toLamp *= inversesqrt(squared);
         float near = max(1.0 - squared * lamps[i].w, 0.0);
-        float cone = clamp(dot(toLamp, lamps[i + 2].xyz) + lamps[i + 1].w, 0.0, 1.0);
-        sum += lamps[i + 1].rgb * (near * near * near * cone * max(dot(toLamp, facing) * 0.85 + 0.15, 0.0));
+        float reach = near * near * near;
+#ifdef SPOTS
+        reach *= clamp(dot(toLamp, lamps[i + 2].xyz) + lamps[i + 1].w, 0.0, 1.0);
+#endif
+        sum += lamps[i + 1].rgb * (reach * max(dot(toLamp, facing) * 0.85 + 0.15, 0.0));
     }
     return sum;
 }

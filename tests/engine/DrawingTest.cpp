@@ -195,6 +195,25 @@ TEST_F(DrawingTest, EqualItemsShareACallAndWhatIsOutOfViewIsNotSent)
     EXPECT_LT(RenderStats::lastFrame().triangles, 1000);
 }
 
+// Square on to the view it fills the picture; stood on its edge, it covers no pixel and is not sent at all.
+TEST_F(DrawingTest, ALargeMeshSeenExactlyEdgeOnIsNotSent)
+{
+    Picture::ofScreen();
+    const int empty = RenderStats::lastFrame().triangles;
+    const Asset<Mesh> mesh = square(20);
+    MeshRenderer& wall = addSquare({0, 0, 5}, 20, paint(Color::blue), mesh);
+    EXPECT_THAT(seenAt(3, 3), Shows(Color::blue));
+    EXPECT_EQ(RenderStats::lastFrame().triangles, empty + 20 * 20 * 2);
+
+    for (Vertex& vertex : mesh->vertices)
+        vertex.position = {0, vertex.position.y, vertex.position.x};
+    mesh->changed();
+    EXPECT_THAT(seenAt(3, 3), Shows(Color::black));
+    EXPECT_EQ(RenderStats::lastFrame().triangles, empty);
+    wall.material().twoSided = true;
+    EXPECT_THAT(seenAt(3, 3), Shows(Color::black));
+}
+
 TEST_F(DrawingTest, ShadowsFollowCastersThatRestMoveAndVanish)
 {
     addLight(Light::Kind::sun, {1, 0, 1}).shadows = true;
@@ -370,6 +389,7 @@ TEST_F(DrawingTest, EveryShaderCompilesWithEverySwitchOn)
     camera.clear = Camera::Clear::sky;
     addLight(Light::Kind::sun, Vec3::forward).shadows = true;
     addLight(Light::Kind::point, Vec3::forward);
+    addLight(Light::Kind::spot, Vec3::forward);
     for (int shader = 0; shader <= static_cast<int>(Shader::ground); ++shader)
         addSquare({0, 0, 5}, 1, paint(Color::white, static_cast<Shader>(shader)))
             .material()

@@ -69,6 +69,7 @@ Lamps::Lamp Lamps::describe(const Light& light, const View& view, float strength
     const Vec3 position = light.object().position();
     return {position,
             light.range,
+            light.kind == Light::Kind::spot,
             {packed(position - view.position, 1 / (light.range * light.range)),
              packed(linearLight(light.color, light.intensity * lampGain * strength), coneOffset), packed(coneAxis)}};
 }
@@ -80,6 +81,14 @@ unsigned Lamps::reaching(const Bounds& bounds) const
         if (distance(bounds.closestPoint(chosen[i].position), chosen[i].position) < chosen[i].range)
             reached |= 1u << i;
     return reached;
+}
+
+bool Lamps::hasSpots(unsigned reaching) const
+{
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        if (reaching & 1u << i && chosen[i].isSpot)
+            return true;
+    return false;
 }
 
 std::vector<Color> Lamps::uniformsFor(unsigned reaching) const

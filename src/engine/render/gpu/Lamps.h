@@ -23,11 +23,14 @@ public:
     unsigned reaching(const Bounds& bounds) const;
     // The shader's `lamps` for those, filled up with dark ones to a count that has a shader.
     std::vector<Color> uniformsFor(unsigned reaching) const;
+    // Whether any of those has a cone; the others light all round, which the shader works out for less.
+    bool hasSpots(unsigned reaching) const;
 
 private:
     struct Lamp {
         Vec3 position;
         float range = 0;
+        bool isSpot = false;
         Color uniforms[vectorsEach];
     };
 

@@ -70,6 +70,9 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
     const float side = sides == Sides::front ? 1.f : sides == Sides::back ? -1.f : 0.f;
     const Vec3 eye = (view.lens.orthographic ? toLocal.vector(-view.forward) : toLocal.point(view.position)) * side;
     const float nearness = view.lens.orthographic ? 0 : side;
+    // One seen exactly edge-on covers no pixel, yet costs as much to send as one that shows: a top-down map sees
+    // every upright wall so.
+    const bool keepsAll = sides == Sides::both;
 
     indices.resize(inView.size() * patchTriangles * 3);
     std::uint32_t* next = indices.data();
@@ -78,7 +81,7 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
         for (const Triangle& triangle : patch->triangles) {
             // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
             std::ranges::copy(triangle.corners, next);
-            next += dot(triangle.normal, eye) >= triangle.offset * nearness ? 3 : 0;
+            next += keepsAll || dot(triangle.normal, eye) > triangle.offset * nearness ? 3 : 0;
         }
         pieces.push_back({reach, static_cast<std::size_t>(next - indices.data())});
     }

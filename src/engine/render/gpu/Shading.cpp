@@ -41,9 +41,11 @@ std::string familyOf(const Material& material)
     return material.shader == Shader::rim ? "RIM" : material.shader == Shader::water ? "WATER" : "LIT";
 }
 
-std::string switchesFor(const Material& material, const Pass& pass, bool shadowed, int lampCount)
+std::string switchesFor(const Material& material, const Pass& pass, bool shadowed, int lampCount, bool spots)
 {
     std::string switches = familyOf(material) + " LAMPS=" + std::to_string(lampCount);
+    if (spots)
+        switches += " SPOTS";
     if (material.isSeeThrough())
         switches += " SEE_THROUGH";
     if (pass.fogged && material.fogged)
@@ -142,7 +144,8 @@ void Shading::apply(const Material& material, const Pass& pass, const Bounds& bo
     const std::vector<Color> lamps = takesLight(material) ? pass.lamps.uniformsFor(lit) : std::vector<Color>{};
     const bool shadowed = pass.shadowed && pass.shadowed->holds(bounds);
     Program& program = device.use("surface.vert", "surface.frag",
-                                  switchesFor(material, pass, shadowed, countOf(lamps) / Lamps::vectorsEach));
+                                  switchesFor(material, pass, shadowed, countOf(lamps) / Lamps::vectorsEach,
+                                              !lamps.empty() && pass.lamps.hasSpots(lit)));
     if (!lamps.empty())
         program.set("lamps", lamps);
     setLook(program, material);
