@@ -32,9 +32,12 @@ void Coverage::fill(const Outline& outline)
 {
     auto crossings = crossingsByScan(outline, height * scansPerPixel);
     // The change in coverage from each pixel to the next.
-    std::vector<float> steps;
+    std::vector<float> steps(width + 2, 0);
     for (int y = 0; y < height; ++y) {
-        steps.assign(width + 2, 0);
+        // Only the columns from the first crossing on can change, and once the coverage is back to nothing after the
+        // last one, no more: a thin line or a small shape on a large sheet costs only its own pixels.
+        int first = width + 1;
+        int last = -1;
         for (std::vector<float>& scan : std::span(crossings).subspan(y * scansPerPixel, scansPerPixel)) {
             std::ranges::sort(scan);
             float step = 1.f / scansPerPixel;
@@ -44,13 +47,17 @@ void Coverage::fill(const Outline& outline)
                 steps[column] += step * (column + 1 - x);
                 steps[column + 1] += step * (x - column);
                 step = -step;
+                first = std::min(first, column);
+                last = std::max(last, column + 1);
             }
         }
         float covered = 0;
-        for (int x = 0; x < width; ++x) {
+        for (int x = first; x < width && (x <= last || covered != 0); ++x) {
             covered += steps[x];
             values[y * width + x] = clamp01(values[y * width + x] + covered);
         }
+        if (last >= 0)
+            std::fill(steps.begin() + first, steps.begin() + last + 1, 0.f);
     }
 }
 
@@ -87,21 +94,45 @@ void Coverage::blur(float reach)
     // Three box filters in a row come close to a bell curve.
     constexpr int passes = 3;
     const int radius = clampInt(roundToInt(reach / passes), 1, width + height);
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < height; ++y)
-            average(y * width, 1, width, radius);
+
+    // Nothing spreads beyond the passes' reach around what is covered, and an average of nothing is nothing: the
+    // filters run only over that box, which for a small soft shape on a large sheet is a small part of it.
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            average(x, width, height, radius);
+            if (values[static_cast<std::size_t>(y * width + x)] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (left >= right)
+        return;
+    const int spread = passes * radius;
+    left = std::max(left - spread, 0);
+    right = std::min(right + spread, width);
+    top = std::max(top - spread, 0);
+    bottom = std::min(bottom + spread, height);
+
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = top; y < bottom; ++y)
+            average(y * width, 1, left, right, radius);
+        for (int x = left; x < right; ++x)
+            average(x, width, top, bottom, radius);
     }
 }
 
-void Coverage::average(int first, int stride, int count, int radius)
+void Coverage::average(int first, int stride, int begin, int end, int radius)
 {
-    std::vector<float> sums(count + 1);
-    for (int i = 0; i < count; ++i)
-        sums[i + 1] = sums[i] + values[first + i * stride];
-    for (int i = 0; i < count; ++i) {
-        const float sum = sums[std::min(i + radius + 1, count)] - sums[std::max(i - radius, 0)];
+    // Sums from `begin`, as those before it are all nothing.
+    sums.assign(static_cast<std::size_t>(end - begin + 1), 0);
+    for (int i = begin; i < end; ++i)
+        sums[i - begin + 1] = sums[i - begin] + values[first + i * stride];
+    for (int i = begin; i < end; ++i) {
+        const float sum = sums[std::min(i + radius + 1, end) - begin] - sums[std::max(i - radius, begin) - begin];
         values[first + i * stride] = sum / (2 * radius + 1);
     }
 }
