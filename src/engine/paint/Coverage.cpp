@@ -8,19 +8,42 @@ namespace {
 // Coverage is exact along a scan line, so only its height needs sampling.
 constexpr int scansPerPixel = 8;
 
-std::vector<std::vector<float>> crossingsByScan(const Outline& outline, int scanCount)
+// Where the outline crosses each scan line, all in one array: a scan line's crossings follow those of the one before.
+struct Crossings {
+    std::vector<int> starts;
+    std::vector<float> places;
+
+    std::span<float> of(int scan) { return std::span(places).subspan(starts[scan], starts[scan + 1] - starts[scan]); }
+};
+
+// Calls `found` with each scan line that an edge crosses, and where, in the order of the contours.
+template <class Found>
+void eachCrossing(const Outline& outline, int scanCount, Found found)
 {
-    std::vector<std::vector<float>> crossings(scanCount);
     for (const Outline::Contour& contour : outline.contours) {
         Vec2 from = contour.points.back();
         for (const Vec2 to : contour.points) {
             const auto scanBelow = [&](float y) { return clampInt(ceilToInt(y * scansPerPixel - 0.5f), 0, scanCount); };
             const int end = scanBelow(std::max(from.y, to.y));
             for (int scan = scanBelow(std::min(from.y, to.y)); scan < end; ++scan)
-                crossings[scan].push_back(lerp(from.x, to.x, inverseLerp(from.y, to.y, (scan + 0.5f) / scansPerPixel)));
+                found(scan, from, to);
             from = to;
         }
     }
+}
+
+// Counted first, so that a tall outline costs no allocation for each of its scan lines.
+Crossings crossingsByScan(const Outline& outline, int scanCount)
+{
+    Crossings crossings{std::vector<int>(static_cast<std::size_t>(scanCount) + 1, 0), {}};
+    eachCrossing(outline, scanCount, [&](int scan, Vec2, Vec2) { ++crossings.starts[scan + 1]; });
+    for (int scan = 0; scan < scanCount; ++scan)
+        crossings.starts[scan + 1] += crossings.starts[scan];
+    crossings.places.resize(static_cast<std::size_t>(crossings.starts.back()));
+    std::vector<int> next(crossings.starts.begin(), crossings.starts.end() - 1);
+    eachCrossing(outline, scanCount, [&](int scan, Vec2 from, Vec2 to) {
+        crossings.places[next[scan]++] = lerp(from.x, to.x, inverseLerp(from.y, to.y, (scan + 0.5f) / scansPerPixel));
+    });
     return crossings;
 }
 
@@ -30,7 +53,7 @@ Coverage::Coverage(int columns, int rows) : width(columns), height(rows), values
 
 void Coverage::fill(const Outline& outline)
 {
-    auto crossings = crossingsByScan(outline, height * scansPerPixel);
+    Crossings crossings = crossingsByScan(outline, height * scansPerPixel);
     // The change in coverage from each pixel to the next.
     std::vector<float> steps(width + 2, 0);
     for (int y = 0; y < height; ++y) {
@@ -38,7 +61,8 @@ void Coverage::fill(const Outline& outline)
         // last one, no more: a thin line or a small shape on a large sheet costs only its own pixels.
         int first = width + 1;
         int last = -1;
-        for (std::vector<float>& scan : std::span(crossings).subspan(y * scansPerPixel, scansPerPixel)) {
+        for (int line = y * scansPerPixel; line < (y + 1) * scansPerPixel; ++line) {
+            const std::span<float> scan = crossings.of(line);
             std::ranges::sort(scan);
             float step = 1.f / scansPerPixel;
             for (const float crossing : scan) {
