@@ -34,6 +34,8 @@ TEST_F(TextureTest, ShapesCoverTheirArea)
         {"{path: 'M0 0H20V20H0Z m5 5h10v10h-10z'}", 300},
         {"{rect: [-5, -5, 50, 50]}, {rect: [0, 0, 20, 5], erase: true}", 300},
         {"{rect: [9, 0, 2, 4], repeat: 4}", 32},
+        {"{rect: [1.8, 0, 0.4, 20], repeat: 3, step: [6, 0]}", 24},
+        {"{rect: [8, 3, 4, 4], blur: 4}, {circle: [13, 14, 1], blur: 2}", 16 + pi},
         {"{polygon: [0, 0, 4, 0, 0, 4], mirror: both}", 32}};
     for (const auto& [shapes, expected] : cases) {
         const Picture picture = drawing(shapes)->picture();

@@ -3,6 +3,7 @@
 #include "engine/host/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/GlyphAtlas.h"
 #include "engine/widgets/Inspect.h"
 #include "engine/widgets/Text.h"
 
@@ -197,3 +198,20 @@ TEST_F(WidgetTest, ModelOnAPageIsHiddenFromCameras)
 }
 
 } // namespace
+
+// A large size counts down on pages small enough to send again in a moment, and every glyph stays inside its page.
+TEST_F(WidgetTest, GlyphPagesFitTheirSize)
+{
+    for (const auto& [size, largestPage] : {std::pair{14.f, 256}, {26.f, 512}, {96.f, 256}, {320.f, 1024}}) {
+        SCOPED_TRACE(size);
+        for (const char32_t character : std::u32string_view(U"0123456789WMgjÅ")) {
+            const GlyphAtlas::Glyph& glyph = GlyphAtlas::get(true, size).glyph(character, 0);
+            ASSERT_TRUE(glyph.page);
+            EXPECT_LE(glyph.page->picture().width, largestPage);
+            EXPECT_GE(glyph.uv.min.x, 0);
+            EXPECT_GE(glyph.uv.min.y, 0);
+            EXPECT_LE(glyph.uv.max.x, 1);
+            EXPECT_LE(glyph.uv.max.y, 1);
+        }
+    }
+}

@@ -8,19 +8,42 @@ namespace {
 // Coverage is exact along a scan line, so only its height needs sampling.
 constexpr int scansPerPixel = 8;
 
-std::vector<std::vector<float>> crossingsByScan(const Outline& outline, int scanCount)
+// Where the outline crosses each scan line, all in one array: a scan line's crossings follow those of the one before.
+struct Crossings {
+    std::vector<int> starts;
+    std::vector<float> places;
+
+    std::span<float> of(int scan) { return std::span(places).subspan(starts[scan], starts[scan + 1] - starts[scan]); }
+};
+
+// Calls `found` with each scan line that an edge crosses, and where, in the order of the contours.
+template <class Found>
+void eachCrossing(const Outline& outline, int scanCount, Found found)
 {
-    std::vector<std::vector<float>> crossings(scanCount);
     for (const Outline::Contour& contour : outline.contours) {
         Vec2 from = contour.points.back();
         for (const Vec2 to : contour.points) {
             const auto scanBelow = [&](float y) { return clampInt(ceilToInt(y * scansPerPixel - 0.5f), 0, scanCount); };
             const int end = scanBelow(std::max(from.y, to.y));
             for (int scan = scanBelow(std::min(from.y, to.y)); scan < end; ++scan)
-                crossings[scan].push_back(lerp(from.x, to.x, inverseLerp(from.y, to.y, (scan + 0.5f) / scansPerPixel)));
+                found(scan, from, to);
             from = to;
         }
     }
+}
+
+// Counted first, so that a tall outline costs no allocation for each of its scan lines.
+Crossings crossingsByScan(const Outline& outline, int scanCount)
+{
+    Crossings crossings{std::vector<int>(static_cast<std::size_t>(scanCount) + 1, 0), {}};
+    eachCrossing(outline, scanCount, [&](int scan, Vec2, Vec2) { ++crossings.starts[scan + 1]; });
+    for (int scan = 0; scan < scanCount; ++scan)
+        crossings.starts[scan + 1] += crossings.starts[scan];
+    crossings.places.resize(static_cast<std::size_t>(crossings.starts.back()));
+    std::vector<int> next(crossings.starts.begin(), crossings.starts.end() - 1);
+    eachCrossing(outline, scanCount, [&](int scan, Vec2 from, Vec2 to) {
+        crossings.places[next[scan]++] = lerp(from.x, to.x, inverseLerp(from.y, to.y, (scan + 0.5f) / scansPerPixel));
+    });
     return crossings;
 }
 
@@ -30,12 +53,16 @@ Coverage::Coverage(int columns, int rows) : width(columns), height(rows), values
 
 void Coverage::fill(const Outline& outline)
 {
-    auto crossings = crossingsByScan(outline, height * scansPerPixel);
+    Crossings crossings = crossingsByScan(outline, height * scansPerPixel);
     // The change in coverage from each pixel to the next.
-    std::vector<float> steps;
+    std::vector<float> steps(width + 2, 0);
     for (int y = 0; y < height; ++y) {
-        steps.assign(width + 2, 0);
-        for (std::vector<float>& scan : std::span(crossings).subspan(y * scansPerPixel, scansPerPixel)) {
+        // Only the columns from the first crossing on can change, and once the coverage is back to nothing after the
+        // last one, no more: a thin line or a small shape on a large sheet costs only its own pixels.
+        int first = width + 1;
+        int last = -1;
+        for (int line = y * scansPerPixel; line < (y + 1) * scansPerPixel; ++line) {
+            const std::span<float> scan = crossings.of(line);
             std::ranges::sort(scan);
             float step = 1.f / scansPerPixel;
             for (const float crossing : scan) {
@@ -44,13 +71,17 @@ void Coverage::fill(const Outline& outline)
                 steps[column] += step * (column + 1 - x);
                 steps[column + 1] += step * (x - column);
                 step = -step;
+                first = std::min(first, column);
+                last = std::max(last, column + 1);
             }
         }
         float covered = 0;
-        for (int x = 0; x < width; ++x) {
+        for (int x = first; x < width && (x <= last || covered != 0); ++x) {
             covered += steps[x];
             values[y * width + x] = clamp01(values[y * width + x] + covered);
         }
+        if (last >= 0)
+            std::fill(steps.begin() + first, steps.begin() + last + 1, 0.f);
     }
 }
 
@@ -87,21 +118,45 @@ void Coverage::blur(float reach)
     // Three box filters in a row come close to a bell curve.
     constexpr int passes = 3;
     const int radius = clampInt(roundToInt(reach / passes), 1, width + height);
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < height; ++y)
-            average(y * width, 1, width, radius);
+
+    // Nothing spreads beyond the passes' reach around what is covered, and an average of nothing is nothing: the
+    // filters run only over that box, which for a small soft shape on a large sheet is a small part of it.
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            average(x, width, height, radius);
+            if (values[static_cast<std::size_t>(y * width + x)] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (left >= right)
+        return;
+    const int spread = passes * radius;
+    left = std::max(left - spread, 0);
+    right = std::min(right + spread, width);
+    top = std::max(top - spread, 0);
+    bottom = std::min(bottom + spread, height);
+
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = top; y < bottom; ++y)
+            average(y * width, 1, left, right, radius);
+        for (int x = left; x < right; ++x)
+            average(x, width, top, bottom, radius);
     }
 }
 
-void Coverage::average(int first, int stride, int count, int radius)
+void Coverage::average(int first, int stride, int begin, int end, int radius)
 {
-    std::vector<float> sums(count + 1);
-    for (int i = 0; i < count; ++i)
-        sums[i + 1] = sums[i] + values[first + i * stride];
-    for (int i = 0; i < count; ++i) {
-        const float sum = sums[std::min(i + radius + 1, count)] - sums[std::max(i - radius, 0)];
+    // Sums from `begin`, as those before it are all nothing.
+    sums.assign(static_cast<std::size_t>(end - begin + 1), 0);
+    for (int i = begin; i < end; ++i)
+        sums[i - begin + 1] = sums[i - begin] + values[first + i * stride];
+    for (int i = begin; i < end; ++i) {
+        const float sum = sums[std::min(i + radius + 1, end) - begin] - sums[std::max(i - radius, begin) - begin];
         values[first + i * stride] = sum / (2 * radius + 1);
     }
 }

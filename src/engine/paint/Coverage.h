@@ -20,11 +20,13 @@ public:
 
 private:
     void strokeSegment(Vec2 from, Vec2 to, float thickness);
-    void average(int first, int stride, int count, int radius);
+    // Over the places from `begin` to `end` of a row or column, outside which there is nothing.
+    void average(int first, int stride, int begin, int end, int radius);
 
     int width;
     int height;
     std::vector<float> values;
+    std::vector<float> sums;
 };
 
 } // namespace engine

@@ -14,6 +14,16 @@ constexpr std::size_t mostAtlases = 64;
 // Light text on a dark ground looks thinner than its coverage.
 constexpr float coverageGamma = 0.85f;
 
+// A page holds about ten ems a side, but a large size gets one of a few glyphs at a time: those are most often a
+// number that counts, and each new glyph sends its whole page to the graphics card again, which for a page of 1024
+// pixels takes a software rasteriser some 20 ms. A glyph with its gaps stays well within two ems.
+int pageSide(float size)
+{
+    const unsigned tenEms = std::bit_ceil(static_cast<unsigned>(size * 10));
+    const unsigned fewGlyphs = std::max(256u, std::bit_ceil(static_cast<unsigned>(std::ceil(size * 2))));
+    return static_cast<int>(std::min({tenEms, fewGlyphs, 1024u}));
+}
+
 } // namespace
 
 GlyphAtlas& GlyphAtlas::get(bool bold, float pixelsPerEm)
@@ -29,9 +39,7 @@ GlyphAtlas& GlyphAtlas::get(bool bold, float pixelsPerEm)
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas(bool heavy, float size)
-    : pixelsPerEm(size), bold(heavy), side(std::min(std::bit_ceil(static_cast<unsigned>(size * 10)), 1024u))
-{}
+GlyphAtlas::GlyphAtlas(bool heavy, float size) : pixelsPerEm(size), bold(heavy), side(pageSide(size)) {}
 
 const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t character, int phase)
 {
