@@ -237,7 +237,10 @@ public:
 
     Vec3 apply(Vec3 way) const
     {
-        const Vec3 right = cross(Vec3::up, way).normalized();
+        const Vec3 flatRight = cross(Vec3::up, way);
+        if (offset == Vec2{} || flatRight.length() < 1e-4f)
+            return way;
+        const Vec3 right = flatRight.normalized();
         const Vec3 up = cross(way, right).normalized();
         return way + (right * offset.x + up * offset.y) * way.length();
     }
