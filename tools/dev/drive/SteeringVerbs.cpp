@@ -7,8 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+
+#include <random>
 
 namespace dev {
 namespace {
@@ -191,12 +194,26 @@ bool isDead(const SceneObject& object)
     });
 }
 
-Ref<SceneObject> nearestLiving(const std::string& selector)
+// Nothing solid stands between the player's eye and the foe's middle.
+bool inClearView(SceneObject& foe)
 {
-    for (const Ref<SceneObject>& object : objectsNamed(selector))
-        if (!isDead(*object))
+    const auto hit = Physics::linecast(Gaze::eye(), Target(foe).center(), LayerMask::rays, Triggers::ignore);
+    return !hit || hit->object().isWithin(foe);
+}
+
+// With `seen`, one in clear view comes before a nearer one behind cover.
+Ref<SceneObject> nearestLiving(const std::string& selector, bool seen = false)
+{
+    Ref<SceneObject> nearest;
+    for (const Ref<SceneObject>& object : objectsNamed(selector)) {
+        if (isDead(*object))
+            continue;
+        if (!seen || inClearView(*object))
             return object;
-    return nullptr;
+        if (!nearest)
+            nearest = object;
+    }
+    return nearest;
 }
 
 // Closes in on a foe that is too far away. Without a body of its own, as in a turret, the player stays put.
@@ -213,15 +230,49 @@ void keepDistance(Legs& legs, Vec3 way, float range, bool strafes)
         legs.stand();
 }
 
+// A person's aim: each pull of the trigger goes somewhere in a cone of this many degrees around the foe's middle.
+class Wobble {
+public:
+    Wobble(float degrees, unsigned seed) : degrees(degrees), dice(seed) {}
+
+    Vec3 apply(Vec3 way) const
+    {
+        const Vec3 flatRight = cross(Vec3::up, way);
+        if (offset == Vec2{} || flatRight.length() < 1e-4f)
+            return way;
+        const Vec3 right = flatRight.normalized();
+        const Vec3 up = cross(way, right).normalized();
+        return way + (right * offset.x + up * offset.y) * way.length();
+    }
+
+    void redraw()
+    {
+        if (degrees <= 0)
+            return;
+        std::uniform_real_distribution<float> unit(0, 1);
+        const float turn = unit(dice) * 2 * pi;
+        const float size = std::tan(degrees * degToRad * std::sqrt(unit(dice)));
+        offset = Vec2{std::cos(turn), std::sin(turn)} * size;
+    }
+
+private:
+    float degrees;
+    std::mt19937 dice;
+    Vec2 offset;
+};
+
 void fight(Journey& journey, Words& words)
 {
     Limits limits(journey, words, fightTimeout);
     const float range = words.option("within").value_or(fightingRange);
     const float pull = words.option("charge").value_or(triggerSeconds);
     const bool strafes = words.flag("strafing");
+    Wobble wobble(words.option("spread").value_or(0),
+                  static_cast<unsigned>(words.option("seed").value_or(static_cast<float>(journey.options.seed))));
+    const bool seen = words.flag("seen");
     const bool all = words.accept("all");
     const std::string selector = words.take();
-    Ref<SceneObject> foe = nearestLiving(selector);
+    Ref<SceneObject> foe = nearestLiving(selector, seen);
     if (!foe && !all)
         throw Missing(fmt::format("there is no living '{}'", selector));
 
@@ -236,7 +287,7 @@ void fight(Journey& journey, Words& words)
     const auto steer = [&] {
         const auto standing = [&] { return foe && foe->isActive() && !isDead(*foe); };
         if (!standing())
-            foe = all ? nearestLiving(selector) : nullptr;
+            foe = all ? nearestLiving(selector, seen) : nullptr;
         if (!foe) {
             setFiring(false);
             legs.stand();
@@ -244,10 +295,12 @@ void fight(Journey& journey, Words& words)
             return true;
         }
         const Vec3 way = Target(*foe).center() - Gaze::eye();
-        const bool onTarget = gaze.steerTowards(way) < firingTolerance;
+        const bool onTarget = gaze.steerTowards(wobble.apply(way)) < firingTolerance && (!seen || inClearView(*foe));
         keepDistance(legs, way, range, strafes);
-        if (onTarget && !firing && Time::realNow() - pulledAt > pull + triggerSeconds / 2)
+        if (onTarget && !firing && Time::realNow() - pulledAt > pull + triggerSeconds / 2) {
             pulledAt = Time::realNow();
+            wobble.redraw();
+        }
         setFiring(Time::realNow() - pulledAt < pull);
         return false;
     };
