@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 
+#include <chrono>
 #include <tuple>
 
 namespace engine {
@@ -152,7 +153,10 @@ void ItemPainter::sendPictures(std::span<const QueuedItem> items)
             pictures.push_back(picture);
     std::ranges::sort(pictures);
     pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+    const auto start = std::chrono::steady_clock::now();
     Texture::paintAll(pictures);
+    device.uploads.paintingMilliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     for (const QueuedItem& item : items)
         shading.sendPicture(*item.material);
 }
