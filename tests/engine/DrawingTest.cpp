@@ -214,6 +214,18 @@ TEST_F(DrawingTest, ALargeMeshSeenExactlyEdgeOnIsNotSent)
     EXPECT_THAT(seenAt(3, 3), Shows(Color::black));
 }
 
+// The slow-frame listing shows where a frame's time went, painting the sprites that it first shows among the rest.
+TEST_F(DrawingTest, PaintingTheSpritesThatAFrameFirstShowsCountsInItsFigures)
+{
+    Picture::ofScreen();
+    const auto sprite = Asset<Texture>::from(
+        Node::parse("{size: 200, detail: 1, shapes: [{circle: [100, 100, 90], blur: 20}]}", "test"));
+    addSquare({0, 0, 5}, 20, paint(Color::white)).material().texture = sprite;
+    Picture::ofScreen();
+    // Some milliseconds, where a sprite that is already painted takes a few millionths of one.
+    EXPECT_GT(RenderStats::lastFrame().paintMilliseconds, 0.02);
+}
+
 TEST_F(DrawingTest, ShadowsFollowCastersThatRestMoveAndVanish)
 {
     addLight(Light::Kind::sun, {1, 0, 1}).shadows = true;

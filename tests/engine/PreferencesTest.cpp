@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Store.h"
 #include "support/EngineTest.h"
+#include "support/RefusedThreads.h"
 
 #include <sqlite3.h>
 
@@ -182,6 +183,21 @@ TEST_F(PreferencesTest, ASaveInTheBackgroundReportsOnALaterFrameAndKeepsWhatChan
     restart();
     EXPECT_EQ(Preferences::getInt("chunks"), 4);
     EXPECT_EQ(logged("Cannot write the save"), 1);
+}
+
+TEST_F(PreferencesTest, ASaveInTheBackgroundIsWrittenAtOnceWhenNoThreadCanBeStarted)
+{
+    Preferences::setInt("chunks", 1);
+    {
+        const RefusedThreads refused;
+        EXPECT_NO_THROW(Preferences::saveInBackground());
+    }
+    EXPECT_EQ(std::get<int>(Store(userFolder).values().at("chunks")), 1);
+    run(1);
+    Preferences::setInt("chunks", 2);
+    Preferences::saveInBackground();
+    Preferences::finishSaving();
+    EXPECT_EQ(std::get<int>(Store(userFolder).values().at("chunks")), 2);
 }
 
 TEST_F(PreferencesTest, AProcessKilledWhileSavingLeavesAWholeSave)

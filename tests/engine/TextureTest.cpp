@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "support/RefusedThreads.h"
 
 #include "engine/render/Texture.h"
 
@@ -91,6 +92,15 @@ TEST_F(TextureTest, SpritesPaintedTogetherAreThosePaintedOneByOne)
         })) << recipe;
     }
     EXPECT_EQ(portrait->picture().width, 80);
+
+    // Where no thread can be started, this one paints them all.
+    const Asset<Texture> more[] = {drawing(recipes[0]), drawing(recipes[1])};
+    {
+        const RefusedThreads refused;
+        const Texture* const unpainted[] = {more[0].get(), more[1].get()};
+        EXPECT_NO_THROW(Texture::paintAll(unpainted));
+    }
+    EXPECT_EQ(more[1]->picture().pixels, drawing(recipes[1])->picture().pixels);
 }
 
 TEST_F(TextureTest, PortraitFramesTheNearestSurfaceWithoutADisplay)

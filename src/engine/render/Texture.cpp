@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <future>
+#include <system_error>
 #include <thread>
 
 namespace engine {
@@ -146,8 +147,12 @@ void Texture::paintAll(std::span<const Texture* const> textures)
     const std::size_t helpers =
         std::min<std::size_t>({waiting.size(), std::thread::hardware_concurrency(), mostHelpers});
     std::vector<std::future<void>> helping;
-    for (std::size_t helper = 1; helper < helpers; ++helper)
-        helping.push_back(std::async(std::launch::async, paintSome));
+    try {
+        for (std::size_t helper = 1; helper < helpers; ++helper)
+            helping.push_back(std::async(std::launch::async, paintSome));
+    } catch (const std::system_error&) {
+        // Without another thread to be had, those that there are paint the rest.
+    }
     paintSome();
     for (std::future<void>& helper : helping)
         helper.get();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <system_error>
 #include <thread>
 
 namespace engine {
@@ -71,7 +72,14 @@ void Store::saveInBackground()
     // The thread is let go, so that taking the outcome never waits for it to end.
     std::packaged_task<Outcome()> task([this, values = held] { return write(values); });
     writing = task.get_future();
-    std::thread(std::move(task)).detach();
+    try {
+        std::thread(std::move(task)).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the task is gone unrun, and the save is written here instead.
+        writing = {};
+        changed = true;
+        save();
+    }
 }
 
 void Store::finishWriting()
