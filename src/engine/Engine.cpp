@@ -143,6 +143,8 @@ void Engine::frame(double realSeconds)
     const bool wasLoading = Scenes::isLoading();
     Scenes::finishLoads();
     sceneIsNew = wasLoading && !Scenes::isLoading();
+    if (sceneIsNew)
+        services->render.prepareScene();
     phases.mark(loads);
     services->storage.update();
     phases.mark(storage);

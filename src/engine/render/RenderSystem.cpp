@@ -60,6 +60,12 @@ void RenderSystem::draw()
         painter->paintOffscreen();
 }
 
+void RenderSystem::prepareScene()
+{
+    if (painter)
+        painter->prepareScene();
+}
+
 void Camera::render()
 {
     if (activePainter)

@@ -17,6 +17,8 @@ public:
     // Particles, and who is seen by a camera. Runs with or without a display.
     void simulate();
     void draw();
+    // Once a scene has loaded, so that the frames that first show its parts need not build them.
+    void prepareScene();
 
 private:
     // None without a display.

@@ -31,6 +31,7 @@ public:
 
     // For the widget toolkit: what is shown inside a page of the screen is hidden from cameras.
     void setOnPage(bool on);
+    bool isOnPage() const { return onPage; }
 
     virtual Bounds localBounds() const = 0;
     virtual void draw(DrawList& list, const Camera& camera) = 0;

@@ -78,6 +78,34 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
     painter.paint(queues.onTop, pass);
 }
 
+void CameraPainter::prepare(Camera& camera, Pass::Purpose purpose, std::span<const Ref<Renderer>> renderers)
+{
+    const View view = camera.view(camera.pixelSize());
+    const Ref<Light> sun = brightestSun();
+    const bool shadowsFall = purpose == Pass::Purpose::screen && camera.shadows && sun && sun->shadows;
+    // Only whether it is there matters to the programs.
+    const Pass pass{view, purpose, Lighting::current().fog, shadowsFall ? &view : nullptr};
+
+    ItemQueue items;
+    DrawList list;
+    for (const Ref<Renderer>& renderer : renderers) {
+        const Bounds bounds = renderer->bounds();
+        if (!renderer || renderer->isOnPage() || !view.reaches(bounds, renderer->object().layer()))
+            continue;
+        list.clear();
+        renderer->draw(list, camera);
+        for (const DrawItem& drawn : list)
+            if (QueuedItem item(drawn, bounds);
+                item.shows() && !(camera.target && item.material->texture == camera.target))
+                items.push_back(item);
+    }
+    painter.prepare(items, pass);
+    if (shadowsFall)
+        painter.prepare(items, {view, Pass::Purpose::shadow});
+    if (camera.clear == Camera::Clear::sky)
+        device.prepare("screen.vert", "sky.frag", Lighting::current().stars > 0 ? "STARS" : "");
+}
+
 CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& view, const Occlusion& occlusion)
 {
     std::vector<const Stage::Entry*> inView;

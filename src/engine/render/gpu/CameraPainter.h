@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/render/gpu/SunShadows.h"
 
 namespace engine {
+
+class Renderer;
 
 // Draws what one camera sees: shadows, solid surfaces, the sky, then whatever is see-through.
 class CameraPainter {
@@ -11,6 +14,8 @@ public:
 
     // `purpose` is the screen or a texture. The first camera of the screen decides where shadows fall.
     void paint(Camera& camera, const DrawTarget& target, Pass::Purpose purpose, bool isFirst);
+    // While a scene loads: readies what the camera may show of these, wherever it looks.
+    void prepare(Camera& camera, Pass::Purpose purpose, std::span<const Ref<Renderer>> renderers);
 
 private:
     struct Queues {

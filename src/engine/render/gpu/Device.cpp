@@ -30,16 +30,30 @@ Device::Device() : software(contains(reinterpret_cast<const char*>(glGetString(G
 
 Program& Device::use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches)
 {
+    Program& found = program(vertexFile, fragmentFile, switches, stats);
+    found.use();
+    return found;
+}
+
+void Device::prepare(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches)
+{
+    RenderStats counts;
+    program(vertexFile, fragmentFile, switches, counts);
+    prepared += counts.programsBuilt;
+}
+
+Program& Device::program(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches,
+                         RenderStats& counts)
+{
     const std::string key = std::string(fragmentFile).append(switches);
     auto found = programs.find(key);
     if (found == programs.end()) {
         const auto start = std::chrono::steady_clock::now();
         found = programs.try_emplace(key, vertexFile, fragmentFile, switches).first;
-        ++stats.programsBuilt;
-        stats.buildMilliseconds +=
+        ++counts.programsBuilt;
+        counts.buildMilliseconds +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    found->second.use();
     return found->second;
 }
 

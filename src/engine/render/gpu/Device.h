@@ -15,6 +15,8 @@ public:
 
     // Compiles it on first use.
     Program& use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches = {});
+    // Compiles it now, while a scene loads, so that no frame waits for it later. Counts in `prepared`.
+    void prepare(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches = {});
     void setScene(const SceneUniforms& scene);
     // Runs the program in use over the whole target, or only where no depth has been written.
     void fill(bool onlyBackground = false);
@@ -23,8 +25,13 @@ public:
 
     Uploads uploads;
     RenderStats stats;
+    // The programs that `prepare` built.
+    int prepared = 0;
 
 private:
+    Program& program(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches,
+                     RenderStats& counts);
+
     std::map<std::string, Program> programs;
     GlBuffer sceneBuffer;
     GlVertexArray noVertices;

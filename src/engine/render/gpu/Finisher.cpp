@@ -45,6 +45,16 @@ void Finisher::finish(const FrameBuffer& scene, const Effects& effects, const Dr
     device.fill();
 }
 
+void Finisher::prepare(const Effects& effects)
+{
+    // A camera may lose its bloom, or another take over.
+    for (const std::string_view switches : {"", "BLOOM"})
+        device.prepare("screen.vert", "finish.frag", switches);
+    if (effects.bloom > 0)
+        for (const std::string_view shader : {"glow.frag", "blur.frag"})
+            device.prepare("screen.vert", shader);
+}
+
 const FrameBuffer& Finisher::blurredGlow(const FrameBuffer& scene)
 {
     const float aspect = std::min(scene.target().size().x / scene.target().size().y, 8.f);

@@ -21,6 +21,8 @@ public:
     explicit Finisher(Device& shared) : device(shared) {}
 
     void finish(const FrameBuffer& scene, const Effects& effects, const DrawTarget& screen);
+    // Builds the programs that `finish` may take, with those of the bloom if these have one.
+    void prepare(const Effects& effects);
 
 private:
     const FrameBuffer& blurredGlow(const FrameBuffer& scene);

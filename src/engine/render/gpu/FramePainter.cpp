@@ -2,8 +2,10 @@
 
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gpu/SceneUniforms.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 namespace {
@@ -54,6 +56,39 @@ void FramePainter::paintTarget(Camera& camera)
     // A hook may take the texture from the camera while it is being drawn into.
     if (const Asset<Texture> texture = camera.target)
         cameras.paint(camera, device.uploads.targetFor(texture).target(), Pass::Purpose::texture, true);
+}
+
+int FramePainter::prepareScene()
+{
+    const int before = device.prepared;
+    // Those that are switched off now may come on at any time.
+    const std::vector<Ref<Renderer>> renderers = Scenes::findAll<Renderer>(Search::all);
+    for (const Ref<Camera>& camera : Camera::all())
+        if (camera->target)
+            cameras.prepare(*camera, Pass::Purpose::texture, renderers);
+    Finisher::Effects effects;
+    for (const Ref<Camera>& camera : screenCameras()) {
+        cameras.prepare(*camera, Pass::Purpose::screen, renderers);
+        effects.addThoseOf(*camera);
+    }
+    finisher.prepare(effects);
+
+    // What is shown inside a page.
+    ItemQueue paged;
+    DrawList list;
+    const Ref<Camera> anyCamera = Camera::all().empty() ? Ref<Camera>{} : Camera::all().front();
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (!renderer || !renderer->isOnPage() || !anyCamera)
+            continue;
+        list.clear();
+        renderer->draw(list, *anyCamera);
+        for (const DrawItem& drawn : list)
+            if (QueuedItem item(drawn, {}); item.shows())
+                paged.push_back(item);
+    }
+    const View flat({}, {}, {true, {1, 1}, -overlayDepth, overlayDepth});
+    items.prepare(paged, {flat, Pass::Purpose::overlay});
+    return device.prepared - before;
 }
 
 void FramePainter::paintFrame(const DrawTarget& screen)

@@ -18,6 +18,9 @@ public:
     const RenderStats& lastStats() const { return stats; }
     // Frees the meshes and textures that the next frame does not use.
     void forgetScene() { device.uploads.expireAll(); }
+    // Once a scene has loaded: compiles the programs that its cameras may draw it with, and sends its meshes to the
+    // card. Gives how many programs that built.
+    int prepareScene();
 
 private:
     void paintFrame(const DrawTarget& screen);

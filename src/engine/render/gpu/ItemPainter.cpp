@@ -161,6 +161,19 @@ void ItemPainter::sendPictures(std::span<const QueuedItem> items)
         shading.sendPicture(*item.material);
 }
 
+void ItemPainter::prepare(std::span<const QueuedItem> items, const Pass& pass)
+{
+    for (const QueuedItem& item : items) {
+        shading.prepare(*item.material, pass, item.bounds);
+        Uploads::MeshCopy& copy = device.uploads.of(*item.mesh);
+        const auto surfaceIndex = static_cast<std::size_t>(item.surface);
+        const std::vector<std::uint32_t>& indices = item.mesh->surfaces[surfaceIndex].indices;
+        Uploads::MeshCopy::Surface& surface = copy.surfaces.at(surfaceIndex);
+        if (!surface.patches && countOf(indices) >= Patches::worthwhileTriangles * 3 && !item.material->isSeeThrough())
+            surface.patches = std::make_unique<Patches>(item.mesh->vertices, indices);
+    }
+}
+
 void ItemPainter::paint(std::span<const QueuedItem> items, const Pass& pass)
 {
     if (items.empty())

@@ -34,6 +34,9 @@ public:
     // sizes by drawing, and must first finish whatever the frame has drawn so far; before the first draw, that is
     // nothing.
     void sendPictures(std::span<const QueuedItem> items);
+    // While a scene loads: sends the card these items' meshes, cuts up the large ones, and builds the programs that
+    // they may be drawn with in passes like this one, so that the frames that first show them need not.
+    void prepare(std::span<const QueuedItem> items, const Pass& pass);
 
 private:
     // The rows of the pose, measured from the eye, and the colour.

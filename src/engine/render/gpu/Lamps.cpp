@@ -21,6 +21,17 @@ float brightness(const Light& light)
     return light.intensity * std::max({light.color.r, light.color.g, light.color.b});
 }
 
+// The number of lamps of the shader that takes that many.
+std::size_t shaderCount(std::size_t count)
+{
+    return count > 1 ? (count > fewLamps ? mostLamps : fewLamps) : count;
+}
+
+bool isLamp(const Light& light)
+{
+    return light.kind != Light::Kind::sun && brightness(light) > 0 && light.range > 0;
+}
+
 } // namespace
 
 Ref<Light> brightestSun()
@@ -42,8 +53,7 @@ Lamps::Lamps(const View& view)
     std::vector<Candidate> candidates;
     for (const Ref<Light>& light : Light::all()) {
         const Vec3 position = light->object().position();
-        if (light->kind == Light::Kind::sun || brightness(*light) <= 0 || light->range <= 0 ||
-            !view.holds(Bounds::around(position, Vec3::one * (light->range * 2))))
+        if (!isLamp(*light) || !view.holds(Bounds::around(position, Vec3::one * (light->range * 2))))
             continue;
         const float apparentSize = light->range / (distance(position, view.position) + light->range / 2);
         candidates.push_back({apparentSize * std::sqrt(brightness(*light)), light.get()});
@@ -97,10 +107,32 @@ std::vector<Color> Lamps::uniformsFor(unsigned reaching) const
     for (std::size_t i = 0; i < chosen.size(); ++i)
         if (reaching & 1u << i)
             uniforms.insert(uniforms.end(), std::begin(chosen[i].uniforms), std::end(chosen[i].uniforms));
-    const std::size_t count = uniforms.size() / vectorsEach;
-    if (count > 1)
-        uniforms.resize((count > fewLamps ? mostLamps : fewLamps) * vectorsEach, Color::clear);
+    uniforms.resize(shaderCount(uniforms.size() / vectorsEach) * vectorsEach, Color::clear);
     return uniforms;
+}
+
+std::vector<Lamps::Shape> Lamps::shapesReaching(const Bounds& bounds)
+{
+    std::size_t spots = 0;
+    std::size_t others = 0;
+    for (const Ref<Light>& light : Light::all()) {
+        const Vec3 position = light->object().position();
+        if (isLamp(*light) && distance(bounds.closestPoint(position), position) < light->range)
+            ++(light->kind == Light::Kind::spot ? spots : others);
+    }
+
+    // A view picks any few of them.
+    std::vector<Shape> shapes{{}};
+    for (std::size_t count = 1; count <= std::min(spots + others, mostLamps); ++count) {
+        const int lamps = static_cast<int>(shaderCount(count));
+        for (const bool withSpots : {false, true}) {
+            const Shape shape{lamps, withSpots};
+            const bool possible = withSpots ? spots > 0 : others >= count;
+            if (possible && std::ranges::find(shapes, shape) == shapes.end())
+                shapes.push_back(shape);
+        }
+    }
+    return shapes;
 }
 
 } // namespace engine

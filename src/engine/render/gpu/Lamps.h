@@ -26,6 +26,17 @@ public:
     // Whether any of those has a cone; the others light all round, which the shader works out for less.
     bool hasSpots(unsigned reaching) const;
 
+    // A kind of shader for lamps: how many it takes, and whether it works out cones.
+    struct Shape {
+        int count = 0;
+        bool spots = false;
+
+        bool operator==(const Shape&) const = default;
+    };
+
+    // Every shape that a surface inside the box may be drawn with, from wherever it is seen.
+    static std::vector<Shape> shapesReaching(const Bounds& bounds);
+
 private:
     struct Lamp {
         Vec3 position;

@@ -154,6 +154,21 @@ void Shading::apply(const Material& material, const Pass& pass, const Bounds& bo
         bindPicture(material);
 }
 
+void Shading::prepare(const Material& material, const Pass& pass, const Bounds& bounds)
+{
+    if (pass.purpose == Pass::Purpose::shadow) {
+        device.prepare("surface.vert", "surface.frag", "DEPTH LAMPS=0");
+        return;
+    }
+    const std::vector<Lamps::Shape> shapes = takesLight(material) && pass.purpose != Pass::Purpose::overlay
+                                                 ? Lamps::shapesReaching(bounds)
+                                                 : std::vector<Lamps::Shape>{{}};
+    for (const Lamps::Shape& shape : shapes)
+        for (const bool shadowed : {false, pass.shadowed != nullptr})
+            device.prepare("surface.vert", "surface.frag",
+                           switchesFor(material, pass, shadowed, shape.count, shape.spots));
+}
+
 const Texture* Shading::pictureOf(const Material& material)
 {
     return isUnlit(material) && material.texture ? material.texture.get() : nullptr;

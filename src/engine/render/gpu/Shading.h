@@ -30,6 +30,9 @@ public:
 
     // For surfaces inside `bounds`, lit by the lamps of the pass that `lamps` picks.
     void apply(const Material& material, const Pass& pass, const Bounds& bounds, unsigned lamps);
+    // Builds every program that `apply` may want for it in passes like this one, from wherever they are seen, and in
+    // shadow and out of it when the pass has any.
+    void prepare(const Material& material, const Pass& pass, const Bounds& bounds);
 
     // What the vertex colours are multiplied by.
     static Color colorOf(const Material& material);
