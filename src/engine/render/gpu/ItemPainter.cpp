@@ -152,7 +152,7 @@ void ItemPainter::sendPictures(std::span<const QueuedItem> items)
         if (const Texture* picture = Shading::pictureOf(*item.material); picture && !picture->isRenderTarget())
             pictures.push_back(picture);
     std::ranges::sort(pictures);
-    pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
     const auto start = std::chrono::steady_clock::now();
     Texture::paintAll(pictures);
     device.uploads.paintingMilliseconds +=
