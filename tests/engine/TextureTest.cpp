@@ -54,6 +54,14 @@ TEST_F(TextureTest, RecipesCountFromTheTopAndColorBleedsIntoClearPixels)
     EXPECT_GT(pixel(sprite, 5, 9.9f).b, 245);
     EXPECT_EQ(pixel(sprite, 15, 15).a, 0);
     EXPECT_GT(pixel(sprite, 15, 15).b, 245);
+
+    // A clear row takes the colours of the nearest painted one, above or below.
+    const Asset<Texture> bands = drawing("{rect: [0, 0, 20, 4], color: ff0000}, {rect: [0, 16, 20, 4], color: 0000ff}");
+    for (const auto& [y, red] : {std::pair{6.f, 255}, {14.f, 0}}) {
+        EXPECT_EQ(pixel(bands, 10, y).a, 0);
+        EXPECT_EQ(pixel(bands, 10, y).r, red);
+        EXPECT_EQ(pixel(bands, 10, y).b, 255 - red);
+    }
 }
 
 TEST_F(TextureTest, RecipeIsRepaintedToFitUntilItIsEdited)

@@ -49,7 +49,16 @@ Crossings crossingsByScan(const Outline& outline, int scanCount)
 
 } // namespace
 
-Coverage::Coverage(int columns, int rows) : width(columns), height(rows), values(columns * rows) {}
+Coverage::Coverage(int columns, int rows)
+    : width(columns), height(rows), values(columns * rows), spans(rows, {columns, 0})
+{}
+
+void Coverage::touch(int y, int begin, int end)
+{
+    auto& [first, last] = spans[static_cast<std::size_t>(y)];
+    first = std::min(first, begin);
+    last = std::max(last, end);
+}
 
 void Coverage::fill(const Outline& outline)
 {
@@ -76,12 +85,15 @@ void Coverage::fill(const Outline& outline)
             }
         }
         float covered = 0;
-        for (int x = first; x < width && (x <= last || covered != 0); ++x) {
+        int x = first;
+        for (; x < width && (x <= last || covered != 0); ++x) {
             covered += steps[x];
             values[y * width + x] = clamp01(values[y * width + x] + covered);
         }
-        if (last >= 0)
+        if (last >= 0) {
+            touch(y, first, x);
             std::fill(steps.begin() + first, steps.begin() + last + 1, 0.f);
+        }
     }
 }
 
@@ -104,6 +116,7 @@ void Coverage::strokeSegment(Vec2 from, Vec2 to, float thickness)
     const int bottom = std::min(ceilToInt(std::max(from.y, to.y) + reach), height);
     const Vec2 along = (to - from) / std::max((to - from).lengthSquared(), 1e-9f);
     for (int y = top; y < bottom; ++y) {
+        touch(y, left, right);
         for (int x = left; x < right; ++x) {
             const Vec2 pixel{x + 0.5f, y + 0.5f};
             const float away = distance(pixel, lerp(from, to, dot(pixel - from, along)));
@@ -126,7 +139,7 @@ void Coverage::blur(float reach)
     int top = height;
     int bottom = 0;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
+        for (int x = spans[static_cast<std::size_t>(y)].first; x < spans[static_cast<std::size_t>(y)].second; ++x)
             if (values[static_cast<std::size_t>(y * width + x)] != 0) {
                 left = std::min(left, x);
                 right = std::max(right, x + 1);
@@ -141,6 +154,8 @@ void Coverage::blur(float reach)
     top = std::max(top - spread, 0);
     bottom = std::min(bottom + spread, height);
 
+    for (int y = top; y < bottom; ++y)
+        touch(y, left, right);
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = top; y < bottom; ++y)
             average(y * width, 1, left, right, radius);

@@ -107,8 +107,10 @@ void Drawing::paint(Sheet& sheet, const Shape& shape) const
     if (shape.blur > 0)
         coverage.blur(shape.blur * density.x);
 
+    // What lies outside the columns that the outlines reached is not covered, and a large sheet is mostly that.
     for (int y = 0; y < sheet.height; ++y) {
-        for (int x = 0; x < sheet.width; ++x) {
+        const auto [first, end] = coverage.columnsOf(y);
+        for (int x = first; x < end; ++x) {
             const float covered = coverage.at(x, y);
             if (covered <= 0)
                 continue;
