@@ -59,6 +59,7 @@ std::span<const Stage::Entry> Stage::entries()
         if (entry.moved) {
             entry.unrest = entry.bounds.isEmpty() ? unrestWhenNew : unrestAfterMoving;
             entry.bounds = entry.renderer->onPage ? Bounds{} : entry.renderer->bounds();
+            entry.layer = entry.renderer->object().layer();
             entry.moved = entry.renderer->hasRestlessBounds();
             entry.judged = false;
         }
@@ -84,9 +85,9 @@ void Stage::updateVisibility()
             continue;
         entry.judged = true;
         // Whether a view draws the layer that far away is quicker to ask than whether it holds the bounds.
-        const int layer = entry.renderer->object().layer();
-        const bool seen = std::ranges::any_of(
-            views, [&](const View& view) { return view.reaches(entry.bounds, layer) && view.holds(entry.bounds); });
+        const bool seen = std::ranges::any_of(views, [&](const View& view) {
+            return view.reaches(entry.bounds, entry.layer) && view.holds(entry.bounds);
+        });
         if (std::exchange(entry.seen, seen) != seen)
             changed.emplace_back(entry.renderer);
     }

@@ -15,6 +15,8 @@ public:
     struct Entry {
         Bounds bounds;
         Renderer* renderer = nullptr;
+        // Its object's, as of its bounds: a change of layer counts as a move.
+        int layer = 0;
         // Counts up as renderers are enabled, to break ties in the drawing order.
         unsigned serial = 0;
         // How many more frames it must rest to count as still.

@@ -63,8 +63,8 @@ private:
     GlBuffer instanceBuffer;
     GlBuffer selectionBuffer;
     std::vector<Instance> instances;
-    std::vector<std::uint32_t> selection;
-    std::vector<std::uint32_t> grouped;
+    IndexList selection;
+    IndexList grouped;
     std::vector<Patches::Piece> pieces;
     std::vector<Run> runs;
 };

@@ -50,8 +50,8 @@ void Patches::divide(std::span<Triangle> part, std::span<const Vertex> vertices)
     divide(part.subspan(half), vertices);
 }
 
-void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides,
-                     std::vector<std::uint32_t>& indices, std::vector<Piece>& pieces) const
+void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides, IndexList& indices,
+                     std::vector<Piece>& pieces) const
 {
     // Those that cross the picture's edge stay together: one clipped triangle slows down all that are sent with it.
     std::vector<std::tuple<bool, float, const Patch*, Bounds>> inView;

@@ -3,7 +3,9 @@
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -11,6 +13,32 @@ namespace engine {
 class Occlusion;
 struct Vertex;
 struct View;
+
+// Leaves what it makes uninitialised when nothing is given, so that a list that is filled anew in every frame is not
+// cleared first.
+template <class T>
+struct Uninitialised : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = Uninitialised<U>;
+    };
+
+    Uninitialised() = default;
+    template <class U>
+    explicit Uninitialised(const Uninitialised<U>&) noexcept
+    {}
+
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments)
+    {
+        if constexpr (sizeof...(Arguments) == 0)
+            ::new (static_cast<void*>(place)) U;
+        else
+            ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
+using IndexList = std::vector<std::uint32_t, Uninitialised<std::uint32_t>>;
 
 // A large surface cut into compact patches, so that only the triangles that can show are sent to be drawn.
 // A software rasteriser pays for each one it is given, even those that face away or lie outside the picture.
@@ -33,8 +61,8 @@ public:
 
     // Fills `indices` with the triangles in view that turn those sides to it and that no occluder hides, roughly
     // near to far, and `pieces` with the world's box around each patch that they come from.
-    void select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides,
-                std::vector<std::uint32_t>& indices, std::vector<Piece>& pieces) const;
+    void select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides, IndexList& indices,
+                std::vector<Piece>& pieces) const;
 
 private:
     struct Triangle {
