@@ -3,7 +3,9 @@
 #include "engine/paint/Drawing.h"
 #include "engine/paint/Portrait.h"
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <system_error>
 #include <thread>
@@ -139,6 +141,9 @@ void Texture::paintAll(std::span<const Texture* const> textures)
     for (const Texture* texture : textures)
         if (texture->painter && texture->painted.pixels.empty() && texture->paintsAnywhere)
             waiting.push_back(texture);
+    // The largest first, so that it is not left to one thread at the end while the others have finished.
+    std::ranges::stable_sort(waiting, std::greater{},
+                             [](const Texture* texture) { return texture->painted.width * texture->painted.height; });
     std::atomic<std::size_t> next = 0;
     const auto paintSome = [&] {
         for (std::size_t index; (index = next++) < waiting.size();)
