@@ -182,7 +182,8 @@ const Register<Command> command{{"bench", R"([--json] [--stress] [--count] [--sp
     stretch (two runs that did the same give the same one), and under callgrind counts the instructions of the
     stretch's frames into a file of its own:
       valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no \
-          --toggle-collect='engine::Engine::frame*' build/quellium-dev bench --count ROUTE.journey)",
+          --toggle-collect='engine::Engine::frame*' build/quellium-dev bench --count ROUTE.journey
+    Without --count, callgrind counts the drawn frames, with what the game's thread does for the rasteriser.)",
                                  run}};
 
 } // namespace

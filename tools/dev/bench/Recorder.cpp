@@ -90,12 +90,10 @@ void Recorder::start(const std::string& name)
 {
     stop();
     stretch = {name, lastLoadMilliseconds, warmUpFrames};
-    if (counting) {
-        CALLGRIND_ZERO_STATS;
-        CALLGRIND_START_INSTRUMENTATION;
-    } else {
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_START_INSTRUMENTATION;
+    if (!counting)
         journey.sandbox.engine().setDrawing(true);
-    }
 }
 
 void Recorder::stop()
@@ -113,9 +111,9 @@ void Recorder::stop()
                         {"draw_calls", stretch->drawCalls}}});
     if (spikeFactor > 0)
         listSpikes();
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS_AT(stretch->name.c_str());
     if (counting) {
-        CALLGRIND_STOP_INSTRUMENTATION;
-        CALLGRIND_DUMP_STATS_AT(stretch->name.c_str());
         results.back().values.emplace_back("fingerprint", fingerprint());
     }
     stretch.reset();
