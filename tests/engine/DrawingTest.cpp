@@ -439,7 +439,7 @@ TEST_F(PreparedSceneTest, NoFrameAfterTheLoadBuildsAProgramOrSendsAMesh)
             - {box: [2, 2, 2], at: [8, 1, 0], color: 40c040}
             - {box: [2, 2, 2], at: [0, 1, 20], material: basic/glass}
       - {name: hidden, active: false, at: [8, 1, 4], model: {box: [1, 1, 1], material: basic/hologram}}
-      - {name: far, active: false, at: [0, 1, 60], model: {sphere: 3, material: basic/water}})");
+      - {name: far, active: false, at: [0, 1, 60], model: {sphere: 3, material: planet/water}})");
     step();
 
     at("hidden").setActive(true);

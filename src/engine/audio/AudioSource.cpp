@@ -113,6 +113,20 @@ std::vector<Ref<AudioSource>>& AudioSource::sounding()
     return sources;
 }
 
+std::vector<std::string> AudioSource::soundingClips()
+{
+    std::vector<std::string> names;
+    for (const Ref<AudioSource>& source : sounding()) {
+        if (!source || !source->canPlay() || source->paused)
+            continue;
+        if (source->clipVoice)
+            names.push_back(source->clipVoice->clip->name);
+        for (const Voice& voice : source->oneShots)
+            names.push_back(voice.clip->name);
+    }
+    return names;
+}
+
 AudioSource::Voice AudioSource::startVoice(const Asset<AudioClip>& sound, float volumeScale, double position)
 {
     static std::uint64_t lastId = 0;

@@ -36,6 +36,8 @@ public:
     // Seconds into the clip.
     float time() const;
     void setTime(float seconds);
+    // The names of the clips that sound now on any source, their own and one-shots. One written in place has none.
+    static std::vector<std::string> soundingClips();
 
     static void describe(Type<AudioSource>& type);
 

@@ -114,8 +114,9 @@ Numbered Numbered::from(const Node& text)
 }
 
 ObjectBuilder::ObjectBuilder()
-    : objectKeys{"name", "use",   "with",       "at",       "turn",    "scale",   "active",
-                 "tag",  "layer", "components", "children", "objects", "override"}
+    // `development` marks a template for making content or finding faults. It changes nothing in the object.
+    : objectKeys{"name", "use",   "with",       "at",       "turn",    "scale",    "active",
+                 "tag",  "layer", "components", "children", "objects", "override", "development"}
 {
     for (const ObjectKey* key : ObjectKey::all())
         objectKeys.push_back(key->name);

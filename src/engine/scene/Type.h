@@ -66,6 +66,13 @@ public:
         return *this;
     }
 
+    // Names a message that it sends for content to answer if it likes: the check then asks for no receiver.
+    Type& sendsUnanswered(std::string_view message)
+    {
+        info.unansweredSends.push_back(message);
+        return *this;
+    }
+
     // Takes over the fields and messages of a component base class that has a table of its own.
     template <class Base>
     Type& base()

@@ -83,6 +83,8 @@ struct TypeInfo {
     std::unique_ptr<Component> (*create)() = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<MessageInfo> messages;
+    // Messages that it sends with no receiver required.
+    std::vector<std::string_view> unansweredSends;
 
     TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&));
 

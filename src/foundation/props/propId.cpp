@@ -18,7 +18,8 @@ void propId::describe(Type<propId>& type)
         .state("id", &propId::id)
         .message("propScanned", &propId::propScanned)
         .message("propDestroyed", &propId::propDestroyed)
-        .message("propActivated", &propId::propActivated);
+        .message("propActivated", &propId::propActivated)
+        .sendsUnanswered("propIdActivated");
 }
 
 void propId::onStart()
@@ -56,6 +57,7 @@ void propId::checkStatus()
     }
     if (stats->destroyed)
         object().destroy();
+    // For content that shows a used prop as used. Nothing needs to answer.
     if (stats->activated)
         object().broadcast("propIdActivated");
 }

@@ -70,9 +70,11 @@ void checkActionNames(Findings& findings)
 void checkMessages(Findings& findings)
 {
     std::set<std::string_view> answered;
-    for (const TypeInfo* type : TypeInfo::components())
+    for (const TypeInfo* type : TypeInfo::components()) {
         for (const MessageInfo& message : type->messages)
             answered.insert(message.name);
+        answered.insert(type->unansweredSends.begin(), type->unansweredSends.end());
+    }
     for (const auto& [name, where] : firstArguments({".send", ">send", ".broadcast", ">broadcast"}))
         if (!answered.contains(name))
             findings.note(fmt::format("{}: nobody answers the message '{}'", where, name));

@@ -22,6 +22,13 @@ bool isNamedInCode(const std::string& name, const std::set<std::string>& texts)
     return texts.contains(name) || (!folder.empty() && (texts.contains(folder) || texts.contains(folder + "{}")));
 }
 
+// A template that says `development: true` is a tool for whoever makes content, which no scene needs to place.
+bool isForDevelopment(const std::string& name)
+{
+    const Node item = Content::item("templates", name);
+    return item.isMap() && item.get("development", false);
+}
+
 void checkUnusedContent(Findings& findings)
 {
     std::set<std::string> texts;
@@ -33,7 +40,8 @@ void checkUnusedContent(Findings& findings)
         folders.insert(kind.folder);
     for (const std::string_view folder : folders)
         for (const std::string& name : Content::names(folder))
-            if (!findings.usedItems.contains(fmt::format("{}/{}", folder, name)) && !isNamedInCode(name, texts))
+            if (!findings.usedItems.contains(fmt::format("{}/{}", folder, name)) && !isNamedInCode(name, texts) &&
+                !(folder == "templates" && isForDevelopment(name)))
                 findings.note(fmt::format("nothing uses {}/{}", folder, name));
 
     folders.insert("scenes");

@@ -2,12 +2,15 @@
 
 #include "dev/drive/Journey.h"
 #include "dev/drive/Targets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Codec.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+
+#include <fmt/ranges.h>
 
 namespace dev {
 namespace {
@@ -78,6 +81,7 @@ const Register<Probe> probes{
     {"roll", angle<&Vec3::z>},
     {"distance", distanceBetween},
     {"time", [](Journey&, Words&) { return toText(Time::now()); }},
+    {"sounds", [](Journey&, Words&) { return fmt::format("{}", fmt::join(AudioSource::soundingClips(), " ")); }},
     {"timescale", [](Journey&, Words&) { return toText(Time::scale()); }},
     {"captured", [](Journey&, Words&) { return printValue(Screen::isMouseCaptured()); }},
     {"framecap", [](Journey&, Words&) { return printValue(Application::targetFrameRate()); }},
