@@ -62,9 +62,11 @@ TEST_F(ToolTest, TheCheckListsEveryError)
     // The tool finds its content beside itself.
     write("src/game.cpp", "Template::named(\"ghost\");\nTemplate::named(\"lamp\");\n"
                           "class relay : public ComponentSingletonPersistent<StaticComponentEvents> {};\n"
-                          "auto events = StaticComponentEvents::Instance();");
+                          "auto events = StaticComponentEvents::Instance();\n"
+                          "object().broadcast(\"unheard\");\nobject().broadcast(\"propIdActivated\");");
     write("content/templates/lamp.yaml", "components: {Light: {rnage: 3}}");
     write("content/templates/spare.yaml", "name: spare");
+    write("content/templates/aid.yaml", "development: true\nname: aid");
     write("content/templates/spinner.yaml", "components: {cubeTest: {}}");
     write("content/scenes/hall.yaml", "objects:\n  - {use: nothing}");
     fs::copy_file(program, userFolder + "/quellium-dev");
@@ -76,6 +78,11 @@ TEST_F(ToolTest, TheCheckListsEveryError)
           "note: nothing uses templates/spare", " 3 errors"})
         EXPECT_THAT(output, HasSubstr(line));
     EXPECT_THAT(output, testing::Not(HasSubstr("nothing uses templates/lamp")));
+
+    // A template for development needs no user, and a message that its sender lets go unanswered no receiver.
+    EXPECT_THAT(output, HasSubstr("src/game.cpp:5: nobody answers the message 'unheard'"));
+    for (const char* unlisted : {"templates/aid", "'propIdActivated'"})
+        EXPECT_THAT(output, testing::Not(HasSubstr(unlisted)));
 
     // A component may be marked as placed nowhere, and a manager that lives for the whole run is made by its use.
     EXPECT_THAT(output, HasSubstr("note: nothing places the component pingPong"));
