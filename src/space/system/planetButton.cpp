@@ -31,6 +31,7 @@ void planetButton::setPlanetTarget(planetManager& ring, Ref<SceneObject> model, 
 
 void planetButton::setInitial()
 {
+    opening = true;
     if (const auto focusKeeper = get<ButtonManager>()) {
         focusKeeper->selectOnEnable = true;
         focusKeeper->selectOnControllerMove = true;
@@ -79,9 +80,12 @@ void planetButton::selectTarget()
     targetManager->selectedPlanet(target);
 }
 
+// The page opens with the focus here on a keyboard as well as on a controller, and what the focus rings is then also
+// what the panel describes, unless a planet was picked before the focus came.
 void planetButton::onSelect()
 {
-    if (target && starmapController::focusSelects())
+    const bool first = std::exchange(opening, false);
+    if (target && (starmapController::focusSelects() || (first && !targetManager->manager->hasSelection())))
         selectTarget();
 }
 

@@ -2,8 +2,14 @@
 
 #include "engine/widgets/Widget.h"
 #include "ui/input/controllerTypeManager.h"
+#include "ui/input/mouseManager.h"
 
 static const Registered<hideOnTouch> registered;
+
+void hideOnTouch::describe(Type<hideOnTouch>& type)
+{
+    type.field("underScreens", &hideOnTouch::underScreens);
+}
 
 void hideOnTouch::onCreate()
 {
@@ -12,5 +18,6 @@ void hideOnTouch::onCreate()
 
 void hideOnTouch::lateUpdate()
 {
-    group->alpha = controllerTypeManager::usingTouch ? 0 : 1;
+    const bool covered = underScreens && mouseManager::isScreenOpen();
+    group->alpha = controllerTypeManager::usingTouch || covered ? 0 : 1;
 }
