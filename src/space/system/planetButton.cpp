@@ -31,7 +31,6 @@ void planetButton::setPlanetTarget(planetManager& ring, Ref<SceneObject> model, 
 
 void planetButton::setInitial()
 {
-    opening = true;
     if (const auto focusKeeper = get<ButtonManager>()) {
         focusKeeper->selectOnEnable = true;
         focusKeeper->selectOnControllerMove = true;
@@ -80,12 +79,9 @@ void planetButton::selectTarget()
     targetManager->selectedPlanet(target);
 }
 
-// The page opens with the focus here on a keyboard as well as on a controller, and what the focus rings is then also
-// what the panel describes, unless a planet was picked before the focus came.
 void planetButton::onSelect()
 {
-    const bool first = std::exchange(opening, false);
-    if (target && (starmapController::focusSelects() || (first && !targetManager->manager->hasSelection())))
+    if (target && starmapController::focusSelects())
         selectTarget();
 }
 

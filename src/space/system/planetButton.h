@@ -4,8 +4,8 @@
 
 class planetManager;
 
-// Lies over a planet or the station of the solar system page and names it. In controller mode the focus selects, as
-// does the page's first focus on any device; a press lands, and a pointer selects as it does on the model itself.
+// Lies over a planet or the station of the solar system page and names it. In controller mode the focus selects
+// and a press lands; a pointer selects as it does on the model itself.
 class planetButton : public Component {
 public:
     Ref<Text> label;
@@ -30,6 +30,4 @@ private:
     Ref<planetManager> targetManager;
     // Where the label hangs below the planet, in the button's own units.
     Vec2 below;
-    // The page's first focus is to come here.
-    bool opening = false;
 };

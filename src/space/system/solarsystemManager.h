@@ -35,7 +35,6 @@ public:
     void deselectedPlanet(Ref<SceneObject> model);
     void cancelDoubleTap() { doubleTapCounter = 1; }
     bool isSelected(Ref<SceneObject> model) const { return model == curSelected; }
-    bool hasSelection() const { return curSelected != nullptr; }
     // The planets and the station, for whatever must keep clear of them on the page.
     std::vector<Ref<SceneObject>> bodies() const;
     void loadPlanet();
