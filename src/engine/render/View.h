@@ -28,6 +28,8 @@ struct View {
 
     // May say yes to a box just outside a corner.
     bool holds(const Bounds& bounds) const;
+    // Whether the box may add to what is shown of the picture: it is held, and does not lie wholly outside the disc.
+    bool mayShow(const Bounds& bounds) const;
     bool holdsWhole(const Bounds& bounds) const;
     // Whether the layer is drawn at all, and as far away as the box is.
     bool reaches(const Bounds& bounds, int layer) const;
@@ -39,6 +41,8 @@ struct View {
     Lens lens;
     LayerMask layers = LayerMask::all;
     std::array<float, Layer::count> cullDistances{};
+    // Of an orthographic view whose picture shows only a disc about its middle: the disc's radius. 0: all of it shows.
+    float disc = 0;
 
     bool operator==(const View&) const = default;
 
@@ -63,6 +67,24 @@ inline bool View::holds(const Bounds& bounds) const
             return false;
     }
     return !bounds.isEmpty();
+}
+
+inline bool View::mayShow(const Bounds& bounds) const
+{
+    if (!holds(bounds))
+        return false;
+    if (disc <= 0)
+        return true;
+    // How far the box's shadow on the picture lies from its middle, along each side; a little less than it is.
+    const Vec3 offset = bounds.center() - position;
+    const Vec3 half = bounds.size() / 2;
+    const auto gap = [&](Vec3 axis) {
+        const float spread = std::abs(axis.x) * half.x + std::abs(axis.y) * half.y + std::abs(axis.z) * half.z;
+        return std::max(std::abs(dot(axis, offset)) - spread, 0.f);
+    };
+    const float across = gap(right);
+    const float upward = gap(up);
+    return across * across + upward * upward <= disc * disc;
 }
 
 inline bool View::reaches(const Bounds& bounds, int layer) const
