@@ -98,12 +98,13 @@ std::vector<Tap> tapsOf(int larger, int smaller)
     return taps;
 }
 
-std::uint8_t mix(std::uint8_t a, std::uint8_t b, int weight)
+// Inlined, the smaller sizes of the large sprites that a page brings cost the frame that opens it far less.
+[[gnu::always_inline]] inline std::uint8_t mix(std::uint8_t a, std::uint8_t b, int weight)
 {
     return static_cast<std::uint8_t>((a * (256 - weight) + b * weight + 128) >> 8);
 }
 
-Color32 mix(Color32 a, Color32 b, int weight)
+[[gnu::always_inline]] inline Color32 mix(Color32 a, Color32 b, int weight)
 {
     return {mix(a.r, b.r, weight), mix(a.g, b.g, weight), mix(a.b, b.b, weight), mix(a.a, b.a, weight)};
 }
@@ -111,27 +112,38 @@ Color32 mix(Color32 a, Color32 b, int weight)
 Picture halved(const Picture& larger)
 {
     Picture smaller{std::max(larger.width / 2, 1), std::max(larger.height / 2, 1), {}};
-    smaller.pixels.reserve(static_cast<std::size_t>(smaller.width) * static_cast<std::size_t>(smaller.height));
+    smaller.pixels.resize(static_cast<std::size_t>(smaller.width) * static_cast<std::size_t>(smaller.height));
     const std::vector<Tap> across = tapsOf(larger.width, smaller.width);
     const std::vector<Tap> up = tapsOf(larger.height, smaller.height);
-    const auto at = [&](int x, int y) { return larger.pixels[static_cast<std::size_t>(y * larger.width + x)]; };
-    for (const Tap& row : up)
+    const auto rowOf = [&](int y) { return larger.pixels.data() + static_cast<std::ptrdiff_t>(y) * larger.width; };
+    Color32* next = smaller.pixels.data();
+    for (const Tap& row : up) {
+        const Color32* lower = rowOf(row.first);
+        const Color32* upper = rowOf(row.second);
         for (const Tap& column : across) {
             // Across first, then up, as the card does.
-            const Color32 below = mix(at(column.first, row.first), at(column.second, row.first), column.weight);
-            const Color32 above = mix(at(column.first, row.second), at(column.second, row.second), column.weight);
-            smaller.pixels.push_back(mix(below, above, row.weight));
+            const Color32 below = mix(lower[column.first], lower[column.second], column.weight);
+            const Color32 above = mix(upper[column.first], upper[column.second], column.weight);
+            *next++ = mix(below, above, row.weight);
         }
+    }
     return smaller;
 }
 
 void upload(GlTexture& copy, const Texture& texture)
 {
-    // Premultiplied, so that filtering draws no dark fringe from clear pixels.
+    // Premultiplied, so that filtering draws no dark fringe from clear pixels. Most pixels of a sprite are opaque,
+    // and stay as they are.
     Picture picture = texture.picture();
-    for (Color32& pixel : picture.pixels)
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    for (Color32& pixel : picture.pixels) {
+        const int alpha = pixel.a;
+        if (alpha == 255)
+            continue;
+        const auto times = [alpha](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+        };
+        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    }
     bindTexture(TextureUnit::picture, copy);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
