@@ -3,7 +3,9 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <chrono>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -14,19 +16,37 @@ constexpr int framesKeptUnused = 1800;
 // once, which spares a software rasteriser's vertex stage, on a single thread, up to half of its work. A mesh that
 // changes after it was first sent, such as particles or a ribbon, most likely changes in every frame, and then the
 // search would cost more than it spares: it goes as it is.
+std::uint64_t hashOf(const Vertex& vertex)
+{
+    std::array<std::uint32_t, sizeof(Vertex) / sizeof(std::uint32_t)> words{};
+    std::memcpy(words.data(), &vertex, sizeof vertex);
+    std::uint64_t hash = 0x9e3779b97f4a7c15;
+    for (const std::uint32_t word : words)
+        hash = (hash ^ word) * 0xff51afd7ed558ccd;
+    return hash ^ (hash >> 29);
+}
+
+// Meshes are new in most frames, as props come into view, so the search is a flat table rather than one of nodes.
 std::vector<Vertex> weld(const Mesh& mesh, std::vector<std::uint32_t>& remap)
 {
+    constexpr std::uint32_t empty = ~0u;
+    std::size_t slots = 16;
+    while (slots < mesh.vertices.size() * 2)
+        slots *= 2;
+    std::vector<std::uint32_t> table(slots, empty);
     std::vector<Vertex> unique;
-    std::unordered_map<std::string_view, std::uint32_t> seen;
-    seen.reserve(mesh.vertices.size());
+    unique.reserve(mesh.vertices.size());
     remap.resize(mesh.vertices.size());
     for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
         const Vertex& vertex = mesh.vertices[index];
-        const std::string_view bytes(reinterpret_cast<const char*>(&vertex), sizeof vertex);
-        const auto [found, isNew] = seen.try_emplace(bytes, static_cast<std::uint32_t>(unique.size()));
-        if (isNew)
+        std::size_t slot = hashOf(vertex) & (slots - 1);
+        while (table[slot] != empty && std::memcmp(&unique[table[slot]], &vertex, sizeof vertex) != 0)
+            slot = (slot + 1) & (slots - 1);
+        if (table[slot] == empty) {
+            table[slot] = static_cast<std::uint32_t>(unique.size());
             unique.push_back(vertex);
-        remap[index] = found->second;
+        }
+        remap[index] = table[slot];
     }
     return unique;
 }
@@ -43,8 +63,11 @@ void upload(Uploads::MeshCopy& copy, const Mesh& mesh)
     copy.surfaces.clear();
     for (const Mesh::Surface& surface : mesh.surfaces) {
         copy.surfaces.push_back({indices.size() * sizeof indices[0]});
-        for (const std::uint32_t index : surface.indices)
-            indices.push_back(copy.welded.empty() ? index : copy.welded.at(index));
+        if (copy.welded.empty())
+            indices.insert(indices.end(), surface.indices.begin(), surface.indices.end());
+        else
+            for (const std::uint32_t index : surface.indices)
+                indices.push_back(copy.welded.at(index));
     }
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
 }
