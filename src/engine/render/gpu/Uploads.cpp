@@ -156,12 +156,16 @@ Picture halved(const Picture& larger)
 void upload(GlTexture& copy, const Texture& texture)
 {
     // Premultiplied, so that filtering draws no dark fringe from clear pixels. Most pixels of a sprite are opaque,
-    // and stay as they are.
+    // and stay as they are, or clear, and turn black.
     Picture picture = texture.picture();
     for (Color32& pixel : picture.pixels) {
         const int alpha = pixel.a;
         if (alpha == 255)
             continue;
+        if (alpha == 0) {
+            pixel = {};
+            continue;
+        }
         const auto times = [alpha](std::uint8_t channel) {
             return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
         };
