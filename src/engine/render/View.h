@@ -56,6 +56,8 @@ private:
     };
 
     std::array<Plane, 6> planes;
+
+    bool meetsDisc(const Bounds& bounds) const;
 };
 
 inline bool View::holds(const Bounds& bounds) const
@@ -71,20 +73,7 @@ inline bool View::holds(const Bounds& bounds) const
 
 inline bool View::mayShow(const Bounds& bounds) const
 {
-    if (!holds(bounds))
-        return false;
-    if (disc <= 0)
-        return true;
-    // How far the box's shadow on the picture lies from its middle, along each side; a little less than it is.
-    const Vec3 offset = bounds.center() - position;
-    const Vec3 half = bounds.size() / 2;
-    const auto gap = [&](Vec3 axis) {
-        const float spread = std::abs(axis.x) * half.x + std::abs(axis.y) * half.y + std::abs(axis.z) * half.z;
-        return std::max(std::abs(dot(axis, offset)) - spread, 0.f);
-    };
-    const float across = gap(right);
-    const float upward = gap(up);
-    return across * across + upward * upward <= disc * disc;
+    return holds(bounds) && (disc <= 0 || meetsDisc(bounds));
 }
 
 inline bool View::reaches(const Bounds& bounds, int layer) const
