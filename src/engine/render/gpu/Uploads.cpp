@@ -140,6 +140,22 @@ Picture halved(const Picture& larger)
     const std::vector<Tap> up = tapsOf(larger.height, smaller.height);
     const auto rowOf = [&](int y) { return larger.pixels.data() + static_cast<std::ptrdiff_t>(y) * larger.width; };
     Color32* next = smaller.pixels.data();
+    // Halving an even side weighs each pair of pixels alike. Channel by channel, that is a loop that the compiler
+    // can run on many at once.
+    if (larger.width == 2 * smaller.width && larger.height == 2 * smaller.height) {
+        const auto average = [](int a, int b) { return (a + b + 1) >> 1; };
+        for (int y = 0; y < smaller.height; ++y) {
+            const auto* lower = reinterpret_cast<const std::uint8_t*>(rowOf(2 * y));
+            const auto* upper = reinterpret_cast<const std::uint8_t*>(rowOf(2 * y + 1));
+            auto* out = reinterpret_cast<std::uint8_t*>(next + static_cast<std::ptrdiff_t>(y) * smaller.width);
+            for (int i = 0; i < smaller.width * 4; ++i) {
+                const int pixel = i / 4 * 8 + i % 4;
+                out[i] = static_cast<std::uint8_t>(
+                    average(average(lower[pixel], lower[pixel + 4]), average(upper[pixel], upper[pixel + 4])));
+            }
+        }
+        return smaller;
+    }
     for (const Tap& row : up) {
         const Color32* lower = rowOf(row.first);
         const Color32* upper = rowOf(row.second);
