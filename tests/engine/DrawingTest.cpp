@@ -214,6 +214,30 @@ TEST_F(DrawingTest, ALargeMeshSeenExactlyEdgeOnIsNotSent)
     EXPECT_THAT(seenAt(3, 3), Shows(Color::black));
 }
 
+// A map shown as a disc: what lies wholly outside the disc that fits in the picture is not drawn, and all that reaches
+// into it is, whether it is a small mesh or a patch of a large one.
+TEST_F(DrawingTest, ARoundCameraLeavesOutOnlyWhatLiesWhollyOutsideItsDisc)
+{
+    // At its nearest, 12.6 from the middle; the other reaches into the disc at the top.
+    MeshRenderer& corner = addSquare({9.4f, 9.4f, 5}, 1, paint(Color::red));
+    addSquare({0, 9.4f, 5}, 1, paint(Color::red));
+    for (const bool round : {false, true}) {
+        camera.round = round;
+        EXPECT_THAT(seenAt(9.4f, 9.4f), Shows(round ? Color::black : Color::red)) << round;
+        EXPECT_THAT(seenAt(0, 9.2f), Shows(Color::red)) << round;
+    }
+    corner.setEnabled(false);
+
+    addSquare({0, 0, 9}, 20, paint(Color::blue), square(80));
+    camera.round = false;
+    Picture::ofScreen();
+    const int whole = RenderStats::lastFrame().triangles;
+    camera.round = true;
+    for (const auto& [x, y] : {std::pair{0.f, 0.f}, {-9.8f, 0.f}, {6.9f, -6.9f}})
+        EXPECT_THAT(seenAt(x, y), Shows(Color::blue)) << x << ", " << y;
+    EXPECT_LT(RenderStats::lastFrame().triangles, whole);
+}
+
 // The slow-frame listing shows where a frame's time went, painting the sprites that it first shows among the rest.
 TEST_F(DrawingTest, PaintingTheSpritesThatAFrameFirstShowsCountsInItsFigures)
 {

@@ -37,7 +37,8 @@ void Camera::describe(Type<Camera>& type)
         .field("layers", &Camera::layers)
         .field("shadows", &Camera::shadows)
         .field("cullDistances", &Camera::cullDistances)
-        .field("target", &Camera::target);
+        .field("target", &Camera::target)
+        .field("round", &Camera::round);
 }
 
 void Camera::onEnable()
@@ -77,6 +78,8 @@ View Camera::view(Vec2 pixels) const
                 {orthographic, {halfHeight * aspect, halfHeight}, nearest, std::max(farClip, nearest + least)});
     result.layers = layers;
     result.cullDistances = cullDistances;
+    if (round && orthographic)
+        result.disc = std::min(halfHeight * aspect, halfHeight);
     return result;
 }
 

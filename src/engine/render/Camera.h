@@ -31,6 +31,9 @@ public:
     std::array<float, Layer::count> cullDistances{};
     // None: the screen.
     Asset<Texture> target;
+    // Of an orthographic camera whose picture is only ever shown within the disc that fits in it: what lies wholly
+    // outside that disc is not drawn, and the picture there keeps only the background.
+    bool round = false;
 
     // The enabled camera tagged "MainCamera" with the highest priority.
     static Ref<Camera> main();

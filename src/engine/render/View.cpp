@@ -65,4 +65,18 @@ bool View::holdsWhole(const Bounds& bounds) const
     });
 }
 
+bool View::meetsDisc(const Bounds& bounds) const
+{
+    // How far the box's shadow on the picture lies from its middle, along each side; a little less than it is.
+    const Vec3 offset = bounds.center() - position;
+    const Vec3 half = bounds.size() / 2;
+    const auto gap = [&](Vec3 axis) {
+        const float spread = std::abs(axis.x) * half.x + std::abs(axis.y) * half.y + std::abs(axis.z) * half.z;
+        return std::max(std::abs(dot(axis, offset)) - spread, 0.f);
+    };
+    const float across = gap(right);
+    const float upward = gap(up);
+    return across * across + upward * upward <= disc * disc;
+}
+
 } // namespace engine

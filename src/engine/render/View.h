@@ -28,6 +28,8 @@ struct View {
 
     // May say yes to a box just outside a corner.
     bool holds(const Bounds& bounds) const;
+    // Whether the box may add to what is shown of the picture: it is held, and does not lie wholly outside the disc.
+    bool mayShow(const Bounds& bounds) const;
     bool holdsWhole(const Bounds& bounds) const;
     // Whether the layer is drawn at all, and as far away as the box is.
     bool reaches(const Bounds& bounds, int layer) const;
@@ -39,6 +41,8 @@ struct View {
     Lens lens;
     LayerMask layers = LayerMask::all;
     std::array<float, Layer::count> cullDistances{};
+    // Of an orthographic view whose picture shows only a disc about its middle: the disc's radius. 0: all of it shows.
+    float disc = 0;
 
     bool operator==(const View&) const = default;
 
@@ -52,6 +56,8 @@ private:
     };
 
     std::array<Plane, 6> planes;
+
+    bool meetsDisc(const Bounds& bounds) const;
 };
 
 inline bool View::holds(const Bounds& bounds) const
@@ -63,6 +69,11 @@ inline bool View::holds(const Bounds& bounds) const
             return false;
     }
     return !bounds.isEmpty();
+}
+
+inline bool View::mayShow(const Bounds& bounds) const
+{
+    return holds(bounds) && (disc <= 0 || meetsDisc(bounds));
 }
 
 inline bool View::reaches(const Bounds& bounds, int layer) const

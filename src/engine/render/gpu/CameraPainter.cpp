@@ -111,7 +111,7 @@ CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& v
     std::vector<const Stage::Entry*> inView;
     // A map or a weapon's camera draws few layers, and most renderers are then left out by theirs alone.
     for (const Stage::Entry& entry : Stage::entries())
-        if (view.layers.contains(entry.layer) && view.holds(entry.bounds) && view.reaches(entry.bounds, entry.layer))
+        if (view.layers.contains(entry.layer) && view.mayShow(entry.bounds) && view.reaches(entry.bounds, entry.layer))
             inView.push_back(&entry);
     std::ranges::sort(inView, {}, &Stage::Entry::serial);
 

@@ -58,7 +58,7 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
     for (const Patch& patch : patches) {
         const Bounds bounds = patch.bounds.transformed(pose);
         const Bounds reach{bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin};
-        if (view.holds(reach) && !(occlusion && occlusion->hides(reach)))
+        if (view.mayShow(reach) && !(occlusion && occlusion->hides(reach)))
             inView.emplace_back(view.holdsWhole(bounds), dot(bounds.center(), view.forward), &patch, reach);
     }
     std::ranges::sort(inView, {}, [](const auto& each) {

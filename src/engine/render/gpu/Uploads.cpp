@@ -3,7 +3,9 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <chrono>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -14,19 +16,37 @@ constexpr int framesKeptUnused = 1800;
 // once, which spares a software rasteriser's vertex stage, on a single thread, up to half of its work. A mesh that
 // changes after it was first sent, such as particles or a ribbon, most likely changes in every frame, and then the
 // search would cost more than it spares: it goes as it is.
+std::uint64_t hashOf(const Vertex& vertex)
+{
+    std::array<std::uint32_t, sizeof(Vertex) / sizeof(std::uint32_t)> words{};
+    std::memcpy(words.data(), &vertex, sizeof vertex);
+    std::uint64_t hash = 0x9e3779b97f4a7c15;
+    for (const std::uint32_t word : words)
+        hash = (hash ^ word) * 0xff51afd7ed558ccd;
+    return hash ^ (hash >> 29);
+}
+
+// Meshes are new in most frames, as props come into view, so the search is a flat table rather than one of nodes.
 std::vector<Vertex> weld(const Mesh& mesh, std::vector<std::uint32_t>& remap)
 {
+    constexpr std::uint32_t empty = ~0u;
+    std::size_t slots = 16;
+    while (slots < mesh.vertices.size() * 2)
+        slots *= 2;
+    std::vector<std::uint32_t> table(slots, empty);
     std::vector<Vertex> unique;
-    std::unordered_map<std::string_view, std::uint32_t> seen;
-    seen.reserve(mesh.vertices.size());
+    unique.reserve(mesh.vertices.size());
     remap.resize(mesh.vertices.size());
     for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
         const Vertex& vertex = mesh.vertices[index];
-        const std::string_view bytes(reinterpret_cast<const char*>(&vertex), sizeof vertex);
-        const auto [found, isNew] = seen.try_emplace(bytes, static_cast<std::uint32_t>(unique.size()));
-        if (isNew)
+        std::size_t slot = hashOf(vertex) & (slots - 1);
+        while (table[slot] != empty && std::memcmp(&unique[table[slot]], &vertex, sizeof vertex) != 0)
+            slot = (slot + 1) & (slots - 1);
+        if (table[slot] == empty) {
+            table[slot] = static_cast<std::uint32_t>(unique.size());
             unique.push_back(vertex);
-        remap[index] = found->second;
+        }
+        remap[index] = table[slot];
     }
     return unique;
 }
@@ -43,8 +63,11 @@ void upload(Uploads::MeshCopy& copy, const Mesh& mesh)
     copy.surfaces.clear();
     for (const Mesh::Surface& surface : mesh.surfaces) {
         copy.surfaces.push_back({indices.size() * sizeof indices[0]});
-        for (const std::uint32_t index : surface.indices)
-            indices.push_back(copy.welded.empty() ? index : copy.welded.at(index));
+        if (copy.welded.empty())
+            indices.insert(indices.end(), surface.indices.begin(), surface.indices.end());
+        else
+            for (const std::uint32_t index : surface.indices)
+                indices.push_back(copy.welded.at(index));
     }
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
 }
@@ -98,12 +121,13 @@ std::vector<Tap> tapsOf(int larger, int smaller)
     return taps;
 }
 
-std::uint8_t mix(std::uint8_t a, std::uint8_t b, int weight)
+// Inlined, the smaller sizes of the large sprites that a page brings cost the frame that opens it far less.
+[[gnu::always_inline]] inline std::uint8_t mix(std::uint8_t a, std::uint8_t b, int weight)
 {
     return static_cast<std::uint8_t>((a * (256 - weight) + b * weight + 128) >> 8);
 }
 
-Color32 mix(Color32 a, Color32 b, int weight)
+[[gnu::always_inline]] inline Color32 mix(Color32 a, Color32 b, int weight)
 {
     return {mix(a.r, b.r, weight), mix(a.g, b.g, weight), mix(a.b, b.b, weight), mix(a.a, b.a, weight)};
 }
@@ -111,27 +135,58 @@ Color32 mix(Color32 a, Color32 b, int weight)
 Picture halved(const Picture& larger)
 {
     Picture smaller{std::max(larger.width / 2, 1), std::max(larger.height / 2, 1), {}};
-    smaller.pixels.reserve(static_cast<std::size_t>(smaller.width) * static_cast<std::size_t>(smaller.height));
+    smaller.pixels.resize(static_cast<std::size_t>(smaller.width) * static_cast<std::size_t>(smaller.height));
     const std::vector<Tap> across = tapsOf(larger.width, smaller.width);
     const std::vector<Tap> up = tapsOf(larger.height, smaller.height);
-    const auto at = [&](int x, int y) { return larger.pixels[static_cast<std::size_t>(y * larger.width + x)]; };
-    for (const Tap& row : up)
+    const auto rowOf = [&](int y) { return larger.pixels.data() + static_cast<std::ptrdiff_t>(y) * larger.width; };
+    Color32* next = smaller.pixels.data();
+    // Halving an even side weighs each pair of pixels alike. Channel by channel, that is a loop that the compiler
+    // can run on many at once.
+    if (larger.width == 2 * smaller.width && larger.height == 2 * smaller.height) {
+        const auto average = [](int a, int b) { return (a + b + 1) >> 1; };
+        for (int y = 0; y < smaller.height; ++y) {
+            const auto* lower = reinterpret_cast<const std::uint8_t*>(rowOf(2 * y));
+            const auto* upper = reinterpret_cast<const std::uint8_t*>(rowOf(2 * y + 1));
+            auto* out = reinterpret_cast<std::uint8_t*>(next + static_cast<std::ptrdiff_t>(y) * smaller.width);
+            for (int i = 0; i < smaller.width * 4; ++i) {
+                const int pixel = i / 4 * 8 + i % 4;
+                out[i] = static_cast<std::uint8_t>(
+                    average(average(lower[pixel], lower[pixel + 4]), average(upper[pixel], upper[pixel + 4])));
+            }
+        }
+        return smaller;
+    }
+    for (const Tap& row : up) {
+        const Color32* lower = rowOf(row.first);
+        const Color32* upper = rowOf(row.second);
         for (const Tap& column : across) {
             // Across first, then up, as the card does.
-            const Color32 below = mix(at(column.first, row.first), at(column.second, row.first), column.weight);
-            const Color32 above = mix(at(column.first, row.second), at(column.second, row.second), column.weight);
-            smaller.pixels.push_back(mix(below, above, row.weight));
+            const Color32 below = mix(lower[column.first], lower[column.second], column.weight);
+            const Color32 above = mix(upper[column.first], upper[column.second], column.weight);
+            *next++ = mix(below, above, row.weight);
         }
+    }
     return smaller;
 }
 
 void upload(GlTexture& copy, const Texture& texture)
 {
-    // Premultiplied, so that filtering draws no dark fringe from clear pixels.
+    // Premultiplied, so that filtering draws no dark fringe from clear pixels. Most pixels of a sprite are opaque,
+    // and stay as they are, or clear, and turn black.
     Picture picture = texture.picture();
-    for (Color32& pixel : picture.pixels)
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    for (Color32& pixel : picture.pixels) {
+        const int alpha = pixel.a;
+        if (alpha == 255)
+            continue;
+        if (alpha == 0) {
+            pixel = {};
+            continue;
+        }
+        const auto times = [alpha](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+        };
+        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    }
     bindTexture(TextureUnit::picture, copy);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
