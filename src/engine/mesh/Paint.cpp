@@ -69,7 +69,26 @@ void project(Sketch& sketch, Projection projection)
     }
 }
 
-void makeSolid(Sketch& sketch, const Node& solid)
+// The box round the part as it was drawn, before `pose` turned, stretched or slanted it; then posed as the part is. A
+// box taken round the posed part would reach far past a slanting strut or a turned slab, into open air.
+Sketch boxInOwnFrame(const Sketch& sketch, const Mat4& pose)
+{
+    const Mat4 back = pose.inverse();
+    if (back.column(0) == Vec3::zero) {
+        Sketch box;
+        box.addBox(sketch.bounds());
+        return box;
+    }
+    Bounds own;
+    for (const Vec3& point : sketch.points())
+        own.add(back.point(point));
+    Sketch box;
+    box.addBox(own);
+    box.transform(pose);
+    return box;
+}
+
+void makeSolid(Sketch& sketch, const Node& solid, const Mat4& pose)
 {
     const bool byOwnFaces = solid.text() == "true";
     Sketch standIn;
@@ -77,7 +96,7 @@ void makeSolid(Sketch& sketch, const Node& solid)
         if (solid.as<Solidity>() == Solidity::hull)
             standIn = convexHull(sketch.points());
         else
-            standIn.addBox(sketch.bounds());
+            standIn = boxInOwnFrame(sketch, pose);
     }
     for (Face& face : sketch.faces)
         face.solid = face.solid.value_or(byOwnFaces);
@@ -88,7 +107,7 @@ void makeSolid(Sketch& sketch, const Node& solid)
 
 } // namespace
 
-void paint(Sketch& sketch, const Node& keys)
+void paint(Sketch& sketch, const Node& keys, const Mat4& pose)
 {
     const auto material = Asset<Material>::from(keys["material"]);
     const bool hidden = keys.get("hidden", false);
@@ -113,7 +132,7 @@ void paint(Sketch& sketch, const Node& keys)
     if (keys["feet"])
         darkenFeet(sketch, keys["feet"].as<float>());
     if (keys["solid"])
-        makeSolid(sketch, keys["solid"]);
+        makeSolid(sketch, keys["solid"], pose);
 }
 
 void darkenFeet(Sketch& sketch, float amount)
