@@ -1,6 +1,9 @@
+#include "engine/content/Content.h"
 #include "engine/core/Format.h"
 #include "engine/mesh/Part.h"
 #include "engine/render/Material.h"
+
+#include <fmt/core.h>
 
 namespace engine {
 namespace {
@@ -88,6 +91,34 @@ Sketch boxInOwnFrame(const Sketch& sketch, const Mat4& pose)
     return box;
 }
 
+// A box that holds this much more than the hull round the part's points makes walls of open air.
+constexpr float looseBox = 1.5f;
+// Less room than this left over is too little to stop anything.
+constexpr float looseVolume = 0.5f;
+
+float volumeOf(const Sketch& solid)
+{
+    float sum = 0;
+    for (const Face& face : solid.faces)
+        for (std::size_t i = 1; i + 1 < face.corners.size(); ++i)
+            sum += dot(face.corners[0].position, cross(face.corners[i].position, face.corners[i + 1].position));
+    return std::abs(sum) / 6;
+}
+
+// For the content check, which lists a box that fits its part loosely.
+void measureBox(const Sketch& sketch, const Sketch& box, const Node& solid)
+{
+    Content::Usage* usage = Content::recording();
+    if (!usage)
+        return;
+    const float boxVolume = volumeOf(box);
+    const float hullVolume = volumeOf(convexHull(sketch.points()));
+    if (boxVolume > hullVolume * looseBox && boxVolume - hullVolume > looseVolume)
+        usage->looseSolids.push_back(fmt::format("{}: the solid box holds {:.1f} times as much as the part's hull, and "
+                                                 "stops things in the air round it; 'solid: hull' fits it",
+                                                 solid.where(), boxVolume / std::max(hullVolume, 1e-6f)));
+}
+
 void makeSolid(Sketch& sketch, const Node& solid, const Mat4& pose)
 {
     const bool byOwnFaces = solid.text() == "true";
@@ -95,8 +126,10 @@ void makeSolid(Sketch& sketch, const Node& solid, const Mat4& pose)
     if (!byOwnFaces && solid.text() != "false" && !sketch.faces.empty()) {
         if (solid.as<Solidity>() == Solidity::hull)
             standIn = convexHull(sketch.points());
-        else
+        else {
             standIn = boxInOwnFrame(sketch, pose);
+            measureBox(sketch, standIn, solid);
+        }
     }
     for (Face& face : sketch.faces)
         face.solid = face.solid.value_or(byOwnFaces);
