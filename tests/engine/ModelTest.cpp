@@ -134,6 +134,26 @@ TEST_F(ModelTest, JointsBecomeChildrenAtTheirPivots)
     EXPECT_FALSE(at("beast/legFL/shin").get<MeshCollider>());
 }
 
+// A box round a slanting strut or a turned slab, taken in the model's frame, would stop shots and walkers in open air.
+TEST_F(ModelTest, ASolidBoxTurnsWithItsPart)
+{
+    const std::pair<const char*, float> volumes[] = {
+        {"{box: [1, 1, 6], turn: [0, 45, 0], solid: box}", 6},
+        {"{box: 1, from: [0, 0, 0], to: [3, 4, 0], solid: box}", 5},
+        {"{box: [1, 4, 1], on: [2, 0, 1], turn: [30, 0, 20], scale: [1, 2, 1], solid: box}", 8},
+        {"{box: [2, 1, 1], turn: 30, scale: [-1, 1, 1], at: [3, 0, 0], mirror: x, solid: box}", 4},
+        {"{parts: [{box: [1, 1, 4]}, {box: [4, 1, 1]}], turn: [0, 45, 10], solid: box}", 16},
+        {"{cylinder: [1, 4], sides: 4, turn: [0, 0, 45], solid: box}", 8},
+    };
+    for (const auto& [recipe, expected] : volumes) {
+        SCOPED_TRACE(recipe);
+        load(fmt::format("objects: [{{name: part, model: {}}}]", recipe));
+        const auto solid = at("part").get<MeshCollider>()->mesh();
+        EXPECT_THAT(openEdges(*solid), testing::IsEmpty());
+        EXPECT_NEAR(volume(*solid), expected, 0.01f);
+    }
+}
+
 TEST_F(ModelTest, AModelReplacesTheTemplatesOwn)
 {
     Content::addFile("templates/beast.yaml", "model: {parts: [{joint: horn, cone: 1}, {joint: head, box: 1}]}");

@@ -112,6 +112,25 @@ TEST_F(ToolTest, TheCheckHoldsTheStoryTableToItsPlanets)
     EXPECT_THAT(output, testing::Not(HasSubstr("step 0:")));
 }
 
+TEST_F(ToolTest, TheCheckNotesASolidBoxThatFillsOpenAir)
+{
+    // A box round a tapered column is as wide at the top as at the foot. A turned slab's box turns with it, and a
+    // twig's spare room is too small to stop anything.
+    write("content/models/yard.yaml", "parts:\n"
+                                      "  - {box: [2, 9, 2], taper: 0.3, solid: box}\n"
+                                      "  - {box: [10, 1, 10], turn: [10, 30, 14], solid: box}\n"
+                                      "  - {box: [2, 9, 2], taper: 0.3, at: [5, 0, 0], solid: hull}\n"
+                                      "  - {cylinder: [0.1, 1], taper: 0.2, at: [9, 0, 0], solid: box}\n");
+    write("src/game.cpp", "");
+    fs::copy_file(program, userFolder + "/quellium-dev");
+    program = userFolder + "/quellium-dev";
+
+    EXPECT_TRUE(succeeds("check --notes"));
+    EXPECT_THAT(output, HasSubstr("note: content/models/yard.yaml:2: the solid box holds 2.2 times"));
+    for (const char* unlisted : {"yard.yaml:3", "yard.yaml:4", "yard.yaml:5"})
+        EXPECT_THAT(output, testing::Not(HasSubstr(unlisted)));
+}
+
 TEST_F(ToolTest, AShotFramesItsSubjectWhereverItIs)
 {
     const std::string model = write("far.yaml", "{box: 40, at: [900, 50, 0], color: ff0000}");

@@ -141,6 +141,11 @@ Usage& usage()
     return recorded ? *recorded : recorded.emplace();
 }
 
+Usage* recording()
+{
+    return recorded ? &*recorded : nullptr;
+}
+
 void mention(std::string_view folder, const Node& name)
 {
     requireItem(folder, name.text(), name);

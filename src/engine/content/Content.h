@@ -32,10 +32,14 @@ struct Usage {
     std::vector<std::string> items;
     std::vector<Node> sceneNames;
     std::vector<std::string> components;
+    // Parts solid by a box that holds far more than they do, each as "file:line: what".
+    std::vector<std::string> looseSolids;
 };
 
 // Usage is recorded only after the first call.
 Usage& usage();
+// Null until then, so that what only the check needs costs nothing in play.
+Usage* recording();
 // Records that content names an item without loading it yet. Throws if there is no such item.
 void mention(std::string_view folder, const Node& name);
 void mentionScene(const Node& name);

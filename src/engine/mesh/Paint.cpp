@@ -1,6 +1,9 @@
+#include "engine/content/Content.h"
 #include "engine/core/Format.h"
 #include "engine/mesh/Part.h"
 #include "engine/render/Material.h"
+
+#include <fmt/core.h>
 
 namespace engine {
 namespace {
@@ -69,15 +72,64 @@ void project(Sketch& sketch, Projection projection)
     }
 }
 
-void makeSolid(Sketch& sketch, const Node& solid)
+// The box round the part as it was drawn, before `pose` turned, stretched or slanted it; then posed as the part is. A
+// box taken round the posed part would reach far past a slanting strut or a turned slab, into open air.
+Sketch boxInOwnFrame(const Sketch& sketch, const Mat4& pose)
+{
+    const Mat4 back = pose.inverse();
+    if (back.column(0) == Vec3::zero) {
+        Sketch box;
+        box.addBox(sketch.bounds());
+        return box;
+    }
+    Bounds own;
+    for (const Vec3& point : sketch.points())
+        own.add(back.point(point));
+    Sketch box;
+    box.addBox(own);
+    box.transform(pose);
+    return box;
+}
+
+// A box that holds this much more than the hull round the part's points makes walls of open air.
+constexpr float looseBox = 1.5f;
+// Less room than this left over is too little to stop anything.
+constexpr float looseVolume = 0.5f;
+
+float volumeOf(const Sketch& solid)
+{
+    float sum = 0;
+    for (const Face& face : solid.faces)
+        for (std::size_t i = 1; i + 1 < face.corners.size(); ++i)
+            sum += dot(face.corners[0].position, cross(face.corners[i].position, face.corners[i + 1].position));
+    return std::abs(sum) / 6;
+}
+
+// For the content check, which lists a box that fits its part loosely.
+void measureBox(const Sketch& sketch, const Sketch& box, const Node& solid)
+{
+    Content::Usage* usage = Content::recording();
+    if (!usage)
+        return;
+    const float boxVolume = volumeOf(box);
+    const float hullVolume = volumeOf(convexHull(sketch.points()));
+    if (boxVolume > hullVolume * looseBox && boxVolume - hullVolume > looseVolume)
+        usage->looseSolids.push_back(fmt::format("{}: the solid box holds {:.1f} times as much as the part's hull, and "
+                                                 "stops things in the air round it; 'solid: hull' fits it",
+                                                 solid.where(), boxVolume / std::max(hullVolume, 1e-6f)));
+}
+
+void makeSolid(Sketch& sketch, const Node& solid, const Mat4& pose)
 {
     const bool byOwnFaces = solid.text() == "true";
     Sketch standIn;
     if (!byOwnFaces && solid.text() != "false" && !sketch.faces.empty()) {
         if (solid.as<Solidity>() == Solidity::hull)
             standIn = convexHull(sketch.points());
-        else
-            standIn.addBox(sketch.bounds());
+        else {
+            standIn = boxInOwnFrame(sketch, pose);
+            measureBox(sketch, standIn, solid);
+        }
     }
     for (Face& face : sketch.faces)
         face.solid = face.solid.value_or(byOwnFaces);
@@ -88,7 +140,7 @@ void makeSolid(Sketch& sketch, const Node& solid)
 
 } // namespace
 
-void paint(Sketch& sketch, const Node& keys)
+void paint(Sketch& sketch, const Node& keys, const Mat4& pose)
 {
     const auto material = Asset<Material>::from(keys["material"]);
     const bool hidden = keys.get("hidden", false);
@@ -113,7 +165,7 @@ void paint(Sketch& sketch, const Node& keys)
     if (keys["feet"])
         darkenFeet(sketch, keys["feet"].as<float>());
     if (keys["solid"])
-        makeSolid(sketch, keys["solid"]);
+        makeSolid(sketch, keys["solid"], pose);
 }
 
 void darkenFeet(Sketch& sketch, float amount)

@@ -39,8 +39,9 @@ Sketch buildPart(const Node& recipe, int seed);
 
 void deform(Sketch& sketch, const Part& part);
 void multiply(Sketch& sketch, const Part& part);
-// Gives the look in `keys` to the faces that have none of their own yet.
-void paint(Sketch& sketch, const Node& keys);
+// Gives the look in `keys` to the faces that have none of their own yet. `pose` is the move that placed the part, so
+// that a box round it is drawn in its own frame and turns with it.
+void paint(Sketch& sketch, const Node& keys, const Mat4& pose = {});
 void darkenFeet(Sketch& sketch, float amount);
 // Adds one area of a level shape, such as its floor, painted by `keys` and solid unless they say otherwise.
 void addArea(Sketch& level, Sketch area, const Node& keys);

@@ -102,8 +102,8 @@ void checkKeys(const Node& keys, const Shape* shape)
         keys["pivot"].fail("only a 'joint' has a pivot");
 }
 
-// Stretches the shape's axis from the origin to `reach`.
-void stretch(Sketch& sketch, const Part& part, Vec3 reach)
+// Stretches the shape's axis from the origin to `reach`, and returns how.
+Mat4 stretch(Sketch& sketch, const Part& part, Vec3 reach)
 {
     const Vec3 axis = swapWithY(part.axis()).column(1);
     const Bounds bounds = sketch.bounds();
@@ -111,11 +111,19 @@ void stretch(Sketch& sketch, const Part& part, Vec3 reach)
         part["to"].fail("there is no length between 'from' and 'to'");
     const Vec3 scale = Vec3::one + axis * (reach.length() / dot(bounds.size(), axis) - 1);
     const Quat aim = part.axis() == Axis::z ? Quat::lookRotation(reach) : Quat::fromTo(axis, reach);
-    sketch.transform(Mat4::pose({}, aim, scale) * Mat4::pose(-axis * dot(bounds.min, axis)));
+    const Mat4 stretched = Mat4::pose({}, aim, scale) * Mat4::pose(-axis * dot(bounds.min, axis));
+    sketch.transform(stretched);
+    return stretched;
 }
 
-// Returns where the part's origin has gone.
-Vec3 place(Sketch& sketch, const Part& part)
+struct Placing {
+    // Where the part's origin has gone.
+    Vec3 origin;
+    // The whole move from the part's own frame.
+    Mat4 pose;
+};
+
+Placing place(Sketch& sketch, const Part& part)
 {
     Mat4 pose = Mat4::pose({}, part.keys.get("turn", Quat{}), part.keys.get("scale", Vec3::one));
     Vec3 origin = part.keys.get("at", Vec3{});
@@ -124,11 +132,13 @@ Vec3 place(Sketch& sketch, const Part& part)
         pose = pose * Mat4::pose({0, sketch.faces.empty() ? 0 : -sketch.bounds().min.y, 0});
     } else if (part["from"] || part["to"]) {
         origin = part.keys.get("from", Vec3{});
-        sketch.transform(std::exchange(pose, {}));
-        stretch(sketch, part, part.keys.require("to").as<Vec3>() - origin);
+        sketch.transform(pose);
+        pose = stretch(sketch, part, part.keys.require("to").as<Vec3>() - origin) * pose;
+        sketch.transform(Mat4::pose(origin));
+        return {origin, Mat4::pose(origin) * pose};
     }
     sketch.transform(Mat4::pose(origin) * pose);
-    return origin;
+    return {origin, Mat4::pose(origin) * pose};
 }
 
 Sketch buildShape(const Shape& shape, const Part& part)
@@ -154,8 +164,8 @@ Sketch buildPart(const Node& recipe, int seed)
 
     Sketch sketch = shape ? buildShape(*shape, part) : Sketch{};
     deform(sketch, part);
-    const Vec3 origin = place(sketch, part);
-    paint(sketch, keys);
+    const auto [origin, pose] = place(sketch, part);
+    paint(sketch, keys, pose);
     if (keys["joint"])
         sketch.hangFrom(keys["joint"].text(), keys.get("pivot", origin));
     multiply(sketch, part);
