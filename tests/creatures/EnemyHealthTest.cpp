@@ -1,5 +1,6 @@
 #include "CreatureTest.h"
 #include "creatures/health/enemyColorManager.h"
+#include "creatures/health/enemyProjectile.h"
 #include "creatures/health/enemyTurret.h"
 #include "economy/currency/pickups.h"
 #include "engine/physics/Physics.h"
@@ -120,6 +121,25 @@ TEST_F(EnemyHealthTest, ATurretNeedsThreeSecondsOfSightAndLeavesAWreck)
     at("it").send("explosionHit", 15.f);
     step();
     EXPECT_FALSE(at("it").get<enemyTurret>() || at("it").find("gun") || at("it").hasTag("Enemy"));
+}
+
+// Its rounds leave 0.1 s apart on average at 12 frames a second too: each is timed from the first, so the late parts of
+// the frames do not add up and draw the burst out beyond the player's hurt cooldown.
+TEST_F(EnemyHealthTest, ATurretBurstKeepsItsPaceAtALowFrameRate)
+{
+    enter("- {name: it, use: creatures/turret, at: [0, 0, 25]}");
+    enemyTurret& gun = *at("it").get<enemyTurret>();
+    gun.attackSpeed = 0.1f;
+    const auto rounds = [] { return std::ssize(Scenes::findAll<enemyProjectile>()); };
+    for (const double frame : {1.0 / 60, 1.0 / 12}) {
+        while (rounds() == 0)
+            step(1, frame);
+        const float first = Time::now();
+        while (rounds() < gun.bulletsPerAttack)
+            step(1, frame);
+        EXPECT_NEAR(Time::now() - first, 0.5f, 0.01f) << frame;
+        run(1.5, frame);
+    }
 }
 
 } // namespace

@@ -90,7 +90,10 @@ Sandbox::~Sandbox()
 void Sandbox::frame()
 {
     const auto start = std::chrono::steady_clock::now();
-    running->frame(frameLength);
+    double length = frameLength;
+    if (unevenness > 0)
+        length *= 1 + unevenness * std::uniform_real_distribution<double>(-1, 1)(frameLengths);
+    running->frame(length);
     afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 

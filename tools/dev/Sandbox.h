@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 
 namespace dev {
 
@@ -52,12 +53,16 @@ public:
     Engine& engine() { return *running; }
 
     double frameLength = 1.0 / 60;
+    // As a fraction of the frame length: each frame is longer or shorter by up to that, as a busy machine's are.
+    double unevenness = 0;
     std::vector<Log::Line> log;
     // With the wall-clock seconds that the frame took.
     Event<double> afterFrame;
 
 private:
     int loads = 0;
+    // Apart from the game's generator, so that uneven frames draw nothing of the game's.
+    std::minstd_rand frameLengths;
     std::optional<ScratchFolder> scratch;
     std::optional<Engine> running;
 };

@@ -86,12 +86,15 @@ Routine enemyTurret::doAttack()
 {
     shooting = true;
     co_await endOfFrame();
+    // Each shot is timed from the first. A wait ends in the first frame after its time, and counted from one shot to
+    // the next those late parts would add up, stretching the burst at a low frame rate beyond the hurt cooldown.
+    const float began = Time::now();
     for (int shot = 0; shot < bulletsPerAttack && target; ++shot) {
         SceneObject& projectile = instantiate(*bullet, bulletPos->position(), bulletPos->rotation());
         const Vec3 aim = useForwardAim ? bulletPos->forward() : target->position() - bulletPos->position();
         steering::launch(projectile, steering::scatteredAim(aim, clamp(100 - accuracy, 0, 100)) * bulletSpeed);
         play(shootSound);
-        co_await seconds(attackSpeed);
+        co_await seconds(began + static_cast<float>(shot + 1) * attackSpeed - Time::now());
     }
     shooting = false;
 }

@@ -10,9 +10,12 @@ namespace {
 
 constexpr float defaultTimeout = 30;
 
+// Uneven frames are half as long again or half as short at most, and as long as the rate's on average.
 void setFrameRate(Journey& journey, Words& words)
 {
+    constexpr double unevenness = 0.5;
     journey.sandbox.frameLength = 1.0 / std::max(words.takeNumber(), 1.f);
+    journey.sandbox.unevenness = words.accept("uneven") ? unevenness : 0;
 }
 
 void resize(Journey&, Words& words)
