@@ -2,6 +2,7 @@
 
 #include "engine/host/Screen.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Page.h"
 #include "engine/widgets/Widget.h"
 #include "story/dialogue/npcDialogue.h"
 
@@ -10,11 +11,6 @@ namespace {
 const Registered<dialogueRail, clearOfDialogue> registered;
 
 std::vector<Ref<clearOfDialogue>> openWindows;
-
-bool overlap(const Rect& a, const Rect& b)
-{
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 } // namespace
 
