@@ -10,7 +10,7 @@ namespace {
 
 const Registered<dialogueRail, clearOfDialogue> registered;
 
-std::vector<Ref<clearOfDialogue>> openWindows;
+std::vector<Ref<clearOfDialogue>> keptClear;
 
 } // namespace
 
@@ -62,20 +62,20 @@ void dialogueRail::moveTo(bool foot)
 
 bool clearOfDialogue::anyOver(const Rect& place)
 {
-    return std::ranges::any_of(openWindows, [&](const Ref<clearOfDialogue>& window) {
-        if (!window || !window->isActiveAndEnabled())
+    return std::ranges::any_of(keptClear, [&](const Ref<clearOfDialogue>& kept) {
+        if (!kept || !kept->isActiveAndEnabled())
             return false;
-        const auto rect = window->get<Widget>();
+        const auto rect = kept->get<Widget>();
         return rect && overlap(rect->screenRect(), place);
     });
 }
 
 void clearOfDialogue::onEnable()
 {
-    openWindows.emplace_back(*this);
+    keptClear.emplace_back(*this);
 }
 
 void clearOfDialogue::onDisable()
 {
-    std::erase_if(openWindows, [&](const Ref<clearOfDialogue>& other) { return !other || other.get() == this; });
+    std::erase_if(keptClear, [&](const Ref<clearOfDialogue>& other) { return !other || other.get() == this; });
 }

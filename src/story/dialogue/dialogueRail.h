@@ -2,8 +2,8 @@
 
 #include "game.h"
 
-// The rail along which the dialogue box slides. It holds the box at the top of the screen, and at the foot while a
-// window that the box must keep clear of lies under the top place and not under the foot: a shop's title stays
+// The rail along which the dialogue box slides. It holds the box at the top of the screen, and at the foot while
+// something that the box must keep clear of lies under the top place and not under the foot: a shop's title stays
 // readable while the cat talks. At the foot the rail is turned upside down and the box turned back, so that the box
 // still slides out of view past the nearer edge.
 class dialogueRail : public Component {
@@ -27,7 +27,7 @@ private:
     bool atFoot = false;
 };
 
-// A window whose top the dialogue box keeps clear of while it is open.
+// What the dialogue box keeps clear of while it is shown, such as a window's title.
 class clearOfDialogue : public Component {
 public:
     static bool anyOver(const Rect& place);
