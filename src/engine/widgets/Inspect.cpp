@@ -3,6 +3,7 @@
 #include "engine/host/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Page.h"
 #include "engine/widgets/Placement.h"
 #include "engine/widgets/Text.h"
@@ -66,6 +67,34 @@ std::vector<std::string> visibleTexts()
         if (sign->isVisible() && !sign->text.empty() && sign->color.a > 0)
             texts.push_back(sign->text);
     return texts;
+}
+
+std::vector<std::string> drawnOver(Rect area, const SceneObject* below)
+{
+    const auto isPartOfBelow = [&](const SceneObject* object) {
+        for (const SceneObject* above = object; above; above = above->parent().get())
+            if (above == below)
+                return true;
+        return false;
+    };
+    std::vector<std::string> paths;
+    bool inFront = !below;
+    const Page page = currentPage();
+    for (const PageItem& item : page.items()) {
+        if (isPartOfBelow(item.object)) {
+            inFront = true;
+            continue;
+        }
+        const Graphic* graphic = item.parts.text ? static_cast<const Graphic*>(item.parts.text) : item.parts.image;
+        if (!inFront || !item.isOnScreenCanvas() || !graphic || item.isFadedOut() ||
+            graphic->color.a * graphic->tint.a <= 0.02f || (item.parts.text && item.parts.text->text.empty()))
+            continue;
+        const std::optional<Rect> bounds =
+            screenBounds(*item.object, Placement::frameOf(*item.parts.widget), item.root);
+        if (bounds && overlap(*bounds, area) && (!item.clip || overlap(*item.clip, area)))
+            paths.push_back(item.object->path());
+    }
+    return paths;
 }
 
 std::optional<Vec2> buttonPoint(std::string_view labelOrPath)

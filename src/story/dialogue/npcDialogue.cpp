@@ -17,8 +17,6 @@ constexpr float blinkTime = 0.2f;
 constexpr float activeAfterClose = 0.05f;
 constexpr float musicWhileTalking = 0.3f;
 
-constexpr Vec3 shownPosition{0, -50, 0};
-constexpr Vec3 hiddenPosition{0, 150, 0};
 constexpr float slideInRate = 8;
 constexpr float slideOutRate = 2;
 

@@ -16,6 +16,10 @@ public:
         Asset<AudioClip> sound;
     };
 
+    // Where the box slides to in its parent, shown and hidden.
+    static constexpr Vec3 shownPosition{0, -50, 0};
+    static constexpr Vec3 hiddenPosition{0, 150, 0};
+
     // May be none.
     static inline Ref<npcDialogue> dialogue;
     // Outlasts the last line by a moment, so that the press that closed it does nothing else.

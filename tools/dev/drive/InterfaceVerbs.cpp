@@ -1,6 +1,8 @@
 // Reading the screen, and pressing its buttons with each device.
 
+#include "dev/Arguments.h"
 #include "dev/drive/Journey.h"
+#include "dev/drive/Targets.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Inspect.h"
 #include "engine/widgets/Widget.h"
@@ -118,6 +120,18 @@ std::string hasFocus(Journey&, Words& words)
     return printValue(point && focusRect() && focusRect()->contains(*point));
 }
 
+// What the screen's canvases show in front of a widget, or over a point; "none" when nothing.
+std::string coveringOf(Journey&, Words& words)
+{
+    const std::string place = words.take();
+    const Ref<SceneObject> object = toNumbers(place).size() == 2 ? nullptr : Target(place).object();
+    const Ref<Widget> widget = object ? object->get<Widget>() : nullptr;
+    const Vec2 point = screenPoint(place);
+    const std::vector<std::string> paths =
+        widget ? Inspect::drawnOver(widget->screenRect(), object.get()) : Inspect::drawnOver({point, point});
+    return paths.empty() ? "none" : fmt::format("{}", fmt::join(paths, "; "));
+}
+
 const Register<Verb> verbs{{"click", click}, {"focus", focus}};
 
 const Register<Probe> probes{
@@ -126,6 +140,7 @@ const Register<Probe> probes{
     {"button", [](Journey&, Words& words) { return printValue(Inspect::buttonPoint(words.take()).has_value()); }},
     {"buttons", [](Journey&, Words&) { return printValue(Inspect::pressableButtons()); }},
     {"focused", hasFocus},
+    {"covered", coveringOf},
     {"selection", [](Journey&, Words&) { return printValue(Focus::selected()); }},
 };
 
