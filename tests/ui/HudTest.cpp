@@ -84,7 +84,7 @@ TEST_F(HudTest, TheBarFollowsTheScreensShape)
     };
 
     load("objects: [{use: hud/notificationBar}]");
-    SceneObject& bar = at("notificationBar/bar");
+    SceneObject& bar = at("notificationBar/lane/bar");
     for (const Case& shape : {Case{1280, 720, 200}, {1024, 768, 333.3f}, {2560, 1080, 200}, {1280, 1024, 358.2f}}) {
         for (const bool top : {true, false}) {
             notificationManager::notify()->showNotification("Saved checkpoint.", 2, nullptr, top);
@@ -95,6 +95,31 @@ TEST_F(HudTest, TheBarFollowsTheScreensShape)
             run(2);
             EXPECT_THAT(Inspect::visibleTexts(), IsEmpty()) << shape.width;
         }
+    }
+}
+
+// A box marked to be kept clear stands where the bar would rest, at the top or at the foot: the bar rests beside it
+// instead, and goes back to its own place once the box has gone.
+TEST_F(HudTest, TheBarStandsClearOfWhatItMustNotCover)
+{
+    load(R"(objects:
+      - use: hud/notificationBar
+      - {name: talk, use: kit/canvas, children: [{name: box, rect: {size: [700, 120]}, components: {clearOfNotifications: }}]})");
+    Widget& box = *at("talk/box").get<Widget>();
+    const Widget& plate = *at("notificationBar/lane/bar/plate").get<Widget>();
+    for (const bool top : {true, false}) {
+        box.setAnchors({0.5f, top ? 1.f : 0.f}, {0.5f, top ? 1.f : 0.f});
+        box.setAnchoredPosition({0, top ? -70.f : 70.f});
+        notificationManager::notify()->showNotification("Saved checkpoint.", 3, nullptr, top);
+        run(1.5);
+        const Rect seen = plate.screenRect();
+        const Rect kept = box.screenRect();
+        EXPECT_TRUE(top ? seen.max.y < kept.min.y : seen.min.y > kept.max.y) << top;
+        at("talk/box").setActive(false);
+        run(1);
+        EXPECT_NEAR(at("notificationBar/lane").get<Widget>()->anchoredPosition().y, 0, 0.5f) << top;
+        at("talk/box").setActive(true);
+        run(3);
     }
 }
 

@@ -19,6 +19,10 @@ public:
 
     // Shown, or coming in, at the bottom edge.
     bool isAtBottom() const { return isActive && !usingTop; }
+    bool isShowing() const { return isActive; }
+    bool isAtTop() const { return usingTop; }
+    // Where the middle of the bar comes to rest, from the middle of its parent.
+    float restingHeight() const { return shownPosition().y; }
 
     static void describe(Type<notificationManager>& type);
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game.h"
+
+class notificationManager;
+
+// The lane that carries the notification bar. While the bar is out and its resting place would lie under something
+// that it must keep clear of (the dialogue box), the lane moves it past that, upward at the foot of the screen and
+// downward at the top, so that both stay readable. The bar's own slide is left as it is: only its lane moves.
+class notificationLane : public Component {
+public:
+    Ref<notificationManager> bar;
+    // The part of the bar that is seen.
+    Ref<Widget> plate;
+    // Canvas units between the bar and what it keeps clear of.
+    float gap = 6;
+
+    float lift() const { return offset; }
+
+    static void describe(Type<notificationLane>& type);
+
+private:
+    void lateUpdate() override;
+
+    float wanted() const;
+
+    float offset = 0;
+    bool wasShowing = false;
+};
+
+// Something that the notification bar stands clear of while both are on the screen.
+class clearOfNotifications : public Component {
+public:
+    // How far, in screen pixels, the bar has to move up (positive) or down to clear everything marked: `rest` is where
+    // it would stand.
+    static float clearance(const Rect& rest, bool top, float gap);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
