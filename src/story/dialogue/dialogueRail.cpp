@@ -16,7 +16,11 @@ std::vector<Ref<clearOfDialogue>> keptClear;
 
 void dialogueRail::describe(Type<dialogueRail>& type)
 {
-    type.field("box", &dialogueRail::box).field("footAt", &dialogueRail::footAt).state("atFoot", &dialogueRail::atFoot);
+    type.field("box", &dialogueRail::box)
+        .field("footAt", &dialogueRail::footAt)
+        .field("slideSpeed", &dialogueRail::slideSpeed)
+        .state("atFoot", &dialogueRail::atFoot)
+        .state("away", &dialogueRail::away);
 }
 
 void dialogueRail::onStart()
@@ -42,8 +46,20 @@ void dialogueRail::lateUpdate()
     if (!box)
         return;
     const bool foot = clearOfDialogue::anyOver(place(false)) && !clearOfDialogue::anyOver(place(true));
-    if (foot != atFoot)
+    // The box slides between its shown and hidden places on the rail; carried this far, it is out of view.
+    const float out = npcDialogue::hiddenPosition.y - npcDialogue::shownPosition.y;
+    const float boxAt = box->object().localPosition().y;
+    const bool hiddenByItself = boxAt >= npcDialogue::hiddenPosition.y - 1;
+    if (foot != atFoot && (hiddenByItself || boxAt + away >= npcDialogue::hiddenPosition.y - 1)) {
         moveTo(foot);
+        if (hiddenByItself)
+            away = 0;
+    }
+    const float goal = foot == atFoot ? 0 : out;
+    const float step = slideSpeed * Time::realDelta();
+    away = std::clamp(goal, away - step, away + step);
+    const Vec2 base = atFoot ? footAt : topAt;
+    get<Widget>()->setAnchoredPosition({base.x, base.y + (atFoot ? -away : away)});
 }
 
 void dialogueRail::moveTo(bool foot)
@@ -52,7 +68,6 @@ void dialogueRail::moveTo(bool foot)
     const auto rail = get<Widget>();
     const Vec2 anchor{0.5f, foot ? 0.0f : 1.0f};
     rail->setAnchors(anchor, anchor);
-    rail->setAnchoredPosition(foot ? footAt : topAt);
     const float flip = foot ? -1.0f : 1.0f;
     for (SceneObject* turned : {&object(), &box->object()}) {
         const Vec3 scale = turned->localScale();

@@ -45,8 +45,10 @@ void notificationLane::lateUpdate()
     const bool showing = bar && bar->isShowing();
     if (showing) {
         const float target = wanted();
-        // A new text starts from behind whatever it keeps clear of, rather than sliding in across it.
-        offset = wasShowing ? lerp(offset, target, std::min(Time::realDelta() * followRate, 1.f)) : target;
+        // A new text starts from behind whatever it keeps clear of, rather than sliding in across it; something that
+        // comes over the bar pushes it along, and once that has gone the bar eases back.
+        const bool pushed = std::abs(target) > std::abs(offset) && target * offset >= 0;
+        offset = !wasShowing || pushed ? target : lerp(offset, target, std::min(Time::realDelta() * followRate, 1.f));
     } else if (!bar || !bar->get<Widget>()->canvas()->isEnabled()) {
         offset = 0;
     }
