@@ -2,6 +2,7 @@
 
 #include "economy/currency/chunksSidebar.h"
 #include "economy/inventory/inventoryManager.h"
+#include "economy/shops/traderUI.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
@@ -120,12 +121,14 @@ void uiManager::checkInventoryState()
         turnOnInventory(isOnStarmap() ? messagesTab : playerTab);
 }
 
-// Closing the inventory would show the HUD over a cutscene, and leave a screen below it without its focus.
+// Closing the inventory would show the HUD over a cutscene, and leave a screen below it without its focus. The star
+// map always wants the pointer, so there the trader's window is asked after by name: under the inventory, the Cancel
+// that closed the inventory would close it too, and end the trade.
 bool uiManager::isScreenTaken() const
 {
     const auto canvas = get<Canvas>();
     const bool onAMap = isOnStarmap() || globalMapManager::isActive;
-    return (canvas && !canvas->isEnabled()) || (mouseManager::isScreenOpen() && !onAMap);
+    return (canvas && !canvas->isEnabled()) || (mouseManager::isScreenOpen() && !onAMap) || traderUI::usingMenu;
 }
 
 Ref<SceneObject> uiManager::inventoryScreen() const
