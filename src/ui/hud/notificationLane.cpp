@@ -43,14 +43,16 @@ float notificationLane::wanted() const
 void notificationLane::lateUpdate()
 {
     const bool showing = bar && bar->isShowing();
-    if (showing) {
+    if (!bar || !bar->get<Widget>()->canvas()->isEnabled()) {
+        offset = 0;
+    } else {
         const float target = wanted();
         // A new text starts from behind whatever it keeps clear of, rather than sliding in across it; something that
-        // comes over the bar pushes it along, and once that has gone the bar eases back.
-        const bool pushed = std::abs(target) > std::abs(offset) && target * offset >= 0;
-        offset = !wasShowing || pushed ? target : lerp(offset, target, std::min(Time::realDelta() * followRate, 1.f));
-    } else if (!bar || !bar->get<Widget>()->canvas()->isEnabled()) {
-        offset = 0;
+        // comes over the bar pushes it along; and once that has gone the bar eases back, also while it leaves, so
+        // that it is never left standing where nothing hides it.
+        const bool pushed = showing && std::abs(target) > std::abs(offset) && target * offset >= 0;
+        const bool arrived = showing && !wasShowing;
+        offset = arrived || pushed ? target : lerp(offset, target, std::min(Time::realDelta() * followRate, 1.f));
     }
     wasShowing = showing;
     get<Widget>()->setAnchoredPosition({0, offset});
