@@ -15,8 +15,6 @@ public:
     // Canvas units between the bar and what it keeps clear of.
     float gap = 6;
 
-    float lift() const { return offset; }
-
     static void describe(Type<notificationLane>& type);
 
 private:
