@@ -4,6 +4,7 @@
 #include "creatures/health/enemyTurret.h"
 #include "economy/currency/pickups.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
@@ -139,6 +140,46 @@ TEST_F(EnemyHealthTest, ATurretBurstKeepsItsPaceAtALowFrameRate)
             step(1, frame);
         EXPECT_NEAR(Time::now() - first, 0.5f, 0.01f) << frame;
         run(1.5, frame);
+    }
+}
+
+// Entries are found once a frame, so a round that covers more than the player's width between two frames used to fly
+// through her, and through a thin wall. Each case starts a little further off, so that the frames fall at every part of
+// the crossing; a round that only passes close by still misses.
+TEST_F(EnemyHealthTest, ARoundStrikesWhatItCrossesBetweenTwoFrames)
+{
+    enter("- {name: wall, tag: Wall, at: [0, 1, 4], components: {BoxCollider: {size: [6, 6, 0.2]}}, active: false}");
+    struct Case {
+        const char* round;
+        float speed;
+        double frame;
+        float aside = 0;
+        bool walled = false;
+    };
+    const std::array cases{
+        Case{"fauna/shot", 20, 1.0 / 12},          Case{"bosses/drone/bullet", 60, 1.0 / 12},
+        Case{"bosses/drone/bullet", 60, 1.0 / 30}, Case{"fauna/shot", 90, 1.0 / 60},
+        Case{"fauna/shot", 60, 1.0 / 12, 1.5f},    Case{"bosses/drone/bullet", 60, 1.0 / 12, 0, true},
+    };
+    run(1);
+    const Vec3 aim = player().position();
+    for (const Case& test : cases) {
+        at("wall").setActive(test.walled);
+        const bool hits = test.aside == 0 && !test.walled;
+        for (int part = 0; part < 5; ++part) {
+            run(1.5);
+            playerLife() = 10;
+            const float offset = 10 + test.speed * static_cast<float>(test.frame) * static_cast<float>(part) / 5;
+            SceneObject& round = instantiate(*Template::named(test.round), aim + Vec3{test.aside, 0, offset});
+            round.setRotation(Quat::lookRotation(Vec3::back));
+            round.get<RigidBody>()->setVelocity(Vec3::back * test.speed);
+            const Ref<SceneObject> flying = round;
+            while (flying && flying->position().z > aim.z - 3)
+                step(1, test.frame);
+            EXPECT_EQ(playerLife() < 10, hits)
+                << test.round << " at " << test.speed << ", 1/" << 1 / test.frame << " s, part " << part;
+            EXPECT_EQ(!flying, hits || test.walled) << test.round;
+        }
     }
 }
 

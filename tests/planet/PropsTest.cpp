@@ -1,4 +1,6 @@
 #include "economy/scanning/scannableObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/records/RecordSerializer.h"
 #include "foundation/saves/saveManager.h"
@@ -152,4 +154,32 @@ TEST_F(PropsTest, StaticPropsGoOnPastANodeThatIsMissing)
     const auto placed = at("props").getAllBelow<scannableObject>();
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_EQ(placed[0]->scan.name, placed[1]->scan.name);
+}
+
+// A crag stretched by the planet's surface intensity is solid where it is drawn: she cannot climb onto the squat rock
+// that it grew from and stand inside the tall one.
+TEST_F(PropsTest, AStretchedCragIsSolidWhereItIsDrawn)
+{
+    load("objects: []");
+    for (const float intensity : {0.f, 0.5f, 1.f}) {
+        atmosphereManager::surfaceIntensity = intensity;
+        SceneObject& crag = instantiate(*Template::named("planet/scenery/crag"), {0, 0, 0});
+        step();
+        const Bounds drawn = crag.get<MeshRenderer>()->bounds();
+        const auto top = Physics::raycast({{0, 50, 0}, Vec3::down}, 100, LayerMask::all);
+        ASSERT_TRUE(top) << intensity;
+        EXPECT_NEAR(top->point.y, drawn.max.y, 0.3f) << intensity;
+        crag.send("SetMorph", 1.f);
+        step();
+        const auto after = Physics::raycast({{0, 50, 0}, Vec3::down}, 100, LayerMask::all);
+        EXPECT_NEAR(after->point.y, crag.get<MeshRenderer>()->bounds().max.y, 0.3f) << "morphed " << intensity;
+        CharacterController& faller = make<CharacterController>("faller");
+        faller.object().setPosition({0, 12, 0});
+        for (int i = 0; i < 40; ++i)
+            faller.move({0, -0.5f, 0});
+        EXPECT_GT(faller.object().position().y, 8) << intensity;
+        faller.object().destroy();
+        crag.destroy();
+        step();
+    }
 }

@@ -188,6 +188,28 @@ TEST_F(WeaponsTest, AMissileHomesOnlyWithItsUpgrade)
     }
 }
 
+// At 12 frames a second a missile flies 3.5 between two frames; each spot stands a little further on, so that the
+// frames fall at every part of the crossing.
+TEST_F(WeaponsTest, AMissileStrikesASoftSpotThinnerThanAFramesFlight)
+{
+    std::string foes;
+    for (int part = 0; part < 5; ++part)
+        foes += fmt::format(
+            "  - {{name: spot{}, tag: Enemy, at: [{}, 1.7, {}], components: {{SphereCollider: {{radius: 0.4, "
+            "trigger: true}}, victim: }}}}\n",
+            part, 0, 20 + 0.7 * part);
+    enter(foes);
+    take(missile);
+    for (int part = 0; part < 5; ++part) {
+        for (int other = 0; other < 5; ++other)
+            at(fmt::format("spot{}", other)).setActive(other == part);
+        weapons().mobileButtonDown();
+        weapons().mobileButtonUp();
+        run(3, 1.0 / 12);
+        EXPECT_THAT(heardBy(fmt::format("spot{}", part)), Contains("blast 5")) << part;
+    }
+}
+
 TEST_F(WeaponsTest, UpgradesWidenAMissilesBlastAndAPlatform)
 {
     enter(foe("struck", "0, 1.7, 30") + foe("aside", "6, 1.7, 29"));

@@ -2,7 +2,9 @@
 
 #include "game.h"
 
-// What creatures, bosses and turrets shoot. Its spawner moves it, usually through its rigid body.
+// What creatures, bosses and turrets shoot. Its spawner moves it, usually through its rigid body. A round with a sphere
+// also sweeps that sphere along the way it came in each frame, so that a fast one at a low frame rate strikes what it
+// crossed between two frames rather than passing through.
 class enemyProjectile : public Component {
 public:
     float lifeTime = 4;
@@ -17,11 +19,18 @@ public:
     static void describe(Type<enemyProjectile>& type);
 
 private:
+    void onStart() override;
     void update() override;
     void onTriggerEnter(Collider& other) override;
     void onCollisionEnter(const Collision& collision) override;
 
     bool isTarget(const SceneObject& other) const;
+    void strike(SceneObject& other, Vec3 where);
+    void sweep();
+
+    Ref<SphereCollider> sphere;
+    Vec3 lastPosition;
+    bool spent = false;
 };
 
 // A trigger volume that freezes the player.

@@ -83,6 +83,13 @@ std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask, Triggers trig
 
 std::optional<RayHit> sphereCast(const Ray& given, float radius, float length, LayerMask mask, Triggers triggers)
 {
+    return sphereCast(
+        given, radius, length, [](const Collider&) { return true; }, mask, triggers);
+}
+
+std::optional<RayHit> sphereCast(const Ray& given, float radius, float length,
+                                 const std::function<bool(const Collider&)>& stopsAt, LayerMask mask, Triggers triggers)
+{
     // Cast in stretches, each of which has only its own surroundings to look at.
     constexpr float stretch = 16;
     const Ray ray{given.origin, given.direction.normalized()};
@@ -92,7 +99,8 @@ std::optional<RayHit> sphereCast(const Ray& given, float radius, float length, L
     const CollisionWorld& world = currentWorld();
     const Convex sphere(ray.origin, radius);
     const auto wanted = [&](const Proxy& proxy) {
-        return mask.contains(proxy.object().layer()) && !(proxy.shape.isConvex() && proxy.shape.overlaps(sphere));
+        return mask.contains(proxy.object().layer()) && !(proxy.shape.isConvex() && proxy.shape.overlaps(sphere)) &&
+               stopsAt(proxy.collider);
     };
     const auto spanIn = [&](const Bounds& bounds) { return clipRay(ray, length, grown(bounds, radius)); };
     RaySpan busy{infinity, 0};

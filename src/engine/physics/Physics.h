@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 
+#include <functional>
+
 namespace engine {
 
 struct RayHit {
@@ -32,6 +34,10 @@ std::optional<RayHit> raycastFor(std::string_view message, const Argument& argum
                                  float length = infinity, LayerMask mask = LayerMask::rays);
 std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask = LayerMask::rays, Triggers triggers = Triggers::hit);
 std::optional<RayHit> sphereCast(const Ray& ray, float radius, float length, LayerMask mask = LayerMask::rays,
+                                 Triggers triggers = Triggers::hit);
+// The nearest collider that `stopsAt` accepts: the sweep goes on through the others.
+std::optional<RayHit> sphereCast(const Ray& ray, float radius, float length,
+                                 const std::function<bool(const Collider&)>& stopsAt, LayerMask mask = LayerMask::rays,
                                  Triggers triggers = Triggers::hit);
 std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::all,
                                          Triggers triggers = Triggers::hit);

@@ -1,5 +1,6 @@
 #include "planet/terrain/terrainMorpher.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "planet/climate/atmosphereManager.h"
 
@@ -39,10 +40,14 @@ void terrainMorpher::SetComplexMorph(int srcIndex, int dstIndex, float t)
 {
     const auto& from = m_Meshes.at(srcIndex)->vertices;
     const auto& to = m_Meshes.at(dstIndex)->vertices;
-    Mesh& mesh = get<MeshRenderer>()->editMesh();
+    const Ref<MeshRenderer> renderer = get<MeshRenderer>();
+    Mesh& mesh = renderer->editMesh();
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
         mesh.vertices[i].position = lerp(from.at(i).position, to.at(i).position, t);
     mesh.changed();
+    // Solid where it is drawn: a crag stretched high above its collider would let her stand inside it.
+    if (const Ref<MeshCollider> solid = get<MeshCollider>())
+        solid->setMesh(renderer->mesh());
 }
 
 void rocksManager::describe(Type<rocksManager>& type)

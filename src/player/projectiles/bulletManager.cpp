@@ -2,6 +2,7 @@
 
 #include "creatures/companion/robotPug.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "foundation/saves/saveManager.h"
 #include "player/projectiles/bombProjectile.h"
@@ -89,13 +90,33 @@ void bulletManager::flyFreely()
         // If the target dies, it flies on the way it points.
         forwardMovement = object().forward() * speed;
     }
-    controller->move(forwardMovement * Time::delta());
+    const Vec3 step = forwardMovement * Time::delta();
+    // Volumes are entered only where a frame finds it, so the way to the next one is swept for a volume that it
+    // would strike, such as a soft spot thinner than a frame's flight. Solids on the way stop the move itself.
+    const float length = step.length();
+    const auto struck = [&](const Collider& other) {
+        for (const SceneObject* part = &other.object(); part; part = part->parent().get())
+            if (part == &object())
+                return false;
+        return other.isTrigger() && strikes(other.object());
+    };
+    const auto volume = length > 0 ? Physics::sphereCast({controller->bounds().center(), step}, controller->radius(),
+                                                         length, struck, LayerMask::all)
+                                   : std::nullopt;
+    controller->move(volume ? step * (volume->distance / length) : step);
+    if (volume && !arrived)
+        touch();
+}
+
+bool bulletManager::strikes(const SceneObject& other)
+{
+    const std::string& tag = other.tag();
+    return tag == "Enemy" || tag == "Ground" || tag == "Terrain" || tag == "Wall";
 }
 
 void bulletManager::onTriggerEnter(Collider& other)
 {
-    const std::string& tag = other.object().tag();
-    if (tag == "Enemy" || tag == "Ground" || tag == "Terrain" || tag == "Wall")
+    if (strikes(other.object()))
         touch();
 }
 

@@ -51,6 +51,7 @@ private:
 
     void flyToPoint();
     void flyFreely();
+    static bool strikes(const SceneObject& other);
     void touch();
     void arrive();
     void strike(SceneObject& target);

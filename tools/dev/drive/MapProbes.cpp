@@ -17,7 +17,17 @@ std::string isMarked(Journey&, Words& words)
     }));
 }
 
-const Register<Probe> probes{{"marked", isMarked}};
+// Where the maps point the way: the objects of the enabled marks that wait at a map's edge.
+std::string pinnedMarks(Journey&, Words&)
+{
+    std::vector<std::string> paths;
+    for (const Ref<mapMarker>& mark : mapMarker::all())
+        if (mark->isActiveAndEnabled() && mark->pinned)
+            paths.push_back(mark->object().path());
+    return printValue(paths);
+}
+
+const Register<Probe> probes{{"marked", isMarked}, {"marks", pinnedMarks}};
 
 } // namespace
 
