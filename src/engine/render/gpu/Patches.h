@@ -81,6 +81,7 @@ private:
 
     std::vector<Triangle> triangles;
     std::vector<Patch> patches;
+    std::vector<Vec3> positions;
 };
 
 } // namespace engine
