@@ -117,7 +117,7 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
             }
             next += keep ? 3 : 0;
         }
-        pieces.push_back({reach, static_cast<std::size_t>(next - indices.data())});
+        pieces.push_back({reach, static_cast<std::size_t>(next - indices.data()), !whole});
     }
     indices.resize(static_cast<std::size_t>(next - indices.data()));
 }
