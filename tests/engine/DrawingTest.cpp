@@ -214,6 +214,33 @@ TEST_F(DrawingTest, ALargeMeshSeenExactlyEdgeOnIsNotSent)
     EXPECT_THAT(seenAt(3, 3), Shows(Color::black));
 }
 
+// A large mesh that reaches well past the picture: of the patches that cross its edge, the triangles wholly beyond it
+// are not sent, and every pixel along the edges and in the corners still shows it, also when it is turned.
+TEST_F(DrawingTest, OfALargeMeshOnlyTrianglesThatMeetThePictureAreSent)
+{
+    Picture::ofScreen();
+    const int empty = RenderStats::lastFrame().triangles;
+    MeshRenderer& ground = addSquare({0, 0, 5}, 40, paint(Color::blue), square(40));
+    for (const float turn : {0.f, 30.f, 45.f}) {
+        ground.object().setLocalEulerAngles({0, 0, turn});
+        for (const auto& [x, y] : {std::pair{9.9f, 9.9f},
+                                   {-9.9f, 9.9f},
+                                   {9.9f, -9.9f},
+                                   {-9.9f, -9.9f},
+                                   {0.f, 9.9f},
+                                   {9.9f, 0.f},
+                                   {0.f, -9.9f},
+                                   {-9.9f, 0.f},
+                                   {0.f, 0.f}})
+            EXPECT_THAT(seenAt(x, y), Shows(Color::blue)) << turn << ": " << x << ", " << y;
+        if (turn == 0) {
+            // The cells of one unit that reach within the sway's half unit of the picture, two triangles each.
+            EXPECT_LE(RenderStats::lastFrame().triangles - empty, 22 * 22 * 2);
+            EXPECT_GE(RenderStats::lastFrame().triangles - empty, 20 * 20 * 2);
+        }
+    }
+}
+
 // A map shown as a disc: what lies wholly outside the disc that fits in the picture is not drawn, and all that reaches
 // into it is, whether it is a small mesh or a patch of a large one.
 TEST_F(DrawingTest, ARoundCameraLeavesOutOnlyWhatLiesWhollyOutsideItsDisc)

@@ -46,8 +46,7 @@ struct View {
 
     bool operator==(const View&) const = default;
 
-private:
-    // The inside is where dot(normal, point) >= offset.
+    // The inside is where dot(normal, point) >= offset. Normals are not of unit length.
     struct Plane {
         Vec3 normal;
         float offset = 0;
@@ -55,6 +54,10 @@ private:
         bool operator==(const Plane&) const = default;
     };
 
+    // Right, left, near, far, top and bottom.
+    const std::array<Plane, 6>& sides() const { return planes; }
+
+private:
     std::array<Plane, 6> planes;
 
     bool meetsDisc(const Bounds& bounds) const;

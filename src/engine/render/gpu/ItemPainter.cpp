@@ -235,8 +235,17 @@ void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firs
         shading.apply(*item.material, pass, bounds, run.lamps);
         setRasterState(item, pass);
         bindVertices(copy.vertices, firstInstance);
-        glDrawElementsInstanced(GL_TRIANGLES, run.corners, GL_UNSIGNED_INT, atByte(run.start), countOf(batch));
-        device.count(run.corners / 3 * countOf(batch));
+        // A call that holds one triangle to be clipped takes the slow way with all of its others, so those that lie
+        // wholly in the picture are sent by themselves. The order of the triangles stays the same.
+        const int split = run.atEdge > 0 && run.atEdge < run.corners ? run.atEdge : 0;
+        for (const auto& [offset, corners] : {std::pair{0, split}, std::pair{split, run.corners - split}}) {
+            if (corners == 0)
+                continue;
+            glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT,
+                                    atByte(run.start + static_cast<std::size_t>(offset) * sizeof(std::uint32_t)),
+                                    countOf(batch));
+            device.count(corners / 3 * countOf(batch));
+        }
     }
 }
 
@@ -273,6 +282,8 @@ void ItemPainter::groupByLamps(const Pass& pass, bool takesLamps)
     }
     if (runs.size() == 1) {
         runs.front().corners = countOf(selection);
+        for (std::size_t i = 0; i < pieces.size() && pieces[i].atEdge; ++i)
+            runs.front().atEdge = static_cast<int>(pieces[i].end);
         return;
     }
 
@@ -280,9 +291,12 @@ void ItemPainter::groupByLamps(const Pass& pass, bool takesLamps)
     for (Run& run : runs) {
         run.start = grouped.size() * sizeof(std::uint32_t);
         for (std::size_t i = 0, begin = 0; i < pieces.size(); begin = pieces[i].end, ++i)
-            if (lampsOf[i] == run.lamps)
+            if (lampsOf[i] == run.lamps) {
                 grouped.insert(grouped.end(), selection.begin() + static_cast<std::ptrdiff_t>(begin),
                                selection.begin() + static_cast<std::ptrdiff_t>(pieces[i].end));
+                if (pieces[i].atEdge)
+                    run.atEdge = countOf(grouped) - static_cast<int>(run.start / sizeof(std::uint32_t));
+            }
         run.corners = countOf(grouped) - static_cast<int>(run.start / sizeof(std::uint32_t));
     }
     std::swap(selection, grouped);

@@ -51,6 +51,8 @@ private:
         std::size_t start;
         int corners;
         unsigned lamps;
+        // Those at its start that may cross the picture's edge.
+        int atEdge = 0;
     };
 
     void paintBatch(std::span<const QueuedItem> batch, std::size_t firstInstance, const Pass& pass);

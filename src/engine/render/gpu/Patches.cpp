@@ -13,10 +13,21 @@ constexpr std::size_t patchTriangles = 48;
 // Wind and waves move vertices after they are chosen.
 constexpr float swayMargin = 0.5f;
 
+bool holdsWhole(const View::Plane& plane, const Bounds& bounds)
+{
+    const Vec3 size = bounds.size();
+    const float spread =
+        std::abs(plane.normal.x) * size.x + std::abs(plane.normal.y) * size.y + std::abs(plane.normal.z) * size.z;
+    return dot(plane.normal, bounds.center()) - spread / 2 >= plane.offset;
+}
+
 } // namespace
 
 Patches::Patches(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices)
 {
+    positions.reserve(vertices.size());
+    for (const Vertex& vertex : vertices)
+        positions.push_back(vertex.position);
     triangles.reserve(indices.size() / 3);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec3 a = vertices[indices[i]].position;
@@ -74,16 +85,39 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
     // every upright wall so.
     const bool keepsAll = sides == Sides::both;
 
+    // The view's sides in the mesh's own space, each moved out by the sway. The value at a point is the world's.
+    std::array<View::Plane, 6> sidesHere;
+    for (std::size_t i = 0; i < sidesHere.size(); ++i) {
+        const auto& [normal, offset] = view.sides()[i];
+        sidesHere[i] = {{dot(pose.column(0), normal), dot(pose.column(1), normal), dot(pose.column(2), normal)},
+                        offset - dot(pose.column(3), normal) - swayMargin * normal.length()};
+    }
+
     indices.resize(inView.size() * patchTriangles * 3);
     std::uint32_t* next = indices.data();
     pieces.clear();
     for (const auto& [whole, depth, patch, reach] : inView) {
+        // A triangle that lies wholly beyond one side covers no pixel, yet it is shaded all the same, and it sends
+        // all that are drawn with it down the rasteriser's slow way. Only the sides that cut the patch can hold one.
+        std::array<const View::Plane*, 6> cutting{};
+        std::size_t cuts = 0;
+        if (!whole)
+            for (std::size_t i = 0; i < sidesHere.size(); ++i)
+                if (!holdsWhole(view.sides()[i], reach))
+                    cutting[cuts++] = &sidesHere[i];
         for (const Triangle& triangle : patch->triangles) {
             // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
             std::ranges::copy(triangle.corners, next);
-            next += keepsAll || dot(triangle.normal, eye) > triangle.offset * nearness ? 3 : 0;
+            bool keep = keepsAll || dot(triangle.normal, eye) > triangle.offset * nearness;
+            for (std::size_t i = 0; keep && i < cuts; ++i) {
+                const auto& [normal, offset] = *cutting[i];
+                keep = dot(normal, positions[triangle.corners[0]]) >= offset ||
+                       dot(normal, positions[triangle.corners[1]]) >= offset ||
+                       dot(normal, positions[triangle.corners[2]]) >= offset;
+            }
+            next += keep ? 3 : 0;
         }
-        pieces.push_back({reach, static_cast<std::size_t>(next - indices.data())});
+        pieces.push_back({reach, static_cast<std::size_t>(next - indices.data()), !whole});
     }
     indices.resize(static_cast<std::size_t>(next - indices.data()));
 }

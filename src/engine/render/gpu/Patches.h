@@ -57,6 +57,8 @@ public:
     struct Piece {
         Bounds bounds;
         std::size_t end;
+        // Whether the patch may cross the picture's edge. Those that do come first.
+        bool atEdge;
     };
 
     // Fills `indices` with the triangles in view that turn those sides to it and that no occluder hides, roughly
@@ -81,6 +83,7 @@ private:
 
     std::vector<Triangle> triangles;
     std::vector<Patch> patches;
+    std::vector<Vec3> positions;
 };
 
 } // namespace engine
