@@ -3,6 +3,7 @@
 #include "creatures/health/enemyProjectile.h"
 #include "creatures/health/enemyTurret.h"
 #include "economy/currency/pickups.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -180,6 +181,29 @@ TEST_F(EnemyHealthTest, ARoundStrikesWhatItCrossesBetweenTwoFrames)
                 << test.round << " at " << test.speed << ", 1/" << 1 / test.frame << " s, part " << part;
             EXPECT_EQ(!flying, hits || test.walled) << test.round;
         }
+    }
+}
+
+// A round that comes to rest against her where she stands at a wall touches both in the same frame, and both contacts
+// count, whichever of the two the world met first.
+TEST_F(EnemyHealthTest, ARoundThatTouchesHerAndAWallAtOnceStillHurtsHer)
+{
+    enter("- {name: wall, tag: Wall, at: [0, 1, 0.8], components: {BoxCollider: {size: [4, 4, 0.2]}}}");
+    run(1);
+    for (const bool wallFirst : {false, true}) {
+        // The contacts of a frame are taken oldest collider first.
+        if (wallFirst) {
+            const Ref<CharacterController> body = player().get<CharacterController>();
+            body->setEnabled(false);
+            body->setEnabled(true);
+        }
+        playerLife() = 10;
+        const Vec3 middle = player().get<CharacterController>()->bounds().center();
+        const Ref<SceneObject> round = instantiate(*Template::named("fauna/shot"), middle + Vec3{0, 0, 0.6f});
+        step(2);
+        EXPECT_FALSE(round) << wallFirst;
+        EXPECT_LT(playerLife(), 10) << wallFirst;
+        run(1.5);
     }
 }
 
