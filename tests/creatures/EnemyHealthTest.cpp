@@ -207,4 +207,31 @@ TEST_F(EnemyHealthTest, ARoundThatTouchesHerAndAWallAtOnceStillHurtsHer)
     }
 }
 
+// A round without a body, moved by its spawner, meets no scenery by its contacts: at a high frame rate it goes through
+// a wall that is not on a body and strikes her. The sweep that looks between frames keeps to the same rules.
+TEST_F(EnemyHealthTest, ARoundWithoutABodyMeetsWhatItsContactsWouldAtAnyFrameRate)
+{
+    const char* round =
+        "components: {SphereCollider: {radius: 0.25, trigger: true}, enemyProjectile: {useBroadcast: false}}";
+    enter(fmt::format("- {{name: wall, tag: Wall, at: [0, 1, 4], components: {{BoxCollider: {{size: [6, 6, 0.2]}}}}}}\n"
+                      "- {{name: round60, active: false, {}}}\n- {{name: round12, active: false, {}}}",
+                      round, round));
+    run(1);
+    const Vec3 aim = player().get<CharacterController>()->bounds().center();
+    for (const int rate : {60, 12}) {
+        run(1.5);
+        playerLife() = 10;
+        const double frame = 1.0 / rate;
+        const Ref<SceneObject> flying = at(fmt::format("round{}", rate));
+        flying->setPosition(aim + Vec3{0, 0, 10});
+        flying->setActive(true);
+        step(1, frame);
+        while (flying && flying->position().z > aim.z - 3) {
+            flying->setPosition(flying->position() + Vec3::back * 20 * static_cast<float>(frame));
+            step(1, frame);
+        }
+        EXPECT_LT(playerLife(), 10) << "1/" << rate << " s";
+    }
+}
+
 } // namespace

@@ -48,7 +48,8 @@ void enemyProjectile::sweep()
     const Vec3 centre = object().matrix().point(sphere->center());
     const std::vector<Ref<Collider>> touchedNow = Physics::overlapSphere(centre, radius);
     const auto stopsAt = [&](const Collider& other) {
-        if (&other.object() == &object() || !isTarget(other.object()))
+        // Only what its own contacts would find: neither itself nor, for a round without a body, the scenery.
+        if (!isTarget(other.object()) || !Physics::triggersMeet(*sphere, other))
             return false;
         return std::ranges::none_of(touchedNow, [&](const Ref<Collider>& known) { return known.get() == &other; });
     };
