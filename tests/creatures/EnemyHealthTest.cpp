@@ -3,6 +3,7 @@
 #include "creatures/health/enemyProjectile.h"
 #include "creatures/health/enemyTurret.h"
 #include "economy/currency/pickups.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -180,6 +181,56 @@ TEST_F(EnemyHealthTest, ARoundStrikesWhatItCrossesBetweenTwoFrames)
                 << test.round << " at " << test.speed << ", 1/" << 1 / test.frame << " s, part " << part;
             EXPECT_EQ(!flying, hits || test.walled) << test.round;
         }
+    }
+}
+
+// A round that comes to rest against her where she stands at a wall touches both in the same frame, and both contacts
+// count, whichever of the two the world met first.
+TEST_F(EnemyHealthTest, ARoundThatTouchesHerAndAWallAtOnceStillHurtsHer)
+{
+    enter("- {name: wall, tag: Wall, at: [0, 1, 0.8], components: {BoxCollider: {size: [4, 4, 0.2]}}}");
+    run(1);
+    for (const bool wallFirst : {false, true}) {
+        // The contacts of a frame are taken oldest collider first.
+        if (wallFirst) {
+            const Ref<CharacterController> body = player().get<CharacterController>();
+            body->setEnabled(false);
+            body->setEnabled(true);
+        }
+        playerLife() = 10;
+        const Vec3 middle = player().get<CharacterController>()->bounds().center();
+        const Ref<SceneObject> round = instantiate(*Template::named("fauna/shot"), middle + Vec3{0, 0, 0.6f});
+        step(2);
+        EXPECT_FALSE(round) << wallFirst;
+        EXPECT_LT(playerLife(), 10) << wallFirst;
+        run(1.5);
+    }
+}
+
+// A round without a body, moved by its spawner, meets no scenery by its contacts: at a high frame rate it goes through
+// a wall that is not on a body and strikes her. The sweep that looks between frames keeps to the same rules.
+TEST_F(EnemyHealthTest, ARoundWithoutABodyMeetsWhatItsContactsWouldAtAnyFrameRate)
+{
+    const char* round =
+        "components: {SphereCollider: {radius: 0.25, trigger: true}, enemyProjectile: {useBroadcast: false}}";
+    enter(fmt::format("- {{name: wall, tag: Wall, at: [0, 1, 4], components: {{BoxCollider: {{size: [6, 6, 0.2]}}}}}}\n"
+                      "- {{name: round60, active: false, {}}}\n- {{name: round12, active: false, {}}}",
+                      round, round));
+    run(1);
+    const Vec3 aim = player().get<CharacterController>()->bounds().center();
+    for (const int rate : {60, 12}) {
+        run(1.5);
+        playerLife() = 10;
+        const double frame = 1.0 / rate;
+        const Ref<SceneObject> flying = at(fmt::format("round{}", rate));
+        flying->setPosition(aim + Vec3{0, 0, 10});
+        flying->setActive(true);
+        step(1, frame);
+        while (flying && flying->position().z > aim.z - 3) {
+            flying->setPosition(flying->position() + Vec3::back * 20 * static_cast<float>(frame));
+            step(1, frame);
+        }
+        EXPECT_LT(playerLife(), 10) << "1/" << rate << " s";
     }
 }
 

@@ -88,17 +88,29 @@ TEST_F(ColliderTest, TriggersThatStayInPlaceStillHearOfWhatTheyNoticeAnew)
 
 TEST_F(ColliderTest, TriggersNoticeSceneryOnlyFromARigidBodyAndReportInOrderOfEnabling)
 {
-    terrain(2, level);
-    place<CharacterController>({2, 0, 0}, "walker");
-    box({-2, 0, 0}, Vec3::one, "lift").object().add<RigidBody>().setKinematic(true);
+    auto& ground = terrain(2, level);
+    auto& walker = place<CharacterController>({2, 0, 0}, "walker");
+    auto& lift = box({-2, 0, 0}, Vec3::one, "lift");
+    lift.object().add<RigidBody>().setKinematic(true);
     auto& blast = sensor({}, 3, "blast");
-    Physics::ignorePair(blast, sensor({}, 1, "ignored"));
+    auto& ignored = sensor({}, 1, "ignored");
+    Physics::ignorePair(blast, ignored);
     auto& log = blast.object().add<ContactLog>();
+    // What a sweep of the trigger is told it may meet.
+    const auto meets = [&] {
+        std::vector<std::string> met;
+        for (const Collider* other : std::initializer_list<const Collider*>{&ground, &walker, &lift, &ignored, &blast})
+            if (Physics::triggersMeet(blast, *other))
+                met.push_back(other->object().name());
+        return met;
+    };
     step();
     EXPECT_THAT(log.take(), ElementsAre("enter walker", "enter lift"));
+    EXPECT_THAT(meets(), ElementsAre("walker", "lift"));
     blast.object().add<RigidBody>().setKinematic(true);
     step();
     EXPECT_THAT(log.take(), ElementsAre("enter terrain"));
+    EXPECT_THAT(meets(), ElementsAre("terrain", "walker", "lift"));
 }
 
 TEST_F(ColliderTest, APickupThatSwitchesItselfOffIsTakenOnce)

@@ -172,6 +172,7 @@ TEST_F(PropsTest, AStretchedCragIsSolidWhereItIsDrawn)
         crag.send("SetMorph", 1.f);
         step();
         const auto after = Physics::raycast({{0, 50, 0}, Vec3::down}, 100, LayerMask::all);
+        ASSERT_TRUE(after) << "morphed " << intensity;
         EXPECT_NEAR(after->point.y, crag.get<MeshRenderer>()->bounds().max.y, 0.3f) << "morphed " << intensity;
         CharacterController& faller = make<CharacterController>("faller");
         faller.object().setPosition({0, 12, 0});

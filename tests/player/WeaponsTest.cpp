@@ -210,6 +210,26 @@ TEST_F(WeaponsTest, AMissileStrikesASoftSpotThinnerThanAFramesFlight)
     }
 }
 
+// The drone's missile enters volumes with a sphere wider than its controller. A spot that only that sphere grazes is
+// struck as often at a low frame rate as at a high one, wherever the frames fall.
+TEST_F(WeaponsTest, AMissileGrazesASoftSpotAtAnyFrameRate)
+{
+    enter("  - {name: spot, tag: Enemy, at: [0.85, 1.7, 20], components: {SphereCollider: {radius: 0.4, trigger: "
+          "true}}}");
+    for (const double frame : {1.0 / 60, 1.0 / 12}) {
+        for (int part = 0; part < 5; ++part) {
+            const float start = 10 - 32 * static_cast<float>(frame) * static_cast<float>(part) / 5;
+            SceneObject& shot = spawn("bosses/drone/missile", {0, 1.7f, start});
+            shot.get<bulletManager>()->setDestination({0, 1.7f, 100}, nullptr);
+            const Ref<SceneObject> flying = shot;
+            for (int frames = 0; frames < 60 && flying && flying->position().z < 30; ++frames)
+                step(1, frame);
+            EXPECT_TRUE(!flying || flying->position().z < 22) << "1/" << 1 / frame << " s, part " << part;
+            run(6);
+        }
+    }
+}
+
 TEST_F(WeaponsTest, UpgradesWidenAMissilesBlastAndAPlatform)
 {
     enter(foe("struck", "0, 1.7, 30") + foe("aside", "6, 1.7, 29"));

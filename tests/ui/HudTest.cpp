@@ -99,7 +99,8 @@ TEST_F(HudTest, TheBarFollowsTheScreensShape)
 }
 
 // A box marked to be kept clear stands where the bar would rest, at the top or at the foot: the bar rests beside it
-// instead, and goes back to its own place once the box has gone.
+// instead, and goes back to its own place once the box has gone. A text that ends while the box stands there takes
+// the bar out past the edge, not to rest behind the box, where it would show through.
 TEST_F(HudTest, TheBarStandsClearOfWhatItMustNotCover)
 {
     load(R"(objects:
@@ -119,7 +120,11 @@ TEST_F(HudTest, TheBarStandsClearOfWhatItMustNotCover)
         run(1);
         EXPECT_NEAR(at("notificationBar/lane").get<Widget>()->anchoredPosition().y, 0, 0.5f) << top;
         at("talk/box").setActive(true);
-        run(3);
+        // Its own slide out has a few pixels left to go a second after the text has ended.
+        run(1.5);
+        const Rect gone = plate.screenRect();
+        EXPECT_TRUE(top ? gone.min.y > Screen::size().y - 4 : gone.max.y < 4) << top << " " << gone.min.y;
+        run(2);
     }
 }
 

@@ -48,13 +48,17 @@ void enemyProjectile::sweep()
     const Vec3 centre = object().matrix().point(sphere->center());
     const std::vector<Ref<Collider>> touchedNow = Physics::overlapSphere(centre, radius);
     const auto stopsAt = [&](const Collider& other) {
-        if (&other.object() == &object() || !isTarget(other.object()))
+        // Only what its own contacts would find: neither itself nor, for a round without a body, the scenery.
+        if (!isTarget(other.object()) || !Physics::triggersMeet(*sphere, other))
             return false;
         return std::ranges::none_of(touchedNow, [&](const Ref<Collider>& known) { return known.get() == &other; });
     };
     const Vec3 start = centre - way;
-    if (const auto hit = Physics::sphereCast({start, way}, radius, length, stopsAt, LayerMask::all))
+    if (const auto hit = Physics::sphereCast({start, way}, radius, length, stopsAt, LayerMask::all)) {
         strike(hit->object(), start + way / length * hit->distance);
+        // It went no further than that: what it touches where it stands now, it never reached.
+        stopped = destroyOnHit;
+    }
 }
 
 bool enemyProjectile::isTarget(const SceneObject& other) const
@@ -63,11 +67,12 @@ bool enemyProjectile::isTarget(const SceneObject& other) const
     return tag == "Player" || tag == "Ground" || tag == "Wall" || (hitEnemies && (tag == "Enemy" || tag == "Creature"));
 }
 
-// What it crossed on the way here comes first: a wall in front of the player stops it.
+// What it crossed on the way here comes first: a wall in front of the player stops it. What it touches where it
+// stands all counts, as all of that it reached in the same moment.
 void enemyProjectile::onTriggerEnter(Collider& other)
 {
     sweep();
-    if (!spent && isTarget(other.object()))
+    if (!stopped && isTarget(other.object()))
         strike(other.object(), object().position());
 }
 

@@ -30,7 +30,10 @@ private:
 
     Ref<SphereCollider> sphere;
     Vec3 lastPosition;
+    // It has struck and is going.
     bool spent = false;
+    // It struck something on its way here, short of where it stands.
+    bool stopped = false;
 };
 
 // A trigger volume that freezes the player.

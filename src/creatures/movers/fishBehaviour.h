@@ -17,6 +17,9 @@ public:
     float attackDistance = 3;
     bool aggressive = false;
 
+    // Where it started, which it never strays far from.
+    Vec3 home() const { return origPos; }
+
     void alerted();
     // Lowers its ceiling to just below where it is, and dives.
     void resubmerge();

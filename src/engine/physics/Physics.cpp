@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsState.h"
 #include "engine/physics/Sweeper.h"
+#include "engine/physics/TriggerContacts.h"
 
 namespace engine::Physics {
 namespace {
@@ -128,6 +129,14 @@ std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask ma
     });
     std::ranges::sort(found, {}, idOf);
     return found;
+}
+
+bool triggersMeet(const Collider& a, const Collider& b)
+{
+    currentWorld();
+    const Proxy* one = CollisionWorld::proxyOf(a);
+    const Proxy* other = CollisionWorld::proxyOf(b);
+    return one && other && TriggerContacts::meet(*one, *other);
 }
 
 void ignorePair(Collider& a, Collider& b, bool ignore)

@@ -19,6 +19,11 @@ int partnerGroups(const Proxy& proxy)
 
 } // namespace
 
+bool TriggerContacts::meet(const Proxy& a, const Proxy& b)
+{
+    return (partnerGroups(a) & b.group) && (partnerGroups(b) & a.group) && CollisionWorld::notices(a, b);
+}
+
 void TriggerContacts::forget(const Proxy& proxy)
 {
     for (const ProxyId partner : knownPartners(proxy.id)) {
@@ -32,8 +37,7 @@ std::vector<ProxyId> TriggerContacts::findPartners(const Proxy& proxy, std::size
     std::vector<ProxyId> partners;
     std::vector<Answer>& mine = answers[index];
     world.searchIn(partnerGroups(proxy), proxy.shape.bounds(), [&](const Proxy& other) {
-        if ((partnerGroups(other) & proxy.group) && CollisionWorld::notices(proxy, other) &&
-            touch(proxy, other, index, mine))
+        if (meet(proxy, other) && touch(proxy, other, index, mine))
             partners.push_back(other.id);
     });
     std::ranges::sort(mine);

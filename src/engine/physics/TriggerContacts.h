@@ -11,6 +11,9 @@ class TriggerContacts {
 public:
     explicit TriggerContacts(CollisionWorld& watched) : world(watched) {}
 
+    // Whether the two give each other entries and exits while they overlap.
+    static bool meet(const Proxy& a, const Proxy& b);
+
     void noteChange(const Proxy& proxy) { changed.push_back(proxy.id); }
     // Its overlaps end without a word.
     void forget(const Proxy& proxy);

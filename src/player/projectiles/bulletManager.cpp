@@ -100,9 +100,18 @@ void bulletManager::flyFreely()
                 return false;
         return other.isTrigger() && strikes(other.object());
     };
-    const auto volume = length > 0 ? Physics::sphereCast({controller->bounds().center(), step}, controller->radius(),
-                                                         length, struck, LayerMask::all)
-                                   : std::nullopt;
+    // Both its controller and its own volume enter volumes, so the wider of the two is swept.
+    Vec3 centre = controller->bounds().center();
+    float radius = controller->radius();
+    const Vec3 scale = object().worldScale();
+    const float grow = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    for (const Ref<SphereCollider>& own : object().getAll<SphereCollider>())
+        if (own->isEnabled() && own->isTrigger() && own->radius() * grow > radius) {
+            radius = own->radius() * grow;
+            centre = object().matrix().point(own->center());
+        }
+    const auto volume =
+        length > 0 ? Physics::sphereCast({centre, step}, radius, length, struck, LayerMask::all) : std::nullopt;
     controller->move(volume ? step * (volume->distance / length) : step);
     if (volume && !arrived)
         touch();

@@ -46,9 +46,11 @@ void notificationLane::lateUpdate()
     if (!bar || !bar->get<Widget>()->canvas()->isEnabled()) {
         offset = 0;
     } else {
-        const float target = wanted();
+        // Hidden, the bar belongs past the screen's edge: held beside the box, it would rest behind it and show
+        // through.
+        const float target = showing ? wanted() : 0;
         // A new text starts from behind whatever it keeps clear of, rather than sliding in across it; something that
-        // comes over the bar pushes it along; and once that has gone the bar eases back, also while it leaves, so
+        // comes over the bar pushes it along; and once that has gone, or the text has ended, the bar eases back, so
         // that it is never left standing where nothing hides it.
         const bool pushed = showing && std::abs(target) > std::abs(offset) && target * offset >= 0;
         const bool arrived = showing && !wasShowing;

@@ -6,16 +6,22 @@
 namespace dev {
 namespace {
 
-// "none", or the first living creature that has no terrain below it. A fish is left out: it keeps its own depth, and
-// strays from its shoal out past the edge of the sea bed that has grown.
+// "none", or the first living creature that has no terrain below it. A fish keeps its own depth and may stray from
+// its shoal out past the edge of the sea bed that has grown, so one counts only when its home has no terrain below it
+// either, or when it has gone further from home than its swims take it before it turns back.
 std::string creatureFault(Journey&, Words&)
 {
+    constexpr float fishReach = 50;
     const LayerMask ground = LayerMask::of({"Terrain"});
+    const auto overGround = [&](Vec3 at) { return Physics::raycast({at, Vec3::down}, infinity, ground).has_value(); };
     for (const Ref<enemyHealth>& creature : Scenes::findAll<enemyHealth>()) {
         const Vec3 at = creature->object().position();
-        if (!creature->isDead && !creature->get<fishBehaviour>() &&
-            !Physics::raycast({at, Vec3::down}, infinity, ground))
-            return fmt::format("{} is off the ground at {}", creature->object().name(), toText(at));
+        if (creature->isDead || overGround(at))
+            continue;
+        if (const Ref<fishBehaviour> fish = creature->get<fishBehaviour>();
+            fish && overGround(fish->home()) && distance(at, fish->home()) <= fishReach)
+            continue;
+        return fmt::format("{} is off the ground at {}", creature->object().name(), toText(at));
     }
     return "none";
 }
