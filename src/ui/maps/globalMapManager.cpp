@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Widget.h"
@@ -45,6 +46,22 @@ void globalMapManager::describe(Type<globalMapManager>& type)
         .message("disableGlobalMap", &globalMapManager::disableGlobalMap)
         .message("zoomIn", &globalMapManager::zoomIn)
         .message("zoomOut", &globalMapManager::zoomOut);
+}
+
+void globalMapManager::onCreate()
+{
+    firstZoom = zoom;
+    Scenes::loaded().add(this, [this](const std::string&, LoadMode mode) {
+        if (mode == LoadMode::single)
+            resetZoom();
+    });
+}
+
+void globalMapManager::resetZoom()
+{
+    zoom = firstZoom;
+    if (globalMapCamera)
+        globalMapCamera->orthographicSize = zoom;
 }
 
 // Left open, it would be there after a death, and keep the ship's guns from firing until then.

@@ -28,6 +28,7 @@ public:
     static void describe(Type<globalMapManager>& type);
 
 private:
+    void onCreate() override;
     void onStart() override { disableGlobalMap(false); }
     void onDisable() override;
     void update() override;
@@ -35,8 +36,12 @@ private:
     void readInput();
     void show(bool open);
     void zoomBy(float amount);
+    // Each scene's map opens at the authored zoom, although the HUD outlives the scene where she zoomed.
+    void resetZoom();
     // Whether something keeps the map shut, or shuts it.
     bool isBarred() const;
+
+    float firstZoom = 250;
 };
 
 // On a layer that shows over the world, such as the lessons and the scanner's read-out: hides it while the full-screen
