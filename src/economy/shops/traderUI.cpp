@@ -55,12 +55,13 @@ void traderUI::onDisable()
 
 void traderUI::update()
 {
-    if (!usingMenu)
+    // With a keyboard, the mouse or touch the menu is left through its buttons: Escape, which there is also the pause
+    // key, must neither end a trade on the star map nor open the pause menu over it.
+    if (!usingMenu || !controllerTypeManager::usingController)
         return;
-    const bool usingController = controllerTypeManager::usingController;
-    if (ShopInput::cancelled(*this) || (usingController && ShopInput::pressed(*this, "Action")))
+    if (ShopInput::cancelled(*this) || ShopInput::pressed(*this, "Action"))
         start(goBack());
-    if (usingController && Time::scale() < leastRunningTimeScale && !onStarmap())
+    if (Time::scale() < leastRunningTimeScale && !onStarmap())
         closeTradingMenu(false);
 }
 
