@@ -55,8 +55,8 @@ void traderUI::onDisable()
 
 void traderUI::update()
 {
-    // With a keyboard, the mouse or touch the menu is left through its buttons: Escape, which there is also the pause
-    // key, must neither end a trade on the star map nor open the pause menu over it.
+    // With a keyboard, the mouse or touch the menu is left through its buttons only, so that a stray Escape ends no
+    // trade on the star map. At a counter the kiosk takes Escape instead.
     if (!usingMenu || !controllerTypeManager::usingController)
         return;
     if (ShopInput::cancelled(*this) || ShopInput::pressed(*this, "Action"))
