@@ -55,12 +55,13 @@ void traderUI::onDisable()
 
 void traderUI::update()
 {
-    if (!usingMenu)
+    // With a keyboard, the mouse or touch the menu is left through its buttons only, so that a stray Escape ends no
+    // trade on the star map. At a counter the kiosk takes Escape instead.
+    if (!usingMenu || !controllerTypeManager::usingController)
         return;
-    const bool usingController = controllerTypeManager::usingController;
-    if (ShopInput::cancelled(*this) || (usingController && ShopInput::pressed(*this, "Action")))
+    if (ShopInput::cancelled(*this) || ShopInput::pressed(*this, "Action"))
         start(goBack());
-    if (usingController && Time::scale() < leastRunningTimeScale && !onStarmap())
+    if (Time::scale() < leastRunningTimeScale && !onStarmap())
         closeTradingMenu(false);
 }
 
