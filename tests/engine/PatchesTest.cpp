@@ -47,8 +47,8 @@ Selection select(const Patches& patches, const Mat4& pose, const View& view, Sid
     return chosen;
 }
 
-// What was worked out for an eye seen before is used again; whatever the order of the views, and however many come
-// between, each chooses exactly what a mesh cut up anew would choose for it.
+// What was worked out for an eye or a pose seen before is used again; whatever the order of the views and poses, and
+// however many come between, each chooses exactly what a mesh cut up anew would choose for it.
 TEST(PatchesTest, ViewsSeenAgainChooseWhatTheyChoseTheFirstTime)
 {
     const Mesh ground = rollingGround(40);

@@ -5,6 +5,7 @@
 #include "engine/render/View.h"
 
 #include <bit>
+#include <cstring>
 #include <tuple>
 
 namespace engine {
@@ -112,8 +113,16 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
 {
     // Those that cross the picture's edge stay together: one clipped triangle slows down all that are sent with it.
     std::vector<std::tuple<bool, float, const Patch*, Bounds>> inView;
-    for (const Patch& patch : patches) {
-        const Bounds bounds = patch.bounds.transformed(pose);
+    // Most large meshes never move.
+    if (placed.size() != patches.size() || std::memcmp(placedPose.m, pose.m, sizeof pose.m) != 0) {
+        placedPose = pose;
+        placed.clear();
+        for (const Patch& patch : patches)
+            placed.push_back(patch.bounds.transformed(pose));
+    }
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        const Patch& patch = patches[i];
+        const Bounds& bounds = placed[i];
         const Bounds reach{bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin};
         if (view.mayShow(reach) && !(occlusion && occlusion->hides(reach)))
             inView.emplace_back(view.holdsWhole(bounds), dot(bounds.center(), view.forward), &patch, reach);

@@ -99,6 +99,9 @@ private:
     std::vector<Triangle> triangles;
     std::vector<Patch> patches;
     std::vector<Vec3> positions;
+    // Each patch's box in the world, for the pose that it was last worked out for.
+    mutable Mat4 placedPose;
+    mutable std::vector<Bounds> placed;
     mutable std::array<Facing, 4> facings;
     mutable std::uint64_t uses = 0;
 };
