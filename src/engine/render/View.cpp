@@ -57,14 +57,6 @@ Mat4 View::worldToClip() const
     return matrix;
 }
 
-bool View::holdsWhole(const Bounds& bounds) const
-{
-    return std::ranges::all_of(planes, [&](const Plane& plane) {
-        const Vec3 outward = highest(plane.normal, -plane.normal);
-        return dot(plane.normal, bounds.center()) - dot(outward, bounds.size()) / 2 >= plane.offset;
-    });
-}
-
 bool View::meetsDisc(const Bounds& bounds) const
 {
     // How far the box's shadow on the picture lies from its middle, along each side; a little less than it is.

@@ -74,6 +74,19 @@ inline bool View::holds(const Bounds& bounds) const
     return !bounds.isEmpty();
 }
 
+// Asked of every patch of a large mesh in every frame.
+inline bool View::holdsWhole(const Bounds& bounds) const
+{
+    const Vec3 middle = bounds.center();
+    const Vec3 size = bounds.size();
+    for (const auto& [normal, offset] : planes) {
+        const Vec3 outward = highest(normal, -normal);
+        if (!(dot(normal, middle) - dot(outward, size) / 2 >= offset))
+            return false;
+    }
+    return true;
+}
+
 inline bool View::mayShow(const Bounds& bounds) const
 {
     return holds(bounds) && (disc <= 0 || meetsDisc(bounds));

@@ -4,6 +4,8 @@
 #include "engine/render/Occluder.h"
 #include "engine/render/View.h"
 
+#include <bit>
+#include <cstring>
 #include <tuple>
 
 namespace engine {
@@ -12,6 +14,7 @@ namespace {
 constexpr std::size_t patchTriangles = 48;
 // Wind and waves move vertices after they are chosen.
 constexpr float swayMargin = 0.5f;
+constexpr std::uint32_t unknown = ~std::uint32_t{0};
 
 bool holdsWhole(const View::Plane& plane, const Bounds& bounds)
 {
@@ -61,13 +64,65 @@ void Patches::divide(std::span<Triangle> part, std::span<const Vertex> vertices)
     divide(part.subspan(half), vertices);
 }
 
+Patches::Facing& Patches::facingFor(Vec3 eye, float nearness) const
+{
+    ++uses;
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    Facing* oldest = &facings.front();
+    for (Facing& facing : facings) {
+        if (!facing.starts.empty() && same(facing.eye.x, eye.x) && same(facing.eye.y, eye.y) &&
+            same(facing.eye.z, eye.z) && same(facing.nearness, nearness)) {
+            facing.lastUse = uses;
+            return facing;
+        }
+        if (facing.lastUse < oldest->lastUse)
+            oldest = &facing;
+    }
+    oldest->eye = eye;
+    oldest->nearness = nearness;
+    oldest->lastUse = uses;
+    oldest->starts.assign(patches.size(), unknown);
+    oldest->counts.resize(patches.size());
+    oldest->corners.clear();
+    return *oldest;
+}
+
+std::span<const std::uint32_t> Patches::facingCorners(Facing& facing, const Patch& patch) const
+{
+    const auto index = static_cast<std::size_t>(&patch - patches.data());
+    if (facing.starts[index] == unknown) {
+        const std::size_t start = facing.corners.size();
+        facing.corners.resize(start + patch.triangles.size() * 3);
+        std::uint32_t* next = facing.corners.data() + start;
+        for (const Triangle& triangle : patch.triangles) {
+            // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
+            std::ranges::copy(triangle.corners, next);
+            next += dot(triangle.normal, facing.eye) > triangle.offset * facing.nearness ? 3 : 0;
+        }
+        facing.corners.resize(static_cast<std::size_t>(next - facing.corners.data()));
+        facing.starts[index] = static_cast<std::uint32_t>(start);
+        facing.counts[index] = static_cast<std::uint32_t>(facing.corners.size() - start);
+    }
+    return std::span(facing.corners).subspan(facing.starts[index], facing.counts[index]);
+}
+
 void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides, IndexList& indices,
                      std::vector<Piece>& pieces) const
 {
     // Those that cross the picture's edge stay together: one clipped triangle slows down all that are sent with it.
     std::vector<std::tuple<bool, float, const Patch*, Bounds>> inView;
-    for (const Patch& patch : patches) {
-        const Bounds bounds = patch.bounds.transformed(pose);
+    // Most large meshes never move.
+    if (placed.size() != patches.size() || std::memcmp(placedPose.m, pose.m, sizeof pose.m) != 0) {
+        placedPose = pose;
+        placed.clear();
+        for (const Patch& patch : patches)
+            placed.push_back(patch.bounds.transformed(pose));
+    }
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        const Patch& patch = patches[i];
+        const Bounds& bounds = placed[i];
         const Bounds reach{bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin};
         if (view.mayShow(reach) && !(occlusion && occlusion->hides(reach)))
             inView.emplace_back(view.holdsWhole(bounds), dot(bounds.center(), view.forward), &patch, reach);
@@ -93,6 +148,8 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
                         offset - dot(pose.column(3), normal) - swayMargin * normal.length()};
     }
 
+    Facing* facing = keepsAll ? nullptr : &facingFor(eye, nearness);
+
     indices.resize(inView.size() * patchTriangles * 3);
     std::uint32_t* next = indices.data();
     pieces.clear();
@@ -105,17 +162,28 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
             for (std::size_t i = 0; i < sidesHere.size(); ++i)
                 if (!holdsWhole(view.sides()[i], reach))
                     cutting[cuts++] = &sidesHere[i];
-        for (const Triangle& triangle : patch->triangles) {
-            // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
-            std::ranges::copy(triangle.corners, next);
-            bool keep = keepsAll || dot(triangle.normal, eye) > triangle.offset * nearness;
+        const auto inPicture = [&](const std::uint32_t* corners) {
+            bool keep = true;
             for (std::size_t i = 0; keep && i < cuts; ++i) {
                 const auto& [normal, offset] = *cutting[i];
-                keep = dot(normal, positions[triangle.corners[0]]) >= offset ||
-                       dot(normal, positions[triangle.corners[1]]) >= offset ||
-                       dot(normal, positions[triangle.corners[2]]) >= offset;
+                keep = dot(normal, positions[corners[0]]) >= offset || dot(normal, positions[corners[1]]) >= offset ||
+                       dot(normal, positions[corners[2]]) >= offset;
             }
-            next += keep ? 3 : 0;
+            return keep;
+        };
+        if (keepsAll) {
+            for (const Triangle& triangle : patch->triangles) {
+                // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
+                std::ranges::copy(triangle.corners, next);
+                next += inPicture(triangle.corners) ? 3 : 0;
+            }
+        } else if (const std::span<const std::uint32_t> turned = facingCorners(*facing, *patch); cuts == 0) {
+            next = std::ranges::copy(turned, next).out;
+        } else {
+            for (std::size_t i = 0; i < turned.size(); i += 3) {
+                std::copy_n(&turned[i], 3, next);
+                next += inPicture(&turned[i]) ? 3 : 0;
+            }
         }
         pieces.push_back({reach, static_cast<std::size_t>(next - indices.data()), !whole});
     }

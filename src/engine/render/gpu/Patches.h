@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -79,11 +80,30 @@ private:
         std::span<const Triangle> triangles;
     };
 
+    // The corners of a patch's triangles that turn the chosen sides to one eye, for the last few eyes: one that
+    // stands still, or a map's that always looks the same way, has each triangle asked only once.
+    struct Facing {
+        Vec3 eye;
+        float nearness = 0;
+        std::uint64_t lastUse = 0;
+        // For each patch: where its corners start in `corners`, and how many there are, or `unknown`.
+        std::vector<std::uint32_t> starts;
+        std::vector<std::uint32_t> counts;
+        IndexList corners;
+    };
+
     void divide(std::span<Triangle> part, std::span<const Vertex> vertices);
+    Facing& facingFor(Vec3 eye, float nearness) const;
+    std::span<const std::uint32_t> facingCorners(Facing& facing, const Patch& patch) const;
 
     std::vector<Triangle> triangles;
     std::vector<Patch> patches;
     std::vector<Vec3> positions;
+    // Each patch's box in the world, for the pose that it was last worked out for.
+    mutable Mat4 placedPose;
+    mutable std::vector<Bounds> placed;
+    mutable std::array<Facing, 4> facings;
+    mutable std::uint64_t uses = 0;
 };
 
 } // namespace engine

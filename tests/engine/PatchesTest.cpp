@@ -1,0 +1,90 @@
+#include "engine/render/gpu/Patches.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/render/View.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using Sides = Patches::Sides;
+
+struct Selection {
+    std::vector<std::uint32_t> indices;
+    std::vector<std::size_t> ends;
+
+    bool operator==(const Selection&) const = default;
+};
+
+// Rolling ground of one-unit cells, with a ridge across, so that eyes on either side see different triangles.
+Mesh rollingGround(int cells)
+{
+    Mesh ground;
+    for (int z = 0; z <= cells; ++z)
+        for (int x = 0; x <= cells; ++x) {
+            const float height = std::sin(static_cast<float>(x) * 0.9f) * 1.5f + (z == cells / 2 ? 4.f : 0.f);
+            ground.vertices.push_back({{static_cast<float>(x), height, static_cast<float>(z)}});
+        }
+    const auto at = [&](int x, int z) { return static_cast<std::uint32_t>(z * (cells + 1) + x); };
+    auto& indices = ground.surfaces.emplace_back().indices;
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x)
+            indices.insert(indices.end(),
+                           {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+    return ground;
+}
+
+Selection select(const Patches& patches, const Mat4& pose, const View& view, Sides sides)
+{
+    IndexList indices;
+    std::vector<Patches::Piece> pieces;
+    patches.select(pose, view, nullptr, sides, indices, pieces);
+    Selection chosen{{indices.begin(), indices.end()}, {}};
+    for (const Patches::Piece& piece : pieces)
+        chosen.ends.push_back(piece.end);
+    return chosen;
+}
+
+// What was worked out for an eye or a pose seen before is used again; whatever the order of the views and poses, and
+// however many come between, each chooses exactly what a mesh cut up anew would choose for it.
+TEST(PatchesTest, ViewsSeenAgainChooseWhatTheyChoseTheFirstTime)
+{
+    const Mesh ground = rollingGround(40);
+    const auto& indices = ground.surfaces.front().indices;
+    const Patches patches(ground.vertices, indices);
+
+    const View::Lens near{false, {1.2f, 0.7f}, 0.1f, 500};
+    const View::Lens map{true, {30, 30}, 0.1f, 500};
+    const Quat down = Quat::lookRotation(Vec3::down, Vec3::forward);
+    struct Case {
+        View view;
+        Mat4 pose;
+        Sides sides;
+    };
+    const std::vector<Case> cases{
+        {View({20, 3, -5}, Quat::euler(10, 0, 0), near), Mat4::pose({}), Sides::front},
+        {View({20, 3, -5}, Quat::euler(10, 60, 0), near), Mat4::pose({}), Sides::front},
+        {View({20, 80, 20}, down, map), Mat4::pose({}), Sides::front},
+        {View({20, 3, 45}, Quat::euler(10, 180, 0), near), Mat4::pose({}), Sides::front},
+        {View({20, 3, -5}, Quat::euler(10, 0, 0), near), Mat4::pose({}), Sides::back},
+        {View({20, 3, -5}, Quat::euler(10, 0, 0), near), Mat4::pose({0, 0.5f, 0}), Sides::front},
+        {View({20, 3, -5}, Quat::euler(10, 0, 0), near), Mat4::pose({}, {}, {-1, 1, 1}), Sides::front},
+        {View({5, 2, 20}, Quat::euler(5, 90, 0), near), Mat4::pose({}), Sides::front},
+        {View({20, 3, -5}, Quat::euler(10, 0, 0), near), Mat4::pose({}), Sides::both},
+    };
+    std::vector<Selection> fresh;
+    for (const Case& each : cases)
+        fresh.push_back(select(Patches(ground.vertices, indices), each.pose, each.view, each.sides));
+    EXPECT_NE(fresh[0], fresh[3]);
+    EXPECT_NE(fresh[0], fresh[4]);
+
+    // More distinct eyes than are kept, over and over, the map's among them in every other turn.
+    for (const std::size_t index : {0, 1, 2, 0, 0, 3, 2, 4, 5, 2, 6, 7, 0, 2, 8, 1, 3, 4, 5, 6, 7, 8, 0})
+        EXPECT_EQ(select(patches, cases[index].pose, cases[index].view, cases[index].sides), fresh[index])
+            << "view " << index;
+}
+
+} // namespace
+} // namespace engine
