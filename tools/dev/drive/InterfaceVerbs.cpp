@@ -121,9 +121,11 @@ std::string hasFocus(Journey&, Words& words)
 }
 
 // What the screen's canvases show in front of what is seen of a widget, or over a point; "none" when nothing.
-std::string coveringOf(Journey&, Words& words)
+std::string coveringOf(Journey& journey, Words& words)
 {
-    const std::string place = words.take();
+    std::string place = words.take();
+    if (const auto found = journey.remembered.find(place); found != journey.remembered.end())
+        place = found->second;
     const Ref<SceneObject> object = toNumbers(place).size() == 2 ? nullptr : Target(place).object();
     const Ref<Widget> widget = object ? object->get<Widget>() : nullptr;
     std::vector<std::string> paths;
