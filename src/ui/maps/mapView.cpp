@@ -77,12 +77,18 @@ std::optional<Vec2> mapView::locate(Vec3 place, bool pinned, Rect rect) const
 {
     const float unitsPerMetre = rect.size().y / (2 * camera->orthographicSize);
     const Vec2 away = camera->object().directionToLocal(place - camera->object().position()).xy() * unitsPerMetre;
-    const Vec2 room = rect.size() / 2 - inset;
-    const Vec2 share{std::abs(away.x) / room.x, std::abs(away.y) / room.y};
-    const float reach = round ? share.length() : std::max(share.x, share.y);
+    const float reach = reachOf(away, rect);
     if (reach > 1 && !pinned)
         return std::nullopt;
     return rect.center() + away / std::max(reach, 1.f);
+}
+
+// How far towards the edge, where a pinned marker waits, a point this far from the middle lies: 1 at the edge.
+float mapView::reachOf(Vec2 away, Rect rect) const
+{
+    const Vec2 room = rect.size() / 2 - inset;
+    const Vec2 share{std::abs(away.x) / room.x, std::abs(away.y) / room.y};
+    return round ? share.length() : std::max(share.x, share.y);
 }
 
 std::vector<std::optional<Vec2>> mapView::placeMarkers(Rect rect) const
@@ -102,8 +108,11 @@ std::vector<std::optional<Vec2>> mapView::placeMarkers(Rect rect) const
     if (clearMiddle > 0)
         placed.push_back({rect.center(), clearMiddle, true});
     spread(placed);
-    for (std::size_t i = 0; i < owners.size(); ++i)
-        points[owners[i]] = placed[i].at;
+    // What the crowd pushed past the edge comes back to it rather than out of sight.
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        const Vec2 away = placed[i].at - rect.center();
+        points[owners[i]] = rect.center() + away / std::max(reachOf(away, rect), 1.f);
+    }
     return points;
 }
 

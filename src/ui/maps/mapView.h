@@ -28,5 +28,6 @@ public:
     static void describe(Type<mapView>& type);
 
 private:
+    float reachOf(Vec2 away, Rect rect) const;
     void paintGround(Brush& brush, Rect rect, Color shown) const;
 };
