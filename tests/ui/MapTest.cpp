@@ -42,7 +42,9 @@ TEST_F(MapTest, CrowdedMarksSpreadApartAndTheRestKeepTheirPlaces)
       - {name: vedar, at: [30.5, 2, 10], children: [{use: map/person}]}
       - {name: here, at: [10, 2, 0.5], children: [{use: map/chamber}]}
       - {name: exit, at: [-20, 2, -15], children: [{use: map/exit}]}
-      - {name: pod, at: [400, 2, 0], children: [{use: map/pod}]})");
+      - {name: pod, at: [400, 2, 0], children: [{use: map/pod}]}
+      - {name: rimA, at: [55.5, 2, 0], children: [{use: map/exit}]}
+      - {name: rimB, at: [56.5, 2, 0], children: [{use: map/ship}]})");
     step();
     mapView& view = *at("maps").getBelow<mapView>();
     view.camera->orthographicSize = 50;
@@ -68,6 +70,10 @@ TEST_F(MapTest, CrowdedMarksSpreadApartAndTheRestKeepTheirPlaces)
             EXPECT_GE((pointOf(crowd[j]).first - painted).length(), 22) << crowd[i] << " " << crowd[j];
     }
     EXPECT_GE((pointOf("here").first - frame.center()).length(), view.clearMiddle + 11);
+    // Near the rim, what is pushed outward stops at it.
+    for (const char* name : {"rimA", "rimB"})
+        EXPECT_LE((pointOf(name).first - frame.center()).length(), 100 - view.inset.x + 0.01f) << name;
+    EXPECT_GT((pointOf("rimA").first - pointOf("rimB").first).length(), 5);
 }
 
 TEST_F(MapTest, CreaturesAreMarkedOnceTheSuitDetectsLife)
