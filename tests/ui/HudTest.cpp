@@ -1,6 +1,7 @@
 #include "economy/markers/toolTip.h"
 #include "engine/host/Screen.h"
 #include "engine/widgets/Inspect.h"
+#include "engine/widgets/Page.h"
 #include "engine/widgets/Text.h"
 #include "support/SignedInTest.h"
 #include "ui/hud/fadingNotification.h"
@@ -125,6 +126,34 @@ TEST_F(HudTest, TheBarStandsClearOfWhatItMustNotCover)
         const Rect gone = plate.screenRect();
         EXPECT_TRUE(top ? gone.min.y > Screen::size().y - 4 : gone.max.y < 4) << top << " " << gone.min.y;
         run(2);
+    }
+}
+
+// The bar comes out from behind the box and goes back behind it: in no frame is any of it seen where the box is,
+// and while it rests all of it is seen.
+TEST_F(HudTest, NoFrameShowsTheBarThroughTheBox)
+{
+    load(R"(objects:
+      - use: hud/notificationBar
+      - {name: talk, use: kit/canvas, children: [{name: box, rect: {size: [700, 120]}, components: {clearOfNotifications: }}]})");
+    Widget& box = *at("talk/box").get<Widget>();
+    const SceneObject& plate = at("notificationBar/lane/bar/plate");
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}}) {
+        Screen::resize(width, height);
+        for (const bool top : {true, false}) {
+            box.setAnchors({0.5f, top ? 1.f : 0.f}, {0.5f, top ? 1.f : 0.f});
+            box.setAnchoredPosition({0, top ? -70.f : 70.f});
+            notificationManager::notify()->showNotification("Saved checkpoint.", 1.5f, nullptr, top);
+            for (int frame = 0; frame < 240; ++frame) {
+                step();
+                const std::optional<Rect> seen = Inspect::seenRect(plate);
+                EXPECT_FALSE(seen && overlap(*seen, box.screenRect())) << width << " " << top << " " << frame;
+                if (frame == 60) {
+                    EXPECT_EQ(seen.has_value() ? seen->size() : Vec2{}, plate.get<Widget>()->screenRect().size())
+                        << top;
+                }
+            }
+        }
     }
 }
 

@@ -29,6 +29,53 @@ TEST_F(MapTest, TheMinimapTurnsWithItsTargetAndPinsWhatLiesBeyond)
     }
 }
 
+// Marks that would lie over each other, or over the player's mark in the middle, are spread apart; one that has
+// room, and one pinned to the edge, stay where they are.
+TEST_F(MapTest, CrowdedMarksSpreadApartAndTheRestKeepTheirPlaces)
+{
+    load(R"(objects:
+      - {name: walker, at: [10, 2, 0]}
+      - {use: hud/maps, with: {player: /walker, reticule: /r}}
+      - {name: r, components: {Image: }}
+      - {name: shop, at: [30, 2, 10], children: [{use: map/weaponShop}]}
+      - {name: trader, at: [30, 2, 10], children: [{use: map/trader}]}
+      - {name: vedar, at: [30.5, 2, 10], children: [{use: map/person}]}
+      - {name: here, at: [10, 2, 0.5], children: [{use: map/chamber}]}
+      - {name: exit, at: [-20, 2, -15], children: [{use: map/exit}]}
+      - {name: pod, at: [400, 2, 0], children: [{use: map/pod}]}
+      - {name: rimA, at: [55.5, 2, 0], children: [{use: map/exit}]}
+      - {name: rimB, at: [56.5, 2, 0], children: [{use: map/ship}]})");
+    step();
+    mapView& view = *at("maps").getBelow<mapView>();
+    view.camera->orthographicSize = 50;
+    const Rect frame{{-100, -100}, {100, 100}};
+    const std::vector<Ref<mapMarker>>& marks = mapMarker::all();
+    const std::vector<std::optional<Vec2>> points = view.placeMarkers(frame);
+    ASSERT_EQ(points.size(), marks.size());
+    const auto pointOf = [&](const char* name) {
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            if (marks[i]->object().parent() == &at(name))
+                return std::pair(*points[i], *view.locate(at(name).position(), marks[i]->pinned, frame));
+        ADD_FAILURE() << name;
+        return std::pair(Vec2{}, Vec2{});
+    };
+
+    for (const char* name : {"exit", "pod"})
+        EXPECT_LT((pointOf(name).first - pointOf(name).second).length(), 0.01f) << name;
+    const std::vector<const char*> crowd{"shop", "trader", "vedar", "here"};
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        const auto [painted, place] = pointOf(crowd[i]);
+        EXPECT_LT((painted - place).length(), 40) << crowd[i];
+        for (std::size_t j = i + 1; j < crowd.size(); ++j)
+            EXPECT_GE((pointOf(crowd[j]).first - painted).length(), 22) << crowd[i] << " " << crowd[j];
+    }
+    EXPECT_GE((pointOf("here").first - frame.center()).length(), view.clearMiddle + 11);
+    // Near the rim, what is pushed outward stops at it.
+    for (const char* name : {"rimA", "rimB"})
+        EXPECT_LE((pointOf(name).first - frame.center()).length(), 100 - view.inset.x + 0.01f) << name;
+    EXPECT_GT((pointOf("rimA").first - pointOf("rimB").first).length(), 5);
+}
+
 TEST_F(MapTest, CreaturesAreMarkedOnceTheSuitDetectsLife)
 {
     load("objects: [{use: map/scannable, each: [{name: early}, {name: doomed}]}]");

@@ -97,6 +97,25 @@ std::vector<std::string> drawnOver(Rect area, const SceneObject* below)
     return paths;
 }
 
+std::optional<Rect> seenRect(const SceneObject& object)
+{
+    const Ref<Widget> widget = object.get<Widget>();
+    if (!widget)
+        return std::nullopt;
+    Rect seen = widget->screenRect();
+    for (const SceneObject* above = object.parent().get(); above; above = above->parent().get()) {
+        const Ref<Widget> holder = above->get<Widget>();
+        if (!holder || !holder->clips)
+            continue;
+        const Rect window = holder->screenRect();
+        seen = {{std::max(seen.min.x, window.min.x), std::max(seen.min.y, window.min.y)},
+                {std::min(seen.max.x, window.max.x), std::min(seen.max.y, window.max.y)}};
+    }
+    if (seen.min.x >= seen.max.x || seen.min.y >= seen.max.y)
+        return std::nullopt;
+    return seen;
+}
+
 std::optional<Vec2> buttonPoint(std::string_view labelOrPath)
 {
     const Page page = currentPage();

@@ -23,6 +23,10 @@ std::vector<std::string> visibleTexts();
 // With `below`, only those drawn in front of it that are not its own parts: what covers a widget.
 std::vector<std::string> drawnOver(Rect area, const engine::SceneObject* below = nullptr);
 
+// The part of a widget on a screen canvas that the widgets above it, which clip what sticks out of them, leave to be
+// seen; none when they hide it all.
+std::optional<Rect> seenRect(const engine::SceneObject& object);
+
 // Where to press the foremost visible, uncovered and interactable Button or PointerEvents that has this label (any
 // text on or below it, whatever the case), or whose object's path ends in these names, such as "pause/resume".
 std::optional<Vec2> buttonPoint(std::string_view labelOrPath);

@@ -58,6 +58,29 @@ void notificationLane::lateUpdate()
     }
     wasShowing = showing;
     get<Widget>()->setAnchoredPosition({0, offset});
+    get<Widget>()->setSize(window());
+}
+
+// The lane's middle is where it holds the bar, and the bar keeps to the half of the lane on its own edge's side: so a
+// lane that reaches as far from its middle each way as from there to the box's inner edge shows all of the bar that is
+// out of the box and none that is behind it.
+Vec2 notificationLane::window() const
+{
+    const auto canvas = get<Widget>()->canvas();
+    if (!canvas)
+        return {};
+    const float scale = canvas->scaleFactor();
+    const Vec2 whole = Screen::size() * 4 / scale;
+    if (!bar || !plate)
+        return whole;
+    const Rect seen = plate->screenRect();
+    const std::optional<float> edge = clearOfNotifications::innerEdge(seen.min.x, seen.max.x, bar->isAtTop());
+    if (!edge)
+        return whole;
+    const float middle = object().position().y;
+    // A pixel short of the edge, so that rounding never lets a sliver show over the box.
+    const float reach = (bar->isAtTop() ? *edge - middle : middle - *edge) - 1;
+    return {whole.x, std::max(reach, 0.f) * 2 / scale};
 }
 
 float clearOfNotifications::clearance(const Rect& rest, bool top, float gap)
@@ -76,6 +99,24 @@ float clearOfNotifications::clearance(const Rect& rest, bool top, float gap)
         move = top ? std::min(move, over.min.y - gap - rest.max.y) : std::max(move, over.max.y + gap - rest.min.y);
     }
     return move;
+}
+
+std::optional<float> clearOfNotifications::innerEdge(float from, float to, bool top)
+{
+    const float middle = Screen::size().y / 2;
+    std::optional<float> edge;
+    for (const Ref<clearOfNotifications>& kept : marked) {
+        if (!kept || !kept->isActiveAndEnabled())
+            continue;
+        const auto widget = kept->get<Widget>();
+        if (!widget)
+            continue;
+        const Rect over = widget->screenRect();
+        if (over.max.x <= from || over.min.x >= to || (over.center().y > middle) != top)
+            continue;
+        edge = top ? std::min(edge.value_or(over.min.y), over.min.y) : std::max(edge.value_or(over.max.y), over.max.y);
+    }
+    return edge;
 }
 
 void clearOfNotifications::onEnable()

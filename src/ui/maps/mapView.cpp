@@ -13,6 +13,46 @@ constexpr int discSides = 32;
 // The disc ends beneath the rim, which hides its corners.
 constexpr float rimOverlap = 3;
 constexpr float emblemShare = 0.6f;
+// Canvas units between markers that are spread apart.
+constexpr float markerGap = 3;
+constexpr int spreadRounds = 16;
+
+struct Placed {
+    Vec2 at;
+    float radius;
+    bool fixed;
+};
+
+// Pushes apart, pair by pair, the ones that overlap, until none does or the rounds run out. Fixed ones stay put. Those
+// at one spot go apart in turns of the golden angle, so that the same crowd always spreads the same way.
+void spread(std::vector<Placed>& placed)
+{
+    for (int round = 0; round < spreadRounds; ++round) {
+        bool moved = false;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                Placed& first = placed[i];
+                Placed& second = placed[j];
+                if (first.fixed && second.fixed)
+                    continue;
+                const Vec2 apart = second.at - first.at;
+                const float length = apart.length();
+                const float need = first.radius + second.radius + markerGap;
+                if (length >= need)
+                    continue;
+                const float turn = 2.39996f * static_cast<float>(j);
+                const Vec2 way = length > 0.01f ? apart / length : Vec2{std::cos(turn), std::sin(turn)};
+                const float push = need - length;
+                const float firstShare = first.fixed ? 0 : second.fixed ? 1 : 0.5f;
+                first.at -= way * (push * firstShare);
+                second.at += way * (push * (1 - firstShare));
+                moved = true;
+            }
+        }
+        if (!moved)
+            return;
+    }
+}
 
 void paintSprite(Brush& brush, const Asset<Texture>& sprite, Vec2 center, Vec2 size, Color color)
 {
@@ -29,19 +69,51 @@ void mapView::describe(Type<mapView>& type)
         .field("camera", &mapView::camera)
         .field("round", &mapView::round)
         .field("markerScale", &mapView::markerScale)
-        .field("inset", &mapView::inset);
+        .field("inset", &mapView::inset)
+        .field("clearMiddle", &mapView::clearMiddle);
 }
 
 std::optional<Vec2> mapView::locate(Vec3 place, bool pinned, Rect rect) const
 {
     const float unitsPerMetre = rect.size().y / (2 * camera->orthographicSize);
     const Vec2 away = camera->object().directionToLocal(place - camera->object().position()).xy() * unitsPerMetre;
-    const Vec2 room = rect.size() / 2 - inset;
-    const Vec2 share{std::abs(away.x) / room.x, std::abs(away.y) / room.y};
-    const float reach = round ? share.length() : std::max(share.x, share.y);
+    const float reach = reachOf(away, rect);
     if (reach > 1 && !pinned)
         return std::nullopt;
     return rect.center() + away / std::max(reach, 1.f);
+}
+
+// How far towards the edge, where a pinned marker waits, a point this far from the middle lies: 1 at the edge.
+float mapView::reachOf(Vec2 away, Rect rect) const
+{
+    const Vec2 room = rect.size() / 2 - inset;
+    const Vec2 share{std::abs(away.x) / room.x, std::abs(away.y) / room.y};
+    return round ? share.length() : std::max(share.x, share.y);
+}
+
+std::vector<std::optional<Vec2>> mapView::placeMarkers(Rect rect) const
+{
+    const std::vector<Ref<mapMarker>>& markers = mapMarker::all();
+    std::vector<std::optional<Vec2>> points;
+    std::vector<Placed> placed;
+    std::vector<std::size_t> owners;
+    for (const Ref<mapMarker>& marker : markers) {
+        points.push_back(camera ? locate(marker->object().position(), marker->pinned, rect) : std::nullopt);
+        if (!points.back())
+            continue;
+        // Pinned ones point the way from the edge, so they keep their places there.
+        placed.push_back({*points.back(), marker->size.x * markerScale / 2, marker->pinned});
+        owners.push_back(points.size() - 1);
+    }
+    if (clearMiddle > 0)
+        placed.push_back({rect.center(), clearMiddle, true});
+    spread(placed);
+    // What the crowd pushed past the edge comes back to it rather than out of sight.
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        const Vec2 away = placed[i].at - rect.center();
+        points[owners[i]] = rect.center() + away / std::max(reachOf(away, rect), 1.f);
+    }
+    return points;
 }
 
 void mapView::paint(Brush& brush, Rect rect, Color shown) const
@@ -51,13 +123,15 @@ void mapView::paint(Brush& brush, Rect rect, Color shown) const
     if (camera->target)
         paintGround(brush, rect, shown);
     paintSprite(brush, sprite, rect.center(), rect.size(), Color::white.withAlpha(shown.a));
-    for (const Ref<mapMarker>& marker : mapMarker::all()) {
-        const std::optional<Vec2> point = locate(marker->object().position(), marker->pinned, rect);
-        if (!point)
+    const std::vector<std::optional<Vec2>> points = placeMarkers(rect);
+    const std::vector<Ref<mapMarker>>& markers = mapMarker::all();
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        if (!points[i])
             continue;
-        const Color color = marker->color.withAlpha(marker->color.a * shown.a);
-        paintSprite(brush, marker->sprite, *point, marker->size * markerScale, color);
-        paintSprite(brush, marker->emblem, *point, marker->size * (markerScale * emblemShare), color);
+        const mapMarker& marker = *markers[i];
+        const Color color = marker.color.withAlpha(marker.color.a * shown.a);
+        paintSprite(brush, marker.sprite, *points[i], marker.size * markerScale, color);
+        paintSprite(brush, marker.emblem, *points[i], marker.size * (markerScale * emblemShare), color);
     }
 }
 

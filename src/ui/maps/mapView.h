@@ -13,14 +13,21 @@ public:
     float markerScale = 1;
     // How far inside the edge a pinned marker waits.
     Vec2 inset;
+    // The radius of the mark of the player in the middle, which markers keep clear of.
+    float clearMiddle = 0;
 
     // Where a place in the world shows in that rectangle. None when it lies beyond the edge and is not pinned.
     std::optional<Vec2> locate(Vec3 place, bool pinned, Rect rect) const;
+    // Where each of the markers, in the order of `mapMarker::all()`, is painted: at its place, unless it would lie over
+    // another marker or the middle, when the crowd is spread apart just enough for each to be read. None for a marker
+    // that is not shown.
+    std::vector<std::optional<Vec2>> placeMarkers(Rect rect) const;
 
     void paint(Brush& brush, Rect rect, Color shown) const override;
 
     static void describe(Type<mapView>& type);
 
 private:
+    float reachOf(Vec2 away, Rect rect) const;
     void paintGround(Brush& brush, Rect rect, Color shown) const;
 };

@@ -120,15 +120,21 @@ std::string hasFocus(Journey&, Words& words)
     return printValue(point && focusRect() && focusRect()->contains(*point));
 }
 
-// What the screen's canvases show in front of a widget, or over a point; "none" when nothing.
-std::string coveringOf(Journey&, Words& words)
+// What the screen's canvases show in front of what is seen of a widget, or over a point; "none" when nothing.
+std::string coveringOf(Journey& journey, Words& words)
 {
-    const std::string place = words.take();
+    std::string place = words.take();
+    if (const auto found = journey.remembered.find(place); found != journey.remembered.end())
+        place = found->second;
     const Ref<SceneObject> object = toNumbers(place).size() == 2 ? nullptr : Target(place).object();
     const Ref<Widget> widget = object ? object->get<Widget>() : nullptr;
-    const Vec2 point = screenPoint(place);
-    const std::vector<std::string> paths =
-        widget ? Inspect::drawnOver(widget->screenRect(), object.get()) : Inspect::drawnOver({point, point});
+    std::vector<std::string> paths;
+    if (!widget) {
+        const Vec2 point = screenPoint(place);
+        paths = Inspect::drawnOver({point, point});
+    } else if (const std::optional<Rect> seen = Inspect::seenRect(*object)) {
+        paths = Inspect::drawnOver(*seen, object.get());
+    }
     return paths.empty() ? "none" : fmt::format("{}", fmt::join(paths, "; "));
 }
 
