@@ -114,6 +114,13 @@ TEST_F(MapTest, AMarkPushedAsideSwingsRoundToItsNewSide)
     at("walker").setRotation(Quat::euler(0, 40, 0));
     const Vec2 turned = shown();
     EXPECT_LT((turned - *view.placeMarkers(frame).front()).length(), 0.01f);
+
+    // A map opened again after a while shows each mark at its place at once.
+    at("walker").setPosition({10, 2, 0});
+    for (int unseen = 0; unseen < 30; ++unseen)
+        step();
+    const Vec2 reopened = shown();
+    EXPECT_LT((reopened - *view.placeMarkers(frame).front()).length(), 0.01f);
 }
 
 TEST_F(MapTest, CreaturesAreMarkedOnceTheSuitDetectsLife)

@@ -25,6 +25,7 @@ constexpr int spreadRounds = 16;
 // second; one whose side changes by less than `leapAngle` in a frame simply follows.
 constexpr float swingRate = 16;
 constexpr float leapAngle = 1.2f;
+constexpr float unseenFor = 0.25f;
 
 struct Placed {
     Vec2 at;
@@ -130,7 +131,11 @@ std::vector<std::optional<Vec2>> mapView::shownMarkers(Rect rect) const
     std::vector<std::optional<Vec2>> points = placeMarkers(rect);
     const std::vector<Ref<mapMarker>>& markers = mapMarker::all();
     const float turn = Time::frame() == shovedIn ? 0 : Time::realDelta() * swingRate;
+    // A map that has not been painted for a while, such as the global one opened again, starts afresh.
+    if (Time::realNow() - shovedAt > unseenFor)
+        shoved.clear();
     shovedIn = Time::frame();
+    shovedAt = Time::realNow();
     std::unordered_map<const mapMarker*, Shove> now;
     for (std::size_t i = 0; i < markers.size(); ++i) {
         if (!points[i])

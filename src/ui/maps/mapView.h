@@ -44,5 +44,6 @@ private:
     };
     mutable std::unordered_map<const mapMarker*, Shove> shoved;
     mutable std::int64_t shovedIn = -1;
+    mutable float shovedAt = 0;
     void paintGround(Brush& brush, Rect rect, Color shown) const;
 };
