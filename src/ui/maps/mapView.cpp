@@ -130,11 +130,12 @@ std::vector<std::optional<Vec2>> mapView::shownMarkers(Rect rect) const
 {
     std::vector<std::optional<Vec2>> points = placeMarkers(rect);
     const std::vector<Ref<mapMarker>>& markers = mapMarker::all();
-    const float turn = Time::frame() == shovedIn ? 0 : Time::realDelta() * swingRate;
-    // A map that has not been painted for a while, such as the global one opened again, starts afresh.
-    if (Time::realNow() - shovedAt > unseenFor)
+    // As far round as the time since it was last painted allows. A map that has not been painted for a while, such as
+    // the global one opened again, starts afresh.
+    const float since = Time::realNow() - shovedAt;
+    const float turn = since * swingRate;
+    if (since > unseenFor)
         shoved.clear();
-    shovedIn = Time::frame();
     shovedAt = Time::realNow();
     std::unordered_map<const mapMarker*, Shove> now;
     for (std::size_t i = 0; i < markers.size(); ++i) {

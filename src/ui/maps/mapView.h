@@ -37,13 +37,12 @@ public:
 private:
     float reachOf(Vec2 away, Rect rect) const;
 
-    // How far each marker was last painted from where it belongs, whether it is on its way round, and in which frame.
+    // How far each marker was last painted from where it belongs, whether it is on its way round, and when.
     struct Shove {
         Vec2 away;
         bool swinging = false;
     };
     mutable std::unordered_map<const mapMarker*, Shove> shoved;
-    mutable std::int64_t shovedIn = -1;
-    mutable float shovedAt = 0;
+    mutable float shovedAt = -1;
     void paintGround(Brush& brush, Rect rect, Color shown) const;
 };
