@@ -76,6 +76,53 @@ TEST_F(MapTest, CrowdedMarksSpreadApartAndTheRestKeepTheirPlaces)
     EXPECT_GT((pointOf("rimA").first - pointOf("rimB").first).length(), 5);
 }
 
+// Walking over a mark moves it from one side of the player's mark to the other. It swings round there over a few
+// frames instead of leaping across in one, and a mark that keeps its side follows the map at once.
+TEST_F(MapTest, AMarkPushedAsideSwingsRoundToItsNewSide)
+{
+    load(R"(objects:
+      - {name: walker, at: [10, 2, 0]}
+      - {use: hud/maps, with: {player: /walker, reticule: /r}}
+      - {name: r, components: {Image: }}
+      - {name: vedar, at: [10, 2, 3], children: [{use: map/person}]})");
+    step();
+    mapView& view = *at("maps").getBelow<mapView>();
+    view.camera->orthographicSize = 50;
+    const Rect frame{{-100, -100}, {100, 100}};
+    const auto shown = [&] {
+        step();
+        return *view.shownMarkers(frame).front();
+    };
+    const float need = view.clearMiddle + 11 + 3;
+    Vec2 before = shown();
+    ASSERT_GE((before - frame.center()).length(), need - 0.01f);
+
+    at("walker").setPosition({10, 2, 3.3f});
+    float farthest = 0;
+    for (int frameCount = 0; frameCount < 30; ++frameCount) {
+        const Vec2 now = shown();
+        farthest = std::max(farthest, (now - before).length());
+        EXPECT_GE((now - frame.center()).length(), view.clearMiddle + 11) << frameCount;
+        before = now;
+    }
+    EXPECT_LT(farthest, need);
+    EXPECT_LT((before - *view.placeMarkers(frame).front()).length(), 0.01f);
+
+    // Kept on one side, it goes with the map as it turns, without lagging behind.
+    at("walker").setPosition({10, 2, 6});
+    shown();
+    at("walker").setRotation(Quat::euler(0, 40, 0));
+    const Vec2 turned = shown();
+    EXPECT_LT((turned - *view.placeMarkers(frame).front()).length(), 0.01f);
+
+    // A map opened again after a while shows each mark at its place at once.
+    at("walker").setPosition({10, 2, 0});
+    for (int unseen = 0; unseen < 30; ++unseen)
+        step();
+    const Vec2 reopened = shown();
+    EXPECT_LT((reopened - *view.placeMarkers(frame).front()).length(), 0.01f);
+}
+
 TEST_F(MapTest, CreaturesAreMarkedOnceTheSuitDetectsLife)
 {
     load("objects: [{use: map/scannable, each: [{name: early}, {name: doomed}]}]");

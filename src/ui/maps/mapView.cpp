@@ -1,8 +1,13 @@
 #include "ui/maps/mapView.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Brush.h"
 #include "ui/maps/mapMarker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -16,6 +21,11 @@ constexpr float emblemShare = 0.6f;
 // Canvas units between markers that are spread apart.
 constexpr float markerGap = 3;
 constexpr int spreadRounds = 16;
+// A marker pushed aside that has to go round to another side of where it belongs turns at this rate, in radians a
+// second; one whose side changes by less than `leapAngle` in a frame simply follows.
+constexpr float swingRate = 16;
+constexpr float leapAngle = 1.2f;
+constexpr float unseenFor = 0.25f;
 
 struct Placed {
     Vec2 at;
@@ -116,6 +126,43 @@ std::vector<std::optional<Vec2>> mapView::placeMarkers(Rect rect) const
     return points;
 }
 
+std::vector<std::optional<Vec2>> mapView::shownMarkers(Rect rect) const
+{
+    std::vector<std::optional<Vec2>> points = placeMarkers(rect);
+    const std::vector<Ref<mapMarker>>& markers = mapMarker::all();
+    // As far round as the time since it was last painted allows. A map that has not been painted for a while, such as
+    // the global one opened again, starts afresh.
+    const float since = Time::realNow() - shovedAt;
+    const float turn = since * swingRate;
+    if (since > unseenFor)
+        shoved.clear();
+    shovedAt = Time::realNow();
+    std::unordered_map<const mapMarker*, Shove> now;
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        if (!points[i])
+            continue;
+        const mapMarker* marker = markers[i].get();
+        const Vec2 home = *locate(marker->object().position(), marker->pinned, rect);
+        Shove shove{*points[i] - home};
+        // The spread is found afresh in every frame, and keeps nearly all its pushes from one frame to the next; but
+        // the middle, passing over a marker, sends it across in one frame. Then it goes round instead.
+        const auto last = shoved.find(marker);
+        if (last != shoved.end() && last->second.away.length() > 0.01f && shove.away.length() > 0.01f) {
+            const float from = std::atan2(last->second.away.y, last->second.away.x);
+            const float gap =
+                std::remainder(std::atan2(shove.away.y, shove.away.x) - from, 2 * std::numbers::pi_v<float>);
+            if (last->second.swinging || std::abs(gap) > leapAngle) {
+                const float angle = from + std::clamp(gap, -turn, turn);
+                shove = {Vec2{std::cos(angle), std::sin(angle)} * shove.away.length(), std::abs(gap) > turn};
+            }
+        }
+        now[marker] = shove;
+        points[i] = home + shove.away;
+    }
+    shoved = std::move(now);
+    return points;
+}
+
 void mapView::paint(Brush& brush, Rect rect, Color shown) const
 {
     if (!camera)
@@ -123,7 +170,7 @@ void mapView::paint(Brush& brush, Rect rect, Color shown) const
     if (camera->target)
         paintGround(brush, rect, shown);
     paintSprite(brush, sprite, rect.center(), rect.size(), Color::white.withAlpha(shown.a));
-    const std::vector<std::optional<Vec2>> points = placeMarkers(rect);
+    const std::vector<std::optional<Vec2>> points = shownMarkers(rect);
     const std::vector<Ref<mapMarker>>& markers = mapMarker::all();
     for (std::size_t i = 0; i < markers.size(); ++i) {
         if (!points[i])

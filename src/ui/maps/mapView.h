@@ -3,6 +3,10 @@
 #include "engine/widgets/Graphic.h"
 #include "game.h"
 
+#include <unordered_map>
+
+class mapMarker;
+
 // Shows a map: the picture that its overhead camera draws into a texture, if it does, then its sprite as a
 // rim, and the markers on top. Its widget stands for the camera's whole view.
 class mapView : public Image {
@@ -22,6 +26,9 @@ public:
     // another marker or the middle, when the crowd is spread apart just enough for each to be read. None for a marker
     // that is not shown.
     std::vector<std::optional<Vec2>> placeMarkers(Rect rect) const;
+    // Where each of them is painted in this frame: its place from `placeMarkers`, except that one which the crowd or
+    // the middle has just sent to the other side of where it belongs swings round there over a few frames.
+    std::vector<std::optional<Vec2>> shownMarkers(Rect rect) const;
 
     void paint(Brush& brush, Rect rect, Color shown) const override;
 
@@ -29,5 +36,13 @@ public:
 
 private:
     float reachOf(Vec2 away, Rect rect) const;
+
+    // How far each marker was last painted from where it belongs, whether it is on its way round, and when.
+    struct Shove {
+        Vec2 away;
+        bool swinging = false;
+    };
+    mutable std::unordered_map<const mapMarker*, Shove> shoved;
+    mutable float shovedAt = -1;
     void paintGround(Brush& brush, Rect rect, Color shown) const;
 };
