@@ -35,11 +35,12 @@ Program& Device::use(std::string_view vertexFile, std::string_view fragmentFile,
     return found;
 }
 
-void Device::prepare(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches)
+Program& Device::prepare(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches)
 {
     RenderStats counts;
-    program(vertexFile, fragmentFile, switches, counts);
+    Program& built = program(vertexFile, fragmentFile, switches, counts);
     prepared += counts.programsBuilt;
+    return built;
 }
 
 Program& Device::program(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches,

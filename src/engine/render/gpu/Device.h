@@ -16,7 +16,7 @@ public:
     // Compiles it on first use.
     Program& use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches = {});
     // Compiles it now, while a scene loads, so that no frame waits for it later. Counts in `prepared`.
-    void prepare(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches = {});
+    Program& prepare(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches = {});
     void setScene(const SceneUniforms& scene);
     // Runs the program in use over the whole target, or only where no depth has been written.
     void fill(bool onlyBackground = false);
