@@ -102,8 +102,10 @@ void CameraPainter::prepare(Camera& camera, Pass::Purpose purpose, std::span<con
     painter.prepare(items, pass);
     if (shadowsFall)
         painter.prepare(items, {view, Pass::Purpose::shadow});
-    if (camera.clear == Camera::Clear::sky)
-        device.prepare("screen.vert", "sky.frag", Lighting::current().stars > 0 ? "STARS" : "");
+    if (camera.clear == Camera::Clear::sky) {
+        device.prepare("screen.vert", "sky.frag", Lighting::current().stars > 0 ? "STARS" : "").use();
+        device.fillTrial(FrameBuffer::Layout::colorAndDepth, true);
+    }
 }
 
 CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& view, const Occlusion& occlusion)

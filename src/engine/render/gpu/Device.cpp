@@ -66,13 +66,29 @@ void Device::setScene(const SceneUniforms& scene)
 
 void Device::fill(bool onlyBackground)
 {
+    cover(onlyBackground);
+    count(1);
+}
+
+const FrameBuffer& Device::trialTarget(FrameBuffer::Layout layout, int side)
+{
+    return trialTargets.try_emplace({layout, side}, side, side, layout).first->second;
+}
+
+void Device::fillTrial(FrameBuffer::Layout layout, bool onlyBackground)
+{
+    trialTarget(layout).target().bind();
+    cover(onlyBackground);
+}
+
+void Device::cover(bool onlyBackground)
+{
     setCapability(GL_DEPTH_TEST, onlyBackground);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    count(1);
 }
 
 void Device::count(int triangles)

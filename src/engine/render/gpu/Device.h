@@ -20,6 +20,13 @@ public:
     void setScene(const SceneUniforms& scene);
     // Runs the program in use over the whole target, or only where no depth has been written.
     void fill(bool onlyBackground = false);
+    // A small picture of that layout that nobody sees. A software rasteriser compiles code of its own for each program
+    // and state that it first draws with, and for the kinds of picture drawn into and read, whatever their size; a
+    // draw into one of these, while a scene loads, spares the frame that first draws so. Sides of 3 stand for those
+    // that are not powers of two.
+    const FrameBuffer& trialTarget(FrameBuffer::Layout layout, int side = 1);
+    // As `fill`, into a trial target, counting in no figure.
+    void fillTrial(FrameBuffer::Layout layout, bool onlyBackground = false);
     // After each draw call.
     void count(int triangles);
 
@@ -32,7 +39,10 @@ private:
     Program& program(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches,
                      RenderStats& counts);
 
+    void cover(bool onlyBackground);
+
     std::map<std::string, Program> programs;
+    std::map<std::pair<FrameBuffer::Layout, int>, FrameBuffer> trialTargets;
     GlBuffer sceneBuffer;
     GlVertexArray noVertices;
     bool software;

@@ -190,17 +190,12 @@ void ItemPainter::prepare(std::span<const QueuedItem> items, const Pass& pass)
 
 void ItemPainter::bindTrialTarget(const Pass& pass)
 {
-    // The rasteriser's code depends on the kinds of picture drawn into and read, not on their sizes; a shadow map's
-    // sides are powers of two.
-    constexpr int shadowMapSide = 16;
+    // The sun's map has sides that are powers of two.
+    const FrameBuffer& shadowMap = device.trialTarget(FrameBuffer::Layout::shadowDepth);
     if (pass.purpose == Pass::Purpose::shadow) {
-        FrameBuffer::sized(trialShadowMap, shadowMapSide, shadowMapSide, FrameBuffer::Layout::shadowDepth)
-            .target()
-            .bind();
+        shadowMap.target().bind();
     } else {
-        const FrameBuffer& shadowMap =
-            FrameBuffer::sized(trialShadowMap, shadowMapSide, shadowMapSide, FrameBuffer::Layout::shadowDepth);
-        FrameBuffer::sized(trialPicture, 1, 1, FrameBuffer::Layout::colorAndDepth).target().bind();
+        device.trialTarget(FrameBuffer::Layout::colorAndDepth).target().bind();
         bindTexture(TextureUnit::shadowMap, shadowMap.depth());
     }
     glBindVertexArray(layout);

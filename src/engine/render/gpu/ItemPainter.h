@@ -75,9 +75,7 @@ private:
     IndexList grouped;
     std::vector<Patches::Piece> pieces;
     std::vector<Run> runs;
-    // What the trial draws go to, and the combinations that have been drawn, which the rasteriser keeps.
-    std::optional<FrameBuffer> trialPicture;
-    std::optional<FrameBuffer> trialShadowMap;
+    // The combinations that trial draws have met, which the rasteriser keeps.
     GlBuffer trialCorners;
     std::set<std::string> tried;
 };
