@@ -99,6 +99,8 @@ void CameraPainter::prepare(Camera& camera, Pass::Purpose purpose, std::span<con
                 item.shows() && !(camera.target && item.material->texture == camera.target))
                 items.push_back(item);
     }
+    // The first frame shows these.
+    std::ranges::stable_partition(items, [&](const QueuedItem& item) { return view.mayShow(item.bounds); });
     painter.prepare(items, pass);
     if (shadowsFall)
         painter.prepare(items, {view, Pass::Purpose::shadow});

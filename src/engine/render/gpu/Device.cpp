@@ -75,8 +75,21 @@ const FrameBuffer& Device::trialTarget(FrameBuffer::Layout layout, int side)
     return trialTargets.try_emplace({layout, side}, side, side, layout).first->second;
 }
 
+void Device::startTrials(double milliseconds)
+{
+    trialsEnd = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double, std::milli>(milliseconds));
+}
+
+bool Device::mayTry() const
+{
+    return std::chrono::steady_clock::now() < trialsEnd;
+}
+
 void Device::fillTrial(FrameBuffer::Layout layout, bool onlyBackground)
 {
+    if (!mayTry())
+        return;
     trialTarget(layout).target().bind();
     cover(onlyBackground);
 }

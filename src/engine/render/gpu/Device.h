@@ -4,6 +4,8 @@
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/Uploads.h"
 
+#include <chrono>
+
 namespace engine {
 
 struct SceneUniforms;
@@ -27,6 +29,10 @@ public:
     const FrameBuffer& trialTarget(FrameBuffer::Layout layout, int side = 1);
     // As `fill`, into a trial target, counting in no figure.
     void fillTrial(FrameBuffer::Layout layout, bool onlyBackground = false);
+    // Trial draws stop once this much time has gone on them from here, so that a load stays short on a busy machine;
+    // what they leave out is compiled when first drawn.
+    void startTrials(double milliseconds);
+    bool mayTry() const;
     // After each draw call.
     void count(int triangles);
 
@@ -43,6 +49,7 @@ private:
 
     std::map<std::string, Program> programs;
     std::map<std::pair<FrameBuffer::Layout, int>, FrameBuffer> trialTargets;
+    std::chrono::steady_clock::time_point trialsEnd;
     GlBuffer sceneBuffer;
     GlVertexArray noVertices;
     bool software;

@@ -214,7 +214,7 @@ void ItemPainter::drawTrial(const QueuedItem& item, const Pass& pass, const std:
         fmt::format("{} {} {}{}{}{}{} {} {}", switches, static_cast<int>(pass.purpose), material.isSeeThrough(),
                     material.shader == Material::Shader::additive, material.onTop, isPageContent(item, pass),
                     item.clip.has_value(), static_cast<int>(sides), fmt::ptr(picture));
-    if (!tried.insert(combination).second)
+    if (!device.mayTry() || !tried.insert(combination).second)
         return;
     setRasterState(item, pass);
     bindVertices(device.uploads.of(*item.mesh).vertices, 0);
