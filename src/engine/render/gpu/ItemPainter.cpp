@@ -173,10 +173,10 @@ void ItemPainter::prepare(std::span<const QueuedItem> items, const Pass& pass)
         // The sun's map is drawn only with what casts a shadow.
         const bool drawnAsIs =
             pass.purpose != Pass::Purpose::shadow || (!item.material->isSeeThrough() && !item.material->onTop);
-        shading.prepare(*item.material, pass, item.bounds, [&](const std::string& switches) {
-            if (drawnAsIs)
-                drawTrial(item, pass, switches);
-        });
+        std::function<void(const std::string&)> trial;
+        if (drawnAsIs && device.mayTry())
+            trial = [&](const std::string& switches) { drawTrial(item, pass, switches); };
+        shading.prepare(*item.material, pass, item.bounds, trial);
         Uploads::MeshCopy& copy = device.uploads.of(*item.mesh);
         const auto surfaceIndex = static_cast<std::size_t>(item.surface);
         const std::vector<std::uint32_t>& indices = item.mesh->surfaces[surfaceIndex].indices;

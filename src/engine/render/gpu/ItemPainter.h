@@ -75,8 +75,8 @@ private:
     IndexList grouped;
     std::vector<Patches::Piece> pieces;
     std::vector<Run> runs;
-    // The combinations that trial draws have met, which the rasteriser keeps.
     GlBuffer trialCorners;
+    // The combinations that trial draws have met, which the rasteriser keeps.
     std::set<std::string> tried;
 };
 
