@@ -470,11 +470,10 @@ protected:
         : EngineTest(
               {.display = Settings::Display::offscreen, .sound = Settings::Sound::none, .width = 64, .height = 64})
     {}
-};
 
-TEST_F(PreparedSceneTest, NoFrameAfterTheLoadBuildsAProgramOrSendsAMesh)
-{
-    load(R"(objects:
+    void loadRoom()
+    {
+        load(R"(objects:
       - {name: air, components: {Environment: {fogColor: 0c1030, stars: 1}}}
       - {name: sun, turn: [40, 30, 0], components: {Light: {kind: sun, shadows: true}}}
       - {name: camera, at: [0, 2, -30], components: {Camera: {farClip: 500}, Bloom: {}}}
@@ -491,6 +490,12 @@ TEST_F(PreparedSceneTest, NoFrameAfterTheLoadBuildsAProgramOrSendsAMesh)
             - {box: [2, 2, 2], at: [0, 1, 20], material: basic/glass}
       - {name: hidden, active: false, at: [8, 1, 4], model: {box: [1, 1, 1], material: basic/hologram}}
       - {name: far, active: false, at: [0, 1, 60], model: {sphere: 3, material: planet/water}})");
+    }
+};
+
+TEST_F(PreparedSceneTest, NoFrameAfterTheLoadBuildsAProgramOrSendsAMesh)
+{
+    loadRoom();
     step();
 
     at("hidden").setActive(true);
@@ -506,4 +511,15 @@ TEST_F(PreparedSceneTest, NoFrameAfterTheLoadBuildsAProgramOrSendsAMesh)
             EXPECT_EQ(drawn.uploads, 0) << "from " << toText(spot) << " toward " << toText(toward);
         }
     }
+}
+
+// The load draws with each program and state once, out of sight; nothing of that reaches the first picture.
+TEST_F(PreparedSceneTest, TheFirstPictureAfterTheLoadIsTheSameAsTheNext)
+{
+    loadRoom();
+    at("camera").lookAt({-4, 1, 0});
+    const Picture first = Picture::ofScreen();
+    const Picture next = Picture::ofScreen();
+    EXPECT_GT(std::ranges::count_if(first.pixels, [](Color32 pixel) { return pixel.r > 100; }), 0);
+    EXPECT_TRUE(first.pixels == next.pixels);
 }

@@ -29,6 +29,8 @@ public:
 
     // Painted on first use. A render target has a size here but no pixels.
     const Picture& picture() const;
+    // Whether `picture` has its pixels without painting them now.
+    bool isPainted() const { return !painter || !painted.pixels.empty(); }
     // Paints those of them that are not painted yet, several at once where they can be.
     static void paintAll(std::span<const Texture* const> textures);
     // What a camera last drew into this render target, opaque. Black without a display.

@@ -99,11 +99,15 @@ void CameraPainter::prepare(Camera& camera, Pass::Purpose purpose, std::span<con
                 item.shows() && !(camera.target && item.material->texture == camera.target))
                 items.push_back(item);
     }
+    // The first frame shows these.
+    std::ranges::stable_partition(items, [&](const QueuedItem& item) { return view.mayShow(item.bounds); });
     painter.prepare(items, pass);
     if (shadowsFall)
         painter.prepare(items, {view, Pass::Purpose::shadow});
-    if (camera.clear == Camera::Clear::sky)
-        device.prepare("screen.vert", "sky.frag", Lighting::current().stars > 0 ? "STARS" : "");
+    if (camera.clear == Camera::Clear::sky) {
+        device.prepare("screen.vert", "sky.frag", Lighting::current().stars > 0 ? "STARS" : "").use();
+        device.fillTrial(FrameBuffer::Layout::colorAndDepth, true);
+    }
 }
 
 CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& view, const Occlusion& occlusion)

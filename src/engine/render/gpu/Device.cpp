@@ -35,11 +35,12 @@ Program& Device::use(std::string_view vertexFile, std::string_view fragmentFile,
     return found;
 }
 
-void Device::prepare(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches)
+Program& Device::prepare(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches)
 {
     RenderStats counts;
-    program(vertexFile, fragmentFile, switches, counts);
+    Program& built = program(vertexFile, fragmentFile, switches, counts);
     prepared += counts.programsBuilt;
+    return built;
 }
 
 Program& Device::program(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches,
@@ -65,13 +66,42 @@ void Device::setScene(const SceneUniforms& scene)
 
 void Device::fill(bool onlyBackground)
 {
+    cover(onlyBackground);
+    count(1);
+}
+
+const FrameBuffer& Device::trialTarget(FrameBuffer::Layout layout, int side)
+{
+    return trialTargets.try_emplace({layout, side}, side, side, layout).first->second;
+}
+
+void Device::startTrials(double milliseconds)
+{
+    trialsEnd = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<double, std::milli>(milliseconds));
+}
+
+bool Device::mayTry() const
+{
+    return std::chrono::steady_clock::now() < trialsEnd;
+}
+
+void Device::fillTrial(FrameBuffer::Layout layout, bool onlyBackground)
+{
+    if (!mayTry())
+        return;
+    trialTarget(layout).target().bind();
+    cover(onlyBackground);
+}
+
+void Device::cover(bool onlyBackground)
+{
     setCapability(GL_DEPTH_TEST, onlyBackground);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    count(1);
 }
 
 void Device::count(int triangles)

@@ -47,12 +47,22 @@ void Finisher::finish(const FrameBuffer& scene, const Effects& effects, const Dr
 
 void Finisher::prepare(const Effects& effects)
 {
+    // They read the cameras' picture, whose sides are not powers of two, and the glow made from it.
+    const GLuint read = device.trialTarget(FrameBuffer::Layout::color, 3).color();
+    bindTexture(TextureUnit::picture, read);
+    bindTexture(TextureUnit::glow, read);
     // A camera may lose its bloom, or another take over.
-    for (const std::string_view switches : {"", "BLOOM"})
-        device.prepare("screen.vert", "finish.frag", switches);
+    for (const std::string_view switches : {"", "BLOOM"}) {
+        device.prepare("screen.vert", "finish.frag", switches).use();
+        device.fillTrial(FrameBuffer::Layout::colorAndDepth);
+    }
     if (effects.bloom > 0)
-        for (const std::string_view shader : {"glow.frag", "blur.frag"})
-            device.prepare("screen.vert", shader);
+        for (const std::string_view shader : {"glow.frag", "blur.frag"}) {
+            device.prepare("screen.vert", shader).use();
+            device.fillTrial(FrameBuffer::Layout::color);
+        }
+    bindTexture(TextureUnit::picture, 0);
+    bindTexture(TextureUnit::glow, 0);
 }
 
 const FrameBuffer& Finisher::blurredGlow(const FrameBuffer& scene)

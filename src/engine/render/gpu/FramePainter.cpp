@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr auto withDepth = FrameBuffer::Layout::colorAndDepth;
+// Of a load, at most, for drawing each program and state once out of sight. Those of the first view come first.
+constexpr double trialMilliseconds = 60;
 // In pixels, to either side of a page.
 constexpr float overlayDepth = 10000;
 
@@ -61,6 +63,7 @@ void FramePainter::paintTarget(Camera& camera)
 int FramePainter::prepareScene()
 {
     const int before = device.prepared;
+    device.startTrials(trialMilliseconds);
     // Those that are switched off now may come on at any time.
     const std::vector<Ref<Renderer>> renderers = Scenes::findAll<Renderer>(Search::all);
     for (const Ref<Camera>& camera : Camera::all())

@@ -5,6 +5,9 @@
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <chrono>
 #include <tuple>
 
@@ -163,8 +166,17 @@ void ItemPainter::sendPictures(std::span<const QueuedItem> items)
 
 void ItemPainter::prepare(std::span<const QueuedItem> items, const Pass& pass)
 {
+    if (items.empty())
+        return;
+    bindTrialTarget(pass);
     for (const QueuedItem& item : items) {
-        shading.prepare(*item.material, pass, item.bounds);
+        // The sun's map is drawn only with what casts a shadow.
+        const bool drawnAsIs =
+            pass.purpose != Pass::Purpose::shadow || (!item.material->isSeeThrough() && !item.material->onTop);
+        std::function<void(const std::string&)> trial;
+        if (drawnAsIs && device.mayTry())
+            trial = [&](const std::string& switches) { drawTrial(item, pass, switches); };
+        shading.prepare(*item.material, pass, item.bounds, trial);
         Uploads::MeshCopy& copy = device.uploads.of(*item.mesh);
         const auto surfaceIndex = static_cast<std::size_t>(item.surface);
         const std::vector<std::uint32_t>& indices = item.mesh->surfaces[surfaceIndex].indices;
@@ -172,6 +184,42 @@ void ItemPainter::prepare(std::span<const QueuedItem> items, const Pass& pass)
         if (!surface.patches && countOf(indices) >= Patches::worthwhileTriangles * 3 && !item.material->isSeeThrough())
             surface.patches = std::make_unique<Patches>(item.mesh->vertices, indices);
     }
+    glDisable(GL_SCISSOR_TEST);
+    bindTexture(TextureUnit::shadowMap, 0);
+}
+
+void ItemPainter::bindTrialTarget(const Pass& pass)
+{
+    // The sun's map has sides that are powers of two.
+    const FrameBuffer& shadowMap = device.trialTarget(FrameBuffer::Layout::shadowDepth);
+    if (pass.purpose == Pass::Purpose::shadow) {
+        shadowMap.target().bind();
+    } else {
+        device.trialTarget(FrameBuffer::Layout::colorAndDepth).target().bind();
+        bindTexture(TextureUnit::shadowMap, shadowMap.depth());
+    }
+    glBindVertexArray(layout);
+    constexpr std::array<std::uint32_t, 3> sameCorner{};
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, trialCorners, sameCorner, GL_STATIC_DRAW);
+    const std::array<Instance, 1> still{{{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}, Color::white}}};
+    fillBuffer(GL_ARRAY_BUFFER, instanceBuffer, still, GL_STREAM_DRAW);
+}
+
+void ItemPainter::drawTrial(const QueuedItem& item, const Pass& pass, const std::string& switches)
+{
+    const Material& material = *item.material;
+    const Sides sides = sidesOf(item, pass);
+    const Texture* picture = Shading::pictureOf(material);
+    const std::string combination =
+        fmt::format("{} {} {}{}{}{}{} {} {}", switches, static_cast<int>(pass.purpose), material.isSeeThrough(),
+                    material.shader == Material::Shader::additive, material.onTop, isPageContent(item, pass),
+                    item.clip.has_value(), static_cast<int>(sides), fmt::ptr(picture));
+    if (!device.mayTry() || !tried.insert(combination).second)
+        return;
+    setRasterState(item, pass);
+    bindVertices(device.uploads.of(*item.mesh).vertices, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, trialCorners);
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
 }
 
 void ItemPainter::paint(std::span<const QueuedItem> items, const Pass& pass)

@@ -3,6 +3,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/gpu/Shading.h"
 
+#include <set>
+
 namespace engine {
 
 // An item on its way to be drawn. Its material is never null.
@@ -35,7 +37,9 @@ public:
     // nothing.
     void sendPictures(std::span<const QueuedItem> items);
     // While a scene loads: sends the card these items' meshes, cuts up the large ones, and builds the programs that
-    // they may be drawn with in passes like this one, so that the frames that first show them need not.
+    // they may be drawn with in passes like this one, so that the frames that first show them need not. A software
+    // rasteriser compiles code of its own for each program and state that it first draws with, so each of those is
+    // also drawn once, as one triangle of no size, into a small picture of the same kind as the pass's.
     void prepare(std::span<const QueuedItem> items, const Pass& pass);
 
 private:
@@ -56,6 +60,8 @@ private:
     };
 
     void paintBatch(std::span<const QueuedItem> batch, std::size_t firstInstance, const Pass& pass);
+    void bindTrialTarget(const Pass& pass);
+    void drawTrial(const QueuedItem& item, const Pass& pass, const std::string& switches);
     void groupByLamps(const Pass& pass, bool takesLamps);
     void bindVertices(GLuint vertices, std::size_t firstInstance);
 
@@ -69,6 +75,9 @@ private:
     IndexList grouped;
     std::vector<Patches::Piece> pieces;
     std::vector<Run> runs;
+    GlBuffer trialCorners;
+    // The combinations that trial draws have met, which the rasteriser keeps.
+    std::set<std::string> tried;
 };
 
 } // namespace engine

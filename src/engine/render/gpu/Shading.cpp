@@ -154,19 +154,35 @@ void Shading::apply(const Material& material, const Pass& pass, const Bounds& bo
         bindPicture(material);
 }
 
-void Shading::prepare(const Material& material, const Pass& pass, const Bounds& bounds)
+void Shading::prepare(const Material& material, const Pass& pass, const Bounds& bounds,
+                      const std::function<void(const std::string& switches)>& trial)
 {
     if (pass.purpose == Pass::Purpose::shadow) {
-        device.prepare("surface.vert", "surface.frag", "DEPTH LAMPS=0");
+        const std::string switches = "DEPTH LAMPS=0";
+        device.prepare("surface.vert", "surface.frag", switches).use();
+        glDisable(GL_BLEND);
+        if (trial)
+            trial(switches);
         return;
     }
     const std::vector<Lamps::Shape> shapes = takesLight(material) && pass.purpose != Pass::Purpose::overlay
                                                  ? Lamps::shapesReaching(bounds)
                                                  : std::vector<Lamps::Shape>{{}};
+    const Texture* picture = pictureOf(material);
+    const bool canTry = trial && (!picture || picture->isPainted());
     for (const Lamps::Shape& shape : shapes)
-        for (const bool shadowed : {false, pass.shadowed != nullptr})
-            device.prepare("surface.vert", "surface.frag",
-                           switchesFor(material, pass, shadowed, shape.count, shape.spots));
+        for (const bool shadowed : {false, pass.shadowed != nullptr}) {
+            const std::string switches = switchesFor(material, pass, shadowed, shape.count, shape.spots);
+            Program& program = device.prepare("surface.vert", "surface.frag", switches);
+            if (!canTry)
+                continue;
+            program.use();
+            setLook(program, material);
+            setBlending(program, material, pass);
+            if (picture)
+                bindPicture(material);
+            trial(switches);
+        }
 }
 
 const Texture* Shading::pictureOf(const Material& material)

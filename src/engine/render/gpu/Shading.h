@@ -3,6 +3,8 @@
 #include "engine/render/gpu/Device.h"
 #include "engine/render/gpu/Lamps.h"
 
+#include <functional>
+
 namespace engine {
 
 class Material;
@@ -31,8 +33,11 @@ public:
     // For surfaces inside `bounds`, lit by the lamps of the pass that `lamps` picks.
     void apply(const Material& material, const Pass& pass, const Bounds& bounds, unsigned lamps);
     // Builds every program that `apply` may want for it in passes like this one, from wherever they are seen, and in
-    // shadow and out of it when the pass has any.
-    void prepare(const Material& material, const Pass& pass, const Bounds& bounds);
+    // shadow and out of it when the pass has any. With each of them `trial` is called, once it is in use with the
+    // material's uniforms, blending and picture, and given the program's switches; it is left out for a picture that
+    // has not been painted yet.
+    void prepare(const Material& material, const Pass& pass, const Bounds& bounds,
+                 const std::function<void(const std::string& switches)>& trial = {});
 
     // What the vertex colours are multiplied by.
     static Color colorOf(const Material& material);
