@@ -312,7 +312,8 @@ void fight(Journey& journey, Words& words)
         const std::optional<Vec3> mark = seen ? clearMark(*foe) : std::nullopt;
         const Vec3 way = mark.value_or(Target(*foe).center()) - Gaze::eye();
         const bool onTarget = gaze.steerTowards(wobble.apply(way)) < firingTolerance && (!seen || mark);
-        keepDistance(legs, way, range, strafes);
+        // Cover that hides all of it is walked round, as a person steps out to get a shot.
+        keepDistance(legs, way, seen && !mark ? 0 : range, strafes);
         if (onTarget && !firing && Time::realNow() - pulledAt > pull + triggerSeconds / 2) {
             pulledAt = Time::realNow();
             wobble.redraw();
