@@ -313,6 +313,9 @@ TEST_F(DrawingTest, LampsLightTheirRangeAndCone)
     lamp.kind = Light::Kind::spot;
     EXPECT_GT(seenAt(0, 0).r, 0.8f);
     EXPECT_THAT(seenAt(3, 0), Shows(Color::black));
+
+    camera.lamps = false;
+    EXPECT_THAT(seenAt(0, 0), Shows(Color::black));
 }
 
 TEST_F(DrawingTest, ALargeMeshIsLitAsAWholeOneThoughEachPartTakesOnlyTheLampsThatReachIt)
