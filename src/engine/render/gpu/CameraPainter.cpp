@@ -59,7 +59,7 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
     }
 
     const View* shadowed = toScreen && hasShadows ? &shadows.covered() : nullptr;
-    const Pass pass{view, purpose, Lighting::current().fog, shadowed, Lamps(view), &occlusion};
+    const Pass pass{view, purpose, Lighting::current().fog, shadowed, camera.lamps ? Lamps(view) : Lamps(), &occlusion};
     SceneUniforms scene = SceneUniforms::of(view);
     scene.setAir(Lighting::current(), camera.background);
     scene.setWind();
