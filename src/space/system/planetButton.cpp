@@ -48,8 +48,9 @@ void planetButton::followTarget()
     placeLabel({here.x, here.y});
 }
 
-// The name hangs below its planet, unless another planet or the station lies there, as an inner ring's planet often
-// does below an outer one's on the far side of the sun; then it stands above.
+// The name hangs below its planet, unless it would lie across another planet or the station there, as it often would
+// below an outer ring's planet with an inner one on the far side of the sun; then it stands above. When both places
+// are taken, it goes where it covers the least.
 void planetButton::placeLabel(Vec2 here)
 {
     Widget& place = *label->get<Widget>();
@@ -58,19 +59,35 @@ void planetButton::placeLabel(Vec2 here)
         return;
     const float pixels = box.size().y / place.size().y;
     const float halfWidth = place.measure(place.size()).x * pixels / 2;
-    const float top = here.y + below.y * pixels;
-    const float bottom = top - box.size().y;
-    const float sphere = Widget::of(object().child(0)).screenRect().size().x / 2;
+    const float height = box.size().y;
+    const float hang = below.y * pixels;
+    const Rect under{{here.x - halfWidth, here.y + hang - height}, {here.x + halfWidth, here.y + hang}};
+    const Rect over{{here.x - halfWidth, here.y - hang}, {here.x + halfWidth, here.y - hang + height}};
 
+    // The marker ring stands a little way out from the model; a body's own disc is about two thirds of it.
+    const float marker = Widget::of(object().child(0)).screenRect().size().x / 2;
+    const float ownScale = targetManager->object().localScale().x;
     const solarsystemManager& page = *targetManager->manager;
-    const bool crowded = std::ranges::any_of(page.bodies(), [&](const Ref<SceneObject>& other) {
-        if (!other || other == target || !other->isActive())
-            return false;
-        const Vec3 there = page.cam->worldToScreen(other->position());
-        return std::abs(there.x - here.x) < halfWidth + sphere && there.y < here.y && there.y > bottom - sphere;
-    });
-    place.setPivot({0.5f, crowded ? 0.0f : 1.0f});
-    place.setAnchoredPosition(crowded ? Vec2{below.x, -below.y} : below);
+    const auto covered = [&](const Rect& rect) {
+        float worst = 0;
+        for (const Ref<SceneObject>& other : page.bodies()) {
+            if (!other || other == target || !other->isActive())
+                continue;
+            const Vec3 there = page.cam->worldToScreen(other->position());
+            const float scale = other->parent() && ownScale > 0 ? other->parent()->localScale().x / ownScale : 1;
+            const float radius = marker * scale * 0.7f;
+            const Vec2 nearest{std::clamp(there.x, rect.min.x, rect.max.x),
+                               std::clamp(there.y, rect.min.y, rect.max.y)};
+            const float dx = there.x - nearest.x;
+            const float dy = there.y - nearest.y;
+            worst = std::max(worst, radius - std::sqrt(dx * dx + dy * dy));
+        }
+        return worst;
+    };
+    const float underCovers = covered(under);
+    const bool above = underCovers > 0 && covered(over) < underCovers;
+    place.setPivot({0.5f, above ? 0.0f : 1.0f});
+    place.setAnchoredPosition(above ? Vec2{below.x, -below.y} : below);
 }
 
 void planetButton::selectTarget()
