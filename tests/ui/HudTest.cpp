@@ -129,8 +129,8 @@ TEST_F(HudTest, TheBarStandsClearOfWhatItMustNotCover)
     }
 }
 
-// The bar comes out from behind the box and goes back behind it: in no frame is any of it seen where the box is,
-// and while it rests all of it is seen.
+// The bar comes out from behind the box and goes back behind it: in no frame is any of it seen where the box is, nor
+// is any of it hidden that is out of the box, and while it rests all of it is seen.
 TEST_F(HudTest, NoFrameShowsTheBarThroughTheBox)
 {
     load(R"(objects:
@@ -148,6 +148,13 @@ TEST_F(HudTest, NoFrameShowsTheBarThroughTheBox)
                 step();
                 const std::optional<Rect> seen = Inspect::seenRect(plate);
                 EXPECT_FALSE(seen && overlap(*seen, box.screenRect())) << width << " " << top << " " << frame;
+                // Nor does the lane cut away any of it that is out of the box and on the screen.
+                Rect out = plate.get<Widget>()->screenRect();
+                out.min.y = std::max({out.min.y, top ? 0.f : box.screenRect().max.y, 0.f});
+                out.max.y = std::min({out.max.y, top ? box.screenRect().min.y : Screen::size().y, Screen::size().y});
+                const float got = seen ? std::min(seen->max.y, Screen::size().y) - std::max(seen->min.y, 0.f) : 0;
+                EXPECT_NEAR(std::max(got, 0.f), std::max(out.size().y, 0.f), 1.5f)
+                    << width << " " << top << " " << frame;
                 if (frame == 60) {
                     EXPECT_EQ(seen.has_value() ? seen->size() : Vec2{}, plate.get<Widget>()->screenRect().size())
                         << top;
