@@ -46,7 +46,9 @@ TEST_F(MapTest, CrowdedMarksSpreadApartAndTheRestKeepTheirPlaces)
       - {name: exit, at: [-20, 2, -15], children: [{use: map/exit}]}
       - {name: pod, at: [400, 2, 0], children: [{use: map/pod}]}
       - {name: rimA, at: [55.5, 2, 0], children: [{use: map/exit}]}
-      - {name: rimB, at: [56.5, 2, 0], children: [{use: map/ship}]})");
+      - {name: rimB, at: [56.5, 2, 0], children: [{use: map/ship}]}
+      - {name: goalA, at: [10, 2, 400], children: [{use: map/mission}]}
+      - {name: goalB, at: [14, 2, 400], children: [{use: map/pod}]})");
     step();
     mapView& view = *at("maps").getBelow<mapView>();
     view.camera->orthographicSize = 50;
@@ -64,6 +66,13 @@ TEST_F(MapTest, CrowdedMarksSpreadApartAndTheRestKeepTheirPlaces)
 
     for (const char* name : {"exit", "pod"})
         EXPECT_LT((pointOf(name).first - pointOf(name).second).length(), 0.01f) << name;
+    // Two that wait at the edge in nearly the same direction slide apart along it, and no further than they need.
+    const Vec2 goalA = pointOf("goalA").first;
+    const Vec2 goalB = pointOf("goalB").first;
+    EXPECT_GE((goalA - goalB).length(), 24 - 0.05f);
+    EXPECT_LT((goalA - goalB).length(), 30);
+    for (const Vec2 goal : {goalA, goalB})
+        EXPECT_NEAR((goal - frame.center()).length(), 100 - view.inset.x, 0.05f);
     const std::vector<const char*> crowd{"shop", "trader", "vedar", "here"};
     for (std::size_t i = 0; i < crowd.size(); ++i) {
         const auto [painted, place] = pointOf(crowd[i]);
@@ -75,7 +84,7 @@ TEST_F(MapTest, CrowdedMarksSpreadApartAndTheRestKeepTheirPlaces)
     // Near the rim, what is pushed outward stops at it.
     for (const char* name : {"rimA", "rimB"})
         EXPECT_LE((pointOf(name).first - frame.center()).length(), 100 - view.inset.x + 0.01f) << name;
-    EXPECT_GT((pointOf("rimA").first - pointOf("rimB").first).length(), 5);
+    EXPECT_GE((pointOf("rimA").first - pointOf("rimB").first).length(), 22);
 }
 
 // Walking over a mark moves it from one side of the player's mark to the other. It swings round there over a few
@@ -185,6 +194,26 @@ TEST_F(MapPictureTest, TheMapShowsTheLandUnlitByLampsAndNothingBeyondIt)
     const Color background = Color32{11, 26, 42, 255}.toColor();
     EXPECT_NEAR(beyond.r, background.r, 0.03f);
     EXPECT_NEAR(beyond.b, background.b, 0.03f);
+}
+
+// A lava planet's sea of lava lies between the land, where a player must not walk: the map shows it, as it shows water.
+TEST_F(MapPictureTest, TheMapShowsTheLavaBetweenTheLand)
+{
+    load(R"(objects:
+      - {name: walker, at: [0, 2, 0]}
+      - {use: hud/maps, with: {player: /walker, reticule: /r}}
+      - {name: r, components: {Image: }}
+      - {name: land, layer: Terrain, model: {box: [24, 1, 24], on: [0, -1, 0], color: ffffff}}
+      - {use: planet/terrain/lavaSea, at: [0, -8.2, 0]})");
+    globalMapManager& maps = *at("maps").get<globalMapManager>();
+    maps.zoom = 25;
+    maps.enableGlobalMap(false);
+    step(120);
+
+    const Color lava = seenAt({-20, -8});
+    EXPECT_GT(lava.r, 0.6f);
+    EXPECT_LT(lava.b, 0.3f);
+    EXPECT_GT(seenAt({6, -6}).b, 0.5f) << "the land shows over it";
 }
 
 } // namespace

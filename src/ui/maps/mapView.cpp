@@ -20,7 +20,7 @@ constexpr float rimOverlap = 3;
 constexpr float emblemShare = 0.6f;
 // Canvas units between markers that are spread apart.
 constexpr float markerGap = 3;
-constexpr int spreadRounds = 16;
+constexpr int spreadRounds = 32;
 // A marker pushed aside that has to go round to another side of where it belongs turns at this rate, in radians a
 // second; one whose side changes by less than `leapAngle` in a frame simply follows.
 constexpr float swingRate = 16;
@@ -30,12 +30,18 @@ constexpr float unseenFor = 0.25f;
 struct Placed {
     Vec2 at;
     float radius;
+    // The middle stays put. A pinned one gives way only to another pinned one, and only along the edge.
     bool fixed;
+    bool pinned;
+    // Pinned beyond the edge, where it waits on the rim.
+    bool onRim = false;
 };
 
-// Pushes apart, pair by pair, the ones that overlap, until none does or the rounds run out. Fixed ones stay put. Those
-// at one spot go apart in turns of the golden angle, so that the same crowd always spreads the same way.
-void spread(std::vector<Placed>& placed)
+// Pushes apart, pair by pair, the ones that overlap, until none does or the rounds run out, bringing each back inside
+// the edge (one that waits at the edge onto it) after every round, so that what meets at the rim slides apart along it.
+// Those at one spot go apart in turns of the golden angle, so that the same crowd always spreads the same way.
+template <typename Keep>
+void spread(std::vector<Placed>& placed, const Keep& keep)
 {
     for (int round = 0; round < spreadRounds; ++round) {
         bool moved = false;
@@ -43,17 +49,19 @@ void spread(std::vector<Placed>& placed)
             for (std::size_t j = i + 1; j < placed.size(); ++j) {
                 Placed& first = placed[i];
                 Placed& second = placed[j];
-                if (first.fixed && second.fixed)
+                const bool firstStays = first.fixed || (first.pinned && !second.pinned);
+                const bool secondStays = second.fixed || (second.pinned && !first.pinned);
+                if (firstStays && secondStays)
                     continue;
                 const Vec2 apart = second.at - first.at;
                 const float length = apart.length();
                 const float need = first.radius + second.radius + markerGap;
-                if (length >= need)
+                if (length >= need - 0.01f)
                     continue;
                 const float turn = 2.39996f * static_cast<float>(j);
                 const Vec2 way = length > 0.01f ? apart / length : Vec2{std::cos(turn), std::sin(turn)};
                 const float push = need - length;
-                const float firstShare = first.fixed ? 0 : second.fixed ? 1 : 0.5f;
+                const float firstShare = firstStays ? 0 : secondStays ? 1 : 0.5f;
                 first.at -= way * (push * firstShare);
                 second.at += way * (push * (1 - firstShare));
                 moved = true;
@@ -61,6 +69,9 @@ void spread(std::vector<Placed>& placed)
         }
         if (!moved)
             return;
+        for (Placed& one : placed)
+            if (!one.fixed)
+                one.at = keep(one.at, one.onRim);
     }
 }
 
@@ -112,17 +123,21 @@ std::vector<std::optional<Vec2>> mapView::placeMarkers(Rect rect) const
         if (!points.back())
             continue;
         // Pinned ones point the way from the edge, so they keep their places there.
-        placed.push_back({*points.back(), marker->size.x * markerScale / 2, marker->pinned});
+        const bool beyond = marker->pinned && reachOf(*points.back() - rect.center(), rect) > 0.999f;
+        placed.push_back({*points.back(), marker->size.x * markerScale / 2, false, marker->pinned, beyond});
         owners.push_back(points.size() - 1);
     }
     if (clearMiddle > 0)
-        placed.push_back({rect.center(), clearMiddle, true});
-    spread(placed);
-    // What the crowd pushed past the edge comes back to it rather than out of sight.
-    for (std::size_t i = 0; i < owners.size(); ++i) {
-        const Vec2 away = placed[i].at - rect.center();
-        points[owners[i]] = rect.center() + away / std::max(reachOf(away, rect), 1.f);
-    }
+        placed.push_back({rect.center(), clearMiddle, true, false});
+    // What the crowd pushes past the edge comes back to it rather than out of sight.
+    const auto keep = [&](Vec2 at, bool onRim) {
+        const Vec2 away = at - rect.center();
+        const float reach = reachOf(away, rect);
+        return rect.center() + away / (onRim && reach > 0 ? reach : std::max(reach, 1.f));
+    };
+    spread(placed, keep);
+    for (std::size_t i = 0; i < owners.size(); ++i)
+        points[owners[i]] = keep(placed[i].at, placed[i].onRim);
     return points;
 }
 
