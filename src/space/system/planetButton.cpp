@@ -58,7 +58,9 @@ void planetButton::placeLabel(Vec2 here)
     if (place.size().y <= 0 || box.size().y <= 0)
         return;
     const float pixels = box.size().y / place.size().y;
-    const float halfWidth = place.measure(place.size()).x * pixels / 2;
+    // The words' own width, not the label's: a short name leaves most of it empty.
+    const Vec2 words = label->preferredSize();
+    const float halfWidth = std::min(words.x, place.size().x) * pixels / 2;
     const float height = box.size().y;
     const float hang = below.y * pixels;
     const Rect under{{here.x - halfWidth, here.y + hang - height}, {here.x + halfWidth, here.y + hang}};
