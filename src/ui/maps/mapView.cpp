@@ -30,7 +30,8 @@ constexpr float unseenFor = 0.25f;
 struct Placed {
     Vec2 at;
     float radius;
-    // The middle stays put. A pinned one gives way only to another pinned one, and only along the edge.
+    // The middle stays put, and a pinned one gives way only to another pinned one. One that waits at the edge stays on
+    // it, so that it still points the way.
     bool fixed;
     bool pinned;
     // Pinned beyond the edge, where it waits on the rim.
