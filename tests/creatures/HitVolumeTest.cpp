@@ -72,6 +72,8 @@ Cover coverFrom(const SceneObject& foe, const Drawn& drawn, Vec3 direction)
 {
     const LayerMask shots =
         LayerMask::rays & ~LayerMask::of({"Player", "Water", "Gun", "Projectile", "Effects", "MapIcon"});
+    if (drawn.bounds.isEmpty())
+        return {};
     const Vec3 d = direction.normalized();
     const Vec3 u = std::abs(d.y) > 0.9f ? Vec3{1, 0, 0} : cross(Vec3::up, d).normalized();
     const Vec3 v = cross(d, u);
@@ -162,6 +164,8 @@ const Foe foes[] = {
     {"creatures/spiderMonkey"},
     // The solid capsule that stops the player is wider than its column.
     {"creatures/turret", "", 0.7f, 0.5f},
+    // Its arms and antennae are thin; the dome, rotors and guns take shots.
+    {"bosses/drone/boss", "", 0.5f},
 };
 
 TEST_F(HitVolumeTest, ShotsLandWhereverAFoeIsDrawnStandingAndOnTheMove)
