@@ -166,6 +166,7 @@ const Foe foes[] = {
     {"creatures/turret", "", 0.7f, 0.5f},
     // Its arms and antennae are thin; the dome, rotors and guns take shots.
     {"bosses/drone/boss", "", 0.5f},
+    {"bosses/zezoze/boss", ""},
 };
 
 TEST_F(HitVolumeTest, ShotsLandWhereverAFoeIsDrawnStandingAndOnTheMove)
