@@ -90,7 +90,9 @@ vec4 reflection(float sun)
     vec2 large = zigzag(time * vec2(0.07, -0.09) + at.x * vec2(0.11, 0.05) + at.y * vec2(-0.07, 0.17));
     vec2 small = zigzag(time * vec2(0.13, 0.11) + at.x * vec2(-0.23, 0.31) + at.y * vec2(0.37, 0.29));
     float calm = 30.0 / (away + 30.0);
-    vec3 mirrored = vec3(place.x, abs(place.y), place.z) / away;
+    // An orthographic view sees every point along its forward, so from straight above it sees the sky overhead.
+    vec3 sight = mix(place / away, forward, orthographic);
+    vec3 mirrored = vec3(sight.x, abs(sight.y), sight.z);
     mirrored.xy += (floor(large + small) + 0.5) * vec2(0.04, 0.035) * calm;
 
     float grazing = 1.0 - clamp(mirrored.y, 0.0, 1.0);

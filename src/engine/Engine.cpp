@@ -143,8 +143,10 @@ void Engine::frame(double realSeconds)
     const bool wasLoading = Scenes::isLoading();
     Scenes::finishLoads();
     sceneIsNew = wasLoading && !Scenes::isLoading();
-    if (sceneIsNew)
+    if (sceneIsNew) {
+        services->widgets.prepareScene();
         services->render.prepareScene();
+    }
     phases.mark(loads);
     services->storage.update();
     phases.mark(storage);

@@ -41,10 +41,11 @@ TEST_F(GroundCreatureTest, APredatorChargesWithin15DashesWithin10AndBitesAtItsPa
     at("it").translate({0, 0, -2});
     ASSERT_LE(timeUntil([] { return mind("it").isAggro; }, 2), 1.1f);
     step(5);
-    EXPECT_NEAR(pace("it"), 6, 0.1f);
-    ASSERT_LE(timeUntil([] { return pace("it") > 7; }, 2), 2);
+    const float run = mind("it").runSpeed;
+    EXPECT_NEAR(pace("it"), run, 0.1f);
+    ASSERT_LE(timeUntil([run] { return pace("it") > run + 1; }, 2), 2);
     EXPECT_NEAR(gap("it"), 9.7f, 0.3f);
-    EXPECT_NEAR(pace("it"), 6 * mind("it").attackMultiplier, 0.5f);
+    EXPECT_NEAR(pace("it"), run * mind("it").attackMultiplier, 0.5f);
 
     ASSERT_LE(timeUntil([] { return playerLife() < 10; }, 3), 3);
     EXPECT_EQ(playerLife(), 9.5f);

@@ -313,6 +313,9 @@ TEST_F(DrawingTest, LampsLightTheirRangeAndCone)
     lamp.kind = Light::Kind::spot;
     EXPECT_GT(seenAt(0, 0).r, 0.8f);
     EXPECT_THAT(seenAt(3, 0), Shows(Color::black));
+
+    camera.lamps = false;
+    EXPECT_THAT(seenAt(0, 0), Shows(Color::black));
 }
 
 TEST_F(DrawingTest, ALargeMeshIsLitAsAWholeOneThoughEachPartTakesOnlyTheLampsThatReachIt)
@@ -340,6 +343,21 @@ TEST_F(DrawingTest, ALargeMeshIsLitAsAWholeOneThoughEachPartTakesOnlyTheLampsTha
     for (std::size_t i = 0; i < std::size(across); ++i)
         EXPECT_THAT(seenAt(across[i], 0), Shows(seen[i])) << across[i];
     EXPECT_GE(RenderStats::lastFrame().drawCalls, wholeCalls + 2) << "the red part, the green one and the dark middle";
+}
+
+// A map looks straight down on the sea: all of it mirrors the sky overhead, none the horizon's, however far from the
+// middle it lies.
+TEST_F(DrawingTest, WaterSeenStraightDownByAnOrthographicCameraIsTheSameEverywhere)
+{
+    Lighting::current().fogColor = Color::red;
+    camera.background = Color::black;
+    camera.object().setEulerAngles({90, 0, 0});
+    addSquare({0, -2, 0}, 40, paint(Color::blue, Shader::water)).object().setEulerAngles({90, 0, 0});
+    const Color middle = seenAt(0, 0);
+    const Color corner = seenAt(9, 9);
+    EXPECT_GT(middle.b, 0.3f);
+    EXPECT_LT(corner.r, 0.1f);
+    EXPECT_NEAR(corner.b, middle.b, 0.1f);
 }
 
 TEST_F(DrawingTest, FogIsLinearAndMeetsTheSkyAtTheHorizon)

@@ -1,9 +1,12 @@
 #include "support/EngineTest.h"
 
 #include "engine/host/Screen.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/GlyphAtlas.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Inspect.h"
 #include "engine/widgets/Text.h"
 
@@ -195,6 +198,32 @@ TEST_F(WidgetTest, ModelOnAPageIsHiddenFromCameras)
     step();
     EXPECT_TRUE(overlay().empty());
     EXPECT_TRUE(model.isVisible());
+}
+
+// Painting a large picture takes tens of milliseconds, which a scene's load spends rather than the frame that first
+// shows a page that it keeps hidden. Small ones and other graphics wait for that frame.
+TEST_F(WidgetTest, LargePicturesOfHiddenPagesArePaintedWhileTheSceneLoads)
+{
+    const std::string rings = "{size: 400, detail: 1, shapes: [{circle: [200, 200, 150], stroke: 2}]}";
+    loadPage(
+        "{name: map, active: false, children: [{name: rings, rect: {size: 400}, components: {Image: {sprite: " + rings +
+        "}}}, {name: icon, rect: {size: 40}, components: {Image: {sprite: {size: 40, shapes: [{circle: "
+        "[20, 20, 10]}]}}}}]}, {name: faded, components: {CanvasGroup: {alpha: 0}}, children: [{name: "
+        "rings, rect: {size: 400}, components: {Image: {sprite: " +
+        rings + "}}}]}");
+    const auto shownAs = [](const std::string& path) {
+        return Texture::sharpened(at("page/" + path).get<Image>()->sprite, 1);
+    };
+    EXPECT_TRUE(shownAs("map/rings")->isPainted());
+    EXPECT_TRUE(shownAs("faded/rings")->isPainted());
+    EXPECT_FALSE(shownAs("map/icon")->isPainted());
+
+    // The page then shows that very picture.
+    at("page/map").setActive(true);
+    step();
+    const Texture* painted = shownAs("map/rings").get();
+    EXPECT_TRUE(std::ranges::any_of(
+        overlay(), [&](const OverlayItem& item) { return item.material && item.material->texture.get() == painted; }));
 }
 
 } // namespace

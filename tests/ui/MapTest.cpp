@@ -1,7 +1,9 @@
 #include "economy/upgrades/chamberUpgrade.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "foundation/saves/saveManager.h"
 #include "support/SignedInTest.h"
+#include "ui/maps/globalMapManager.h"
 #include "ui/maps/mapMarker.h"
 #include "ui/maps/mapView.h"
 
@@ -136,6 +138,53 @@ TEST_F(MapTest, CreaturesAreMarkedOnceTheSuitDetectsLife)
     instantiate(*Template::named("map/scannable"));
     step();
     EXPECT_EQ(mapMarker::all().size(), 2u);
+}
+
+// The map shows the land as the sun and the sky light it, and around it the plain background: not the ground that fills
+// the view far below a level, nor a lamp's pool of light, which would read as a foe's mark.
+class MapPictureTest : public EngineTest {
+protected:
+    MapPictureTest()
+        : EngineTest(
+              {.display = Settings::Display::offscreen, .sound = Settings::Sound::none, .width = 200, .height = 200})
+    {}
+
+    // In metres from the player's place, on the full-screen map zoomed in all the way.
+    static Color seenAt(Vec2 metres)
+    {
+        const Picture picture = Picture::ofScreen();
+        const float pixelsPerMetre = static_cast<float>(picture.height) / (2 * 25);
+        const int x = picture.width / 2 + roundToInt(metres.x * pixelsPerMetre);
+        const int y = picture.height / 2 + roundToInt(metres.y * pixelsPerMetre);
+        return picture.pixels.at(static_cast<std::size_t>(y * picture.width + x)).toColor();
+    }
+};
+
+TEST_F(MapPictureTest, TheMapShowsTheLandUnlitByLampsAndNothingBeyondIt)
+{
+    load(R"(objects:
+      - {name: walker, at: [0, 2, 0]}
+      - {use: hud/maps, with: {player: /walker, reticule: /r}}
+      - {name: r, components: {Image: }}
+      - name: land
+        layer: Terrain
+        model: {box: [24, 1, 24], on: [0, -1, 0], color: ffffff}
+        children: [{use: planet/terrain/lowland, at: [0, -20, 0]}]
+      - {name: lamp, at: [-6, 2, 6], components: {Light: {color: ff0000, range: 10, intensity: 3}}})");
+    globalMapManager& maps = *at("maps").get<globalMapManager>();
+    maps.zoom = 25;
+    maps.enableGlobalMap(false);
+    step(120);
+
+    const Color underLamp = seenAt({-6, 6});
+    const Color awayFromIt = seenAt({6, -6});
+    EXPECT_GT(awayFromIt.g, 0.3f) << "the land shows";
+    EXPECT_NEAR(underLamp.r, awayFromIt.r, 0.02f);
+    EXPECT_NEAR(underLamp.g, awayFromIt.g, 0.02f);
+    const Color beyond = seenAt({-20, -8});
+    const Color background = Color32{11, 26, 42, 255}.toColor();
+    EXPECT_NEAR(beyond.r, background.r, 0.03f);
+    EXPECT_NEAR(beyond.b, background.b, 0.03f);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/paint/Coverage.h"
 
+#include <algorithm>
 #include <span>
 
 namespace engine {
@@ -52,6 +53,18 @@ Crossings crossingsByScan(const Outline& outline, int scanCount)
 Coverage::Coverage(int columns, int rows)
     : width(columns), height(rows), values(columns * rows), spans(rows, {columns, 0})
 {}
+
+void Coverage::clear()
+{
+    // Nothing is written outside the columns that each row's span holds.
+    for (int y = 0; y < height; ++y) {
+        auto& [first, last] = spans[static_cast<std::size_t>(y)];
+        if (first < last)
+            std::fill(values.begin() + y * width + first, values.begin() + y * width + last, 0.f);
+        first = width;
+        last = 0;
+    }
+}
 
 void Coverage::touch(int y, int begin, int end)
 {

@@ -17,6 +17,8 @@ public:
     void stroke(const Outline& outline, float thickness);
     // Spreads each edge about that far to either side.
     void blur(float reach);
+    // Uncovers everything, at the cost of what was covered.
+    void clear();
 
     float at(int x, int y) const { return values[static_cast<std::size_t>(y * width + x)]; }
     // The columns of a row, from the first to one past the last, outside which nothing is covered.

@@ -89,14 +89,16 @@ Color Drawing::Ink::at(Vec2 point) const
 
 void Drawing::paint(Sheet& sheet) const
 {
+    // One for all the shapes: a large sheet is mostly left clear by each, and clearing the whole of it for every shape
+    // cost more than painting.
+    Coverage coverage(sheet.width, sheet.height);
     for (const Shape& shape : shapes)
-        paint(sheet, shape);
+        paint(sheet, shape, coverage);
 }
 
-void Drawing::paint(Sheet& sheet, const Shape& shape) const
+void Drawing::paint(Sheet& sheet, const Shape& shape, Coverage& coverage) const
 {
     const Vec2 density{sheet.width / size.x, sheet.height / size.y};
-    Coverage coverage(sheet.width, sheet.height);
     for (const Outline& copy : shape.copies) {
         const Outline inPixels = copy.mapped([&](Vec2 p) { return p * density; });
         if (shape.stroke > 0)
@@ -121,6 +123,7 @@ void Drawing::paint(Sheet& sheet, const Shape& shape) const
                 sheet.blend(x, y, color.withAlpha(color.a * covered));
         }
     }
+    coverage.clear();
 }
 
 } // namespace engine

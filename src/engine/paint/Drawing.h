@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Node.h"
+#include "engine/paint/Coverage.h"
 #include "engine/paint/Outline.h"
 #include "engine/paint/Sheet.h"
 
@@ -36,7 +37,8 @@ private:
 
     Ink readInk(const Node& shape) const;
     std::vector<Outline> readCopies(const Node& shape) const;
-    void paint(Sheet& sheet, const Shape& shape) const;
+    // Leaves the coverage clear again.
+    void paint(Sheet& sheet, const Shape& shape, Coverage& coverage) const;
 
     Vec2 size;
     std::vector<Shape> shapes;

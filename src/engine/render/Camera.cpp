@@ -36,6 +36,7 @@ void Camera::describe(Type<Camera>& type)
         .field("background", &Camera::background)
         .field("layers", &Camera::layers)
         .field("shadows", &Camera::shadows)
+        .field("lamps", &Camera::lamps)
         .field("cullDistances", &Camera::cullDistances)
         .field("target", &Camera::target)
         .field("round", &Camera::round);

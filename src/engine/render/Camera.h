@@ -27,6 +27,8 @@ public:
     LayerMask layers = LayerMask::all;
     // Whether its picture has the sun's shadows.
     bool shadows = true;
+    // Whether point and spot lights shine in its picture; the sun and the ambient light always do.
+    bool lamps = true;
     // By layer; 0 means farClip.
     std::array<float, Layer::count> cullDistances{};
     // None: the screen.

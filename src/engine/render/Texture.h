@@ -29,6 +29,8 @@ public:
 
     // Painted on first use. A render target has a size here but no pixels.
     const Picture& picture() const;
+    // Of `picture`, without painting it.
+    int pixelCount() const { return painted.width * painted.height; }
     // Whether `picture` has its pixels without painting them now.
     bool isPainted() const { return !painter || !painted.pixels.empty(); }
     // Paints those of them that are not painted yet, several at once where they can be.

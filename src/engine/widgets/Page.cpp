@@ -80,7 +80,7 @@ struct Page::Inherited {
     std::optional<Rect> clip;
 };
 
-Page::Page(const std::vector<Canvas*>& roots)
+Page::Page(const std::vector<Canvas*>& roots, Search within) : search(within)
 {
     for (Canvas* root : roots) {
         const Mat4 fromWorld = root->object().matrix().inverse();
@@ -117,7 +117,7 @@ void Page::gather(SceneObject& object, Inherited inherited)
         inherited.clip = intersection(own, inherited.clip.value_or(own));
     }
     for (int i = 0; i < object.childCount(); ++i)
-        if (object.child(i).isActiveSelf())
+        if (search == Search::all || object.child(i).isActiveSelf())
             gather(object.child(i), inherited);
 }
 

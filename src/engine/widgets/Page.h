@@ -26,7 +26,8 @@ struct PageItem {
 // What some canvases show, from back to front, as of the last layout. Good until objects are next destroyed.
 class Page {
 public:
-    explicit Page(const std::vector<Canvas*>& roots = Canvas::roots());
+    // With `Search::all`, also what is switched off below them.
+    explicit Page(const std::vector<Canvas*>& roots = Canvas::roots(), Search search = Search::active);
 
     const std::vector<PageItem>& items() const { return shown; }
 
@@ -38,6 +39,7 @@ public:
     bool isUncovered(const PageItem& item) const;
 
 private:
+    Search search;
     struct Inherited;
 
     void gather(SceneObject& object, Inherited inherited);

@@ -14,6 +14,9 @@ public:
 
     void handleInput();
     void layout();
+    // While a scene loads: paints the large pictures of the pages that it keeps hidden, such as a map, so that the
+    // frame that first shows one need not.
+    void prepareScene();
 
 private:
     struct State;

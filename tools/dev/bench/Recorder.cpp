@@ -171,17 +171,23 @@ void Recorder::listSpikes() const
 
     const double median = percentile(stretch->frames, 0.5);
     const double limit = median * spikeFactor;
+    // On a busy machine a frame may be slow only for waiting its turn. The processor time of all threads counts the
+    // work alone, so a frame that did more than usual shows there too.
+    const double usualWork = percentile(stretch->processorTimes, 0.5);
+    const double workLimit = usualWork * spikeFactor;
     std::array<double, 3> load{};
     getloadavg(load.data(), countOf(load));
     const auto slow = std::ranges::count_if(stretch->record, [&](const Frame& frame) { return frame.total > limit; });
-    fmt::print(
-        stderr,
-        "{}: {} of {} frames over {:.1f} ms (median {:.1f}; load {:.1f})\n  usual:{} gpu {:.1f} | main_cpu {:.1f}\n",
-        stretch->name, slow, stretch->record.size(), limit, median, load[0], usual, percentile(waits, 0.5),
-        percentile(ownThread, 0.5));
+    const auto busy =
+        std::ranges::count_if(stretch->record, [&](const Frame& frame) { return frame.processor > workLimit; });
+    fmt::print(stderr,
+               "{}: {} of {} frames over {:.1f} ms (median {:.1f}; load {:.1f}), {} over {:.1f} ms of processor time "
+               "(median {:.1f})\n  usual:{} gpu {:.1f} | main_cpu {:.1f}\n",
+               stretch->name, slow, stretch->record.size(), limit, median, load[0], busy, workLimit, usualWork, usual,
+               percentile(waits, 0.5), percentile(ownThread, 0.5));
     for (std::size_t index = 0; index < stretch->record.size(); ++index) {
         const Frame& frame = stretch->record[index];
-        if (frame.total <= limit)
+        if (frame.total <= limit && frame.processor <= workLimit)
             continue;
         std::string line = fmt::format("  frame {:>4} {:5.1f} ms:", index, frame.total);
         for (int phase = 0; phase < FrameTimes::phaseCount; ++phase)

@@ -2,6 +2,7 @@
 #include "creatures/movers/fishBehaviour.h"
 #include "dev/drive/Journey.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 
 namespace dev {
 namespace {
@@ -26,7 +27,19 @@ std::string creatureFault(Journey&, Words&)
     return "none";
 }
 
-const Register<Probe> probes{{"creaturefault", creatureFault}};
+// What a shot along the middle of the view would stop at first, and how far off: "none" when nothing.
+std::string shotStop(Journey&, Words&)
+{
+    const Ref<Camera> camera = Camera::main();
+    if (!camera)
+        return "none";
+    const SceneObject& eye = camera->object();
+    const auto hit = Physics::raycastFor("gotHit", 1.f, {eye.position(), eye.forward()}, infinity,
+                                         LayerMask::rays & ~LayerMask::of({"Player"}));
+    return hit ? fmt::format("{} at {}", hit->object().path(), toText(hit->distance)) : "none";
+}
+
+const Register<Probe> probes{{"creaturefault", creatureFault}, {"shotstop", shotStop}};
 
 } // namespace
 } // namespace dev

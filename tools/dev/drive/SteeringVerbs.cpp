@@ -194,11 +194,26 @@ bool isDead(const SceneObject& object)
     });
 }
 
-// Nothing solid stands between the player's eye and the foe's middle.
+// Nothing solid stands between the player's eye and that point of the foe.
+bool inClearView(SceneObject& foe, Vec3 point)
+{
+    const auto hit = Physics::linecast(Gaze::eye(), point, LayerMask::rays, Triggers::ignore);
+    return !hit || hit->object().isWithin(foe);
+}
+
+// Its middle, or else, over low cover, the highest of its upper parts that is in clear view: where a person aims.
+std::optional<Vec3> clearMark(SceneObject& foe)
+{
+    const Vec3 middle = Target(foe).center();
+    for (const float rise : {0.f, 0.5f, 0.9f})
+        if (const Vec3 point = middle + Vec3::up * rise; inClearView(foe, point))
+            return point;
+    return std::nullopt;
+}
+
 bool inClearView(SceneObject& foe)
 {
-    const auto hit = Physics::linecast(Gaze::eye(), Target(foe).center(), LayerMask::rays, Triggers::ignore);
-    return !hit || hit->object().isWithin(foe);
+    return clearMark(foe).has_value();
 }
 
 // With `seen`, one in clear view comes before a nearer one behind cover.
@@ -294,9 +309,11 @@ void fight(Journey& journey, Words& words)
             journey.hands.look({});
             return true;
         }
-        const Vec3 way = Target(*foe).center() - Gaze::eye();
-        const bool onTarget = gaze.steerTowards(wobble.apply(way)) < firingTolerance && (!seen || inClearView(*foe));
-        keepDistance(legs, way, range, strafes);
+        const std::optional<Vec3> mark = seen ? clearMark(*foe) : std::nullopt;
+        const Vec3 way = mark.value_or(Target(*foe).center()) - Gaze::eye();
+        const bool onTarget = gaze.steerTowards(wobble.apply(way)) < firingTolerance && (!seen || mark);
+        // Cover that hides all of it is walked round, as a person steps out to get a shot.
+        keepDistance(legs, way, seen && !mark ? 0 : range, strafes);
         if (onTarget && !firing && Time::realNow() - pulledAt > pull + triggerSeconds / 2) {
             pulledAt = Time::realNow();
             wobble.redraw();

@@ -9,6 +9,8 @@
 #include "engine/render/gpu/SceneUniforms.h"
 #include "engine/scene/Callbacks.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -59,7 +61,7 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
     }
 
     const View* shadowed = toScreen && hasShadows ? &shadows.covered() : nullptr;
-    const Pass pass{view, purpose, Lighting::current().fog, shadowed, Lamps(view), &occlusion};
+    const Pass pass{view, purpose, Lighting::current().fog, shadowed, camera.lamps ? Lamps(view) : Lamps(), &occlusion};
     SceneUniforms scene = SceneUniforms::of(view);
     scene.setAir(Lighting::current(), camera.background);
     scene.setWind();
@@ -100,7 +102,8 @@ void CameraPainter::prepare(Camera& camera, Pass::Purpose purpose, std::span<con
                 items.push_back(item);
     }
     // The first frame shows these.
-    std::ranges::stable_partition(items, [&](const QueuedItem& item) { return view.mayShow(item.bounds); });
+    std::stable_partition(items.begin(), items.end(),
+                          [&](const QueuedItem& item) { return view.mayShow(item.bounds); });
     painter.prepare(items, pass);
     if (shadowsFall)
         painter.prepare(items, {view, Pass::Purpose::shadow});
