@@ -309,7 +309,9 @@ void fight(Journey& journey, Words& words)
             journey.hands.look({});
             return true;
         }
-        const std::optional<Vec3> mark = seen ? clearMark(*foe) : std::nullopt;
+        // Over low cover a person aims at the part that shows rather than into the cover; with `seen`, at nothing
+        // while all of it is hidden.
+        const std::optional<Vec3> mark = clearMark(*foe);
         const Vec3 way = mark.value_or(Target(*foe).center()) - Gaze::eye();
         const bool onTarget = gaze.steerTowards(wobble.apply(way)) < firingTolerance && (!seen || mark);
         // Cover that hides all of it is walked round, as a person steps out to get a shot.
