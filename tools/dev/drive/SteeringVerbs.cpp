@@ -194,11 +194,20 @@ bool isDead(const SceneObject& object)
     });
 }
 
-// Nothing solid stands between the player's eye and that point of the foe.
+// The creature or machine that a foe belongs to: a foe may be a part of one, such as a turret's gun.
+const SceneObject& wholeOf(const SceneObject& foe)
+{
+    for (const SceneObject* part = &foe; part; part = part->parent().get())
+        if (part->hasTag("Enemy") || part->hasTag("Creature"))
+            return *part;
+    return foe;
+}
+
+// Nothing solid stands between the player's eye and that point of the foe, or of what it belongs to.
 bool inClearView(SceneObject& foe, Vec3 point)
 {
     const auto hit = Physics::linecast(Gaze::eye(), point, LayerMask::rays, Triggers::ignore);
-    return !hit || hit->object().isWithin(foe);
+    return !hit || hit->object().isWithin(wholeOf(foe));
 }
 
 // Its middle, or else, over low cover, the highest of its upper parts that is in clear view: where a person aims.
