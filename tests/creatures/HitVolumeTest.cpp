@@ -162,6 +162,8 @@ const Foe foes[] = {
     {"creatures/spitter"},
     {"creatures/stinger"},
     {"creatures/spiderMonkey"},
+    {"creatures/dasher"},
+    {"creatures/bandit"},
     // The solid capsule that stops the player is wider than its column.
     {"creatures/turret", "", 0.7f, 0.5f},
     // Its arms and antennae are thin; the dome, rotors and guns take shots.
