@@ -114,6 +114,8 @@ struct Foe {
     // beside it. What is left uncovered is thin: legs, tentacles, a trunk.
     float least = 0.7f;
     float mostStrayed = 0.4f;
+    // Above the floor, for a swimmer that would lie on it out of water.
+    float height = 0;
 };
 
 class HitVolumeTest : public CreatureTest {
@@ -164,6 +166,14 @@ const Foe foes[] = {
     {"creatures/spiderMonkey"},
     {"creatures/dasher"},
     {"creatures/bandit"},
+    {"creatures/skyRay"},
+    {"creatures/blimp"},
+    {"creatures/moth"},
+    // Its wings are thin fans.
+    {"creatures/darter", "yChild", 0.7f, 0.5f},
+    {"creatures/glimmer", "yChild", 0.7f, 0.4f, 3},
+    {"creatures/moonfin", "yChild", 0.7f, 0.4f, 3},
+    {"creatures/snapper", "yChild", 0.7f, 0.4f, 3},
     // The solid capsule that stops the player is wider than its column.
     {"creatures/turret", "", 0.7f, 0.5f},
     // Its arms and antennae are thin; the dome, rotors and guns take shots.
@@ -175,7 +185,7 @@ TEST_F(HitVolumeTest, ShotsLandWhereverAFoeIsDrawnStandingAndOnTheMove)
 {
     for (const Foe& foe : foes) {
         SCOPED_TRACE(foe.use);
-        enter(fmt::format("- {{name: it, use: {}, at: [0, 0, 40]}}", foe.use));
+        enter(fmt::format("- {{name: it, use: {}, at: [0, {}, 40]}}", foe.use, foe.height));
         run(1.5);
         expectCovered(foe, "standing");
         if (const Ref<basicGroundEnemy> mind = at("it").get<basicGroundEnemy>(); mind && mind->isEnabled()) {

@@ -161,10 +161,7 @@ void basicGroundEnemy::decayDash()
 
 std::optional<RayHit> basicGroundEnemy::raycastPast(const Ray& ray, float length, LayerMask mask) const
 {
-    for (RayHit& hit : Physics::raycastAll(ray, length, mask))
-        if (!hit.object().isWithin(object()))
-            return std::move(hit);
-    return std::nullopt;
+    return steering::raycastPast(object(), ray, length, mask);
 }
 
 void basicGroundEnemy::lookAhead()
