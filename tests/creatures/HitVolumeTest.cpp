@@ -169,8 +169,6 @@ const Foe foes[] = {
     {"creatures/skyRay"},
     {"creatures/blimp"},
     {"creatures/moth"},
-    {"creatures/lampFly"},
-    {"creatures/drifter"},
     // Its wings are thin fans.
     {"creatures/darter", "yChild", 0.7f, 0.5f},
     {"creatures/glimmer", "yChild", 0.7f, 0.4f, 3},
