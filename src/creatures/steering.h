@@ -2,6 +2,10 @@
 
 #include "game.h"
 
+namespace engine {
+struct RayHit;
+}
+
 // The turning, leaning and aiming that all creatures share.
 namespace steering {
 
@@ -19,5 +23,9 @@ void leanOnSlope(SceneObject& walker, LayerMask ground, std::optional<Quat>& nor
 Vec3 scatteredAim(Vec3 aim, float spread);
 // Does nothing for a projectile without a rigid body.
 void launch(SceneObject& projectile, Vec3 velocity);
+// The nearest hit beyond the creature `self`: the volumes on its own model that take shots are neither ground, wall
+// nor cover to it.
+std::optional<RayHit> raycastPast(const SceneObject& self, const Ray& ray, float length = infinity,
+                                  LayerMask mask = LayerMask::rays);
 
 } // namespace steering

@@ -1,5 +1,6 @@
 #include "CreatureTest.h"
 #include "creatures/companion/robotPug.h"
+#include "creatures/movers/flyingEnemy.h"
 #include "creatures/movers/flyingInsect.h"
 #include "foundation/saves/saveManager.h"
 
@@ -25,6 +26,15 @@ TEST_F(MoverTest, AFlyerCoversTheSameWayAtAnyFrameRateAndRestsUnderPause)
     const Vec3 paused = at("it").position();
     step(30);
     EXPECT_EQ(at("it").position(), paused);
+}
+
+// Its rays to the ground pass the volumes that hang below it and take shots.
+TEST_F(MoverTest, AFlyerHoldsItsHeightOverTheGroundAndNotOverItsOwnParts)
+{
+    enter("- {name: it, use: creatures/skyRay, at: [0, 0, 40], children: [{name: belly, at: [0, -1.5, 0], components: "
+          "{BoxCollider: {size: [1, 0.5, 1], trigger: true, contacts: false}, relayHurt: {target: /}}}]}");
+    run(8);
+    EXPECT_NEAR(at("it").position().y, at("it").get<flyingEnemy>()->flyHeight, 0.5f);
 }
 
 TEST_F(MoverTest, TheSpiderMonkeyThrowsUntilItIsShotDownAndThenFightsOnFoot)

@@ -63,6 +63,27 @@ TEST_F(ColliderTest, TriggersMeetWithoutAPhysicsStep)
     EXPECT_THAT(heard(), IsEmpty());
 }
 
+TEST_F(ColliderTest, ATriggerWithoutContactsIsFoundByRaysAndQueriesAlone)
+{
+    load(R"(
+objects:
+- {name: hits, components: {BoxCollider: {size: 2, trigger: true, contacts: false}}}
+- {name: zone, components: {SphereCollider: {radius: 3, trigger: true}}}
+- {name: walker, components: {CharacterController: }})");
+    auto& hits = at("hits").add<ContactLog>();
+    auto& zone = at("zone").add<ContactLog>();
+    run(0.1);
+    EXPECT_THAT(hits.take(), IsEmpty());
+    EXPECT_THAT(zone.take(), ElementsAre("enter walker"));
+    EXPECT_EQ(hits.stays, 0);
+
+    std::vector<std::string> found;
+    for (const RayHit& hit : Physics::raycastAll({{-10, 0, 0}, {1, 0, 0}}))
+        found.push_back(hit.object().name());
+    EXPECT_THAT(found, ElementsAre("zone", "hits", "walker"));
+    EXPECT_EQ(Physics::overlapSphere({0.45f, 0, 0}, 0.05f).size(), 3);
+}
+
 TEST_F(ColliderTest, TriggersThatStayInPlaceStillHearOfWhatTheyNoticeAnew)
 {
     Time::setScale(0);

@@ -159,10 +159,14 @@ void basicGroundEnemy::decayDash()
     dashAttackSpeed = dashAttackSpeed > rest ? dashAttackSpeed - Time::delta() * attackMultiplierLoss : rest;
 }
 
+std::optional<RayHit> basicGroundEnemy::raycastPast(const Ray& ray, float length, LayerMask mask) const
+{
+    return steering::raycastPast(object(), ray, length, mask);
+}
+
 void basicGroundEnemy::lookAhead()
 {
-    const auto hit =
-        Physics::raycast({yChild->position() + ahead() * lookAheadDistance, Vec3::down}, infinity, layerMask);
+    const auto hit = raycastPast({yChild->position() + ahead() * lookAheadDistance, Vec3::down}, infinity, layerMask);
     if (!hit)
         return;
     if (canTurnAround && angleBetween(Vec3::up, hit->normal) >= forbiddingSlope)

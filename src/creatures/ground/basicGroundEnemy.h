@@ -3,6 +3,9 @@
 #include "game.h"
 
 class enemyAnimator;
+namespace engine {
+struct RayHit;
+}
 
 // The mind and legs of every walking or hovering creature: it wanders, notices, attacks, flees and dies. Only `yChild`
 // turns, and the creature travels along that part's backward axis; the root only leans into the slope.
@@ -131,6 +134,8 @@ private:
     void lookAhead();
     void applyMove();
     Vec3 ahead() const { return -yChild->forward(); }
+    // The nearest hit beyond this creature: the volumes on its own model that take shots are neither wall nor cover.
+    std::optional<RayHit> raycastPast(const Ray& ray, float length = infinity, LayerMask mask = LayerMask::rays) const;
     float distanceTo(const SceneObject& other) const { return distance(object().position(), other.position()); }
     void rotateToTarget(Vec3 point);
     Routine removeCorpse();

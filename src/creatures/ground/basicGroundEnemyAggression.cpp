@@ -70,7 +70,7 @@ void basicGroundEnemy::checkVisibility()
         targetVisible = false;
     else if (distanceTo(*aggroTarget) < 1)
         targetVisible = true;
-    else if (const auto hit = Physics::raycast({here, aggroTarget->position() - here}))
+    else if (const auto hit = raycastPast({here, aggroTarget->position() - here}))
         targetVisible = aggroTarget == hit->object();
 }
 

@@ -72,7 +72,7 @@ Vec3 basicGroundEnemy::pickNewPosition(float nearest, float farthest) const
     for (int attempt = 0; attempt < positionTries; ++attempt) {
         const Vec3 direction = Vec3{Random::range(-1.f, 1.f), 0, Random::range(-1.f, 1.f)}.normalized();
         const float reach = Random::range(nearest, farthest);
-        const auto hit = Physics::raycast({here, direction}, reach);
+        const auto hit = raycastPast({here, direction}, reach);
         if (!hit) {
             if (const Vec3 open = here + direction * reach; !danger(open))
                 return open;
@@ -90,7 +90,7 @@ Vec3 basicGroundEnemy::pickNewPosition(float nearest, float farthest) const
 
 bool basicGroundEnemy::danger(Vec3 point) const
 {
-    const auto hit = Physics::raycast({point, Vec3::down}, deepestProbe);
+    const auto hit = raycastPast({point, Vec3::down}, deepestProbe);
     return !hit || hit->distance >= cliffDistance || hit->object().get<enemyBite>();
 }
 

@@ -164,7 +164,7 @@ void fishBehaviour::swimTo(Vec3 point)
 void fishBehaviour::setNewDestination()
 {
     const Vec3 here = object().position();
-    const auto bed = Physics::raycast({here, Vec3::down});
+    const auto bed = steering::raycastPast(object(), {here, Vec3::down});
     const float height =
         bed ? bed->point.y + cruisingHeight + Random::range(-heightSpread, heightSpread) : fallbackHeight;
     swimTo({here.x + Random::range(-strollReach, strollReach), std::min(height, yClamp),
@@ -190,7 +190,7 @@ void fishBehaviour::resubmerge()
     const Vec3 here = object().position();
     yClamp = here.y - ceilingMargin;
     curSpeed = diveFactor * speed;
-    const auto bed = Physics::raycast({here, Vec3::down});
+    const auto bed = steering::raycastPast(object(), {here, Vec3::down});
     swimTo(bed ? lerp(here, bed->point, 0.5f) : targetPos + Vec3::down * blindDive);
 }
 

@@ -50,7 +50,7 @@ void flyingEnemy::update()
 void flyingEnemy::setFlyHeight()
 {
     const Vec3 here = object().position();
-    if (const auto ground = Physics::raycast({here, Vec3::down}))
+    if (const auto ground = steering::raycastPast(object(), {here, Vec3::down}))
         object().setPosition(lerp(here, ground->point + Vec3::up * flyHeight, heightRate * Time::delta()));
 }
 
@@ -59,7 +59,8 @@ void flyingEnemy::fly()
     isMoving = distance(object().position().flat(), targetPos) > arrivalDistance;
     move = -yChild->forward();
     steering::turnBody(*yChild, object().position(), targetPos, turnRate * Time::delta());
-    const auto hit = Physics::raycast({object().position(), -yChild->forward()}, wallDistance, layerMask);
+    const auto hit =
+        steering::raycastPast(object(), {object().position(), -yChild->forward()}, wallDistance, layerMask);
     if (hit && canTurnAround && hit->object().hasTag("Wall"))
         turnAround();
 }

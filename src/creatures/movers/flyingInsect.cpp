@@ -151,7 +151,7 @@ void flyingInsect::setCourseAround(Vec3 center, float reach)
     releaseLand();
     timeInAir = 0;
     const float spread = heightSpread * targetDistance;
-    const auto ground = Physics::raycast({object().position(), Vec3::down});
+    const auto ground = steering::raycastPast(object(), {object().position(), Vec3::down});
     const float height = ground ? ground->point.y + groundHeight + Random::range(-spread, spread) : fallbackHeight;
     targetPos = {center.x + Random::range(-reach, reach), height, center.z + Random::range(-reach, reach)};
     flying = true;
@@ -174,7 +174,8 @@ Routine flyingInsect::courseChangeDelay()
 
 void flyingInsect::doWallCheck()
 {
-    const auto hit = wallReset ? std::nullopt : Physics::raycast({object().position(), object().forward()});
+    const auto hit =
+        wallReset ? std::nullopt : steering::raycastPast(object(), {object().position(), object().forward()});
     if (!hit)
         return;
     start(resetWall());
@@ -192,7 +193,7 @@ Routine flyingInsect::resetWall()
 void flyingInsect::doLand()
 {
     const Vec3 way{Random::range(-landingTilt, landingTilt), -1, Random::range(-landingTilt, landingTilt)};
-    if (const auto ground = Physics::raycast({object().position(), way}))
+    if (const auto ground = steering::raycastPast(object(), {object().position(), way}))
         targetPos = ground->point;
     else
         setNewFlyingCourse();

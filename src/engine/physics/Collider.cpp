@@ -19,7 +19,7 @@ Vec3 stretchOf(const SceneObject& object)
 
 void Collider::describe(Type<Collider>& type)
 {
-    type.field("trigger", &Collider::trigger).field("center", &Collider::offset);
+    type.field("trigger", &Collider::trigger).field("contacts", &Collider::contacts).field("center", &Collider::offset);
 }
 
 void Collider::onCreate()

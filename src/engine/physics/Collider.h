@@ -15,6 +15,9 @@ class Collider : public Component {
 public:
     bool isTrigger() const { return trigger; }
     void setTrigger(bool on);
+    // A trigger without contacts enters no other volume and nothing enters it: only rays and queries find it, as they
+    // find the volumes that take a creature's hits.
+    bool hasContacts() const { return contacts; }
     Vec3 center() const { return offset; }
     void setCenter(Vec3 center);
 
@@ -31,6 +34,7 @@ protected:
     void reshape();
 
     bool trigger = false;
+    bool contacts = true;
     Vec3 offset;
 
 private:

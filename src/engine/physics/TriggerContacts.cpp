@@ -21,7 +21,8 @@ int partnerGroups(const Proxy& proxy)
 
 bool TriggerContacts::meet(const Proxy& a, const Proxy& b)
 {
-    return (partnerGroups(a) & b.group) && (partnerGroups(b) & a.group) && CollisionWorld::notices(a, b);
+    return (partnerGroups(a) & b.group) && (partnerGroups(b) & a.group) && a.collider.hasContacts() &&
+           b.collider.hasContacts() && CollisionWorld::notices(a, b);
 }
 
 void TriggerContacts::forget(const Proxy& proxy)
@@ -35,6 +36,8 @@ void TriggerContacts::forget(const Proxy& proxy)
 std::vector<ProxyId> TriggerContacts::findPartners(const Proxy& proxy, std::size_t index)
 {
     std::vector<ProxyId> partners;
+    if (!proxy.collider.hasContacts())
+        return partners;
     std::vector<Answer>& mine = answers[index];
     world.searchIn(partnerGroups(proxy), proxy.shape.bounds(), [&](const Proxy& other) {
         if (meet(proxy, other) && touch(proxy, other, index, mine))

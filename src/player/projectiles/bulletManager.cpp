@@ -16,6 +16,16 @@ constexpr float unitsPerSpeed = 100;
 // The share of the way that it turns toward its target in each frame.
 constexpr float homingTurn = 4 * Time::physicsStep;
 
+// What a struck part belongs to: a shot on a limb or a shell moves, wakes and angers the whole creature or machine, as
+// one on its body does, while the part itself decides what the hit is worth.
+SceneObject& wholeOf(SceneObject& struck)
+{
+    for (SceneObject* part = &struck; part; part = part->parent().get())
+        if (part->hasTag("Enemy") || part->hasTag("Creature"))
+            return *part;
+    return struck;
+}
+
 } // namespace
 
 void bulletManager::describe(Type<bulletManager>& type)
@@ -160,12 +170,13 @@ void bulletManager::arrive()
 
 void bulletManager::strike(SceneObject& target)
 {
-    hitReactions::pushBack(target, object().forward());
-    const bool isEnemy = target.hasTag("Enemy");
+    SceneObject& whole = wholeOf(target);
+    hitReactions::pushBack(whole, object().forward());
+    const bool isEnemy = whole.hasTag("Enemy");
     if (const Template& effect = isEnemy ? enemyParticle : impactParticle; useParticle && effect)
         instantiate(*effect, impactPos, object().rotation());
     if (isEnemy)
-        hitReactions::blamePlayer(target);
+        hitReactions::blamePlayer(whole);
 
     if (target.hasTag("Player") && (vezezidBullet || ignorePlayer))
         return;
@@ -176,5 +187,5 @@ void bulletManager::strike(SceneObject& target)
     }
     target.send("gotHit", damage);
     if (ignorePlayer)
-        target.send("alerted");
+        whole.send("alerted");
 }

@@ -194,20 +194,42 @@ bool isDead(const SceneObject& object)
     });
 }
 
-// Nothing solid stands between the player's eye and that point of the foe.
+// The creature or machine that a foe belongs to: a foe may be a part of one, such as a turret's gun.
+const SceneObject& wholeOf(const SceneObject& foe)
+{
+    for (const SceneObject* part = &foe; part; part = part->parent().get())
+        if (part->hasTag("Enemy") || part->hasTag("Creature"))
+            return *part;
+    return foe;
+}
+
+// Nothing solid stands between the player's eye and that point of the foe, or of what it belongs to.
 bool inClearView(SceneObject& foe, Vec3 point)
 {
     const auto hit = Physics::linecast(Gaze::eye(), point, LayerMask::rays, Triggers::ignore);
-    return !hit || hit->object().isWithin(foe);
+    return !hit || hit->object().isWithin(wholeOf(foe));
 }
 
-// Its middle, or else, over low cover, the highest of its upper parts that is in clear view: where a person aims.
+// A shot at that point strikes the foe, or what it belongs to, before anything else.
+bool strikes(SceneObject& foe, Vec3 point)
+{
+    const Vec3 eye = Gaze::eye();
+    const auto hit =
+        Physics::raycastFor("gotHit", 1.f, {eye, point - eye}, infinity, LayerMask::rays & ~LayerMask::of({"Player"}));
+    return hit && hit->object().isWithin(wholeOf(foe));
+}
+
+// Its middle, or else a part of it that shows over or beside the cover, upper parts first: where a person aims.
 std::optional<Vec3> clearMark(SceneObject& foe)
 {
     const Vec3 middle = Target(foe).center();
-    for (const float rise : {0.f, 0.5f, 0.9f})
-        if (const Vec3 point = middle + Vec3::up * rise; inClearView(foe, point))
-            return point;
+    if (inClearView(foe, middle))
+        return middle;
+    const Vec3 flatSide = cross(Vec3::up, middle - Gaze::eye());
+    const Vec3 side = flatSide.length() > 1e-4f ? flatSide.normalized() : Vec3{};
+    for (const Vec3 offset : {Vec3::up * 0.5f, Vec3::up * 0.9f, side * 0.5f, side * -0.5f, side * 0.9f, side * -0.9f})
+        if (offset != Vec3{} && strikes(foe, middle + offset))
+            return middle + offset;
     return std::nullopt;
 }
 
@@ -309,7 +331,9 @@ void fight(Journey& journey, Words& words)
             journey.hands.look({});
             return true;
         }
-        const std::optional<Vec3> mark = seen ? clearMark(*foe) : std::nullopt;
+        // Past cover a person aims at the part that shows rather than into the cover; with `seen`, at nothing while
+        // all of it is hidden.
+        const std::optional<Vec3> mark = clearMark(*foe);
         const Vec3 way = mark.value_or(Target(*foe).center()) - Gaze::eye();
         const bool onTarget = gaze.steerTowards(wobble.apply(way)) < firingTolerance && (!seen || mark);
         // Cover that hides all of it is walked round, as a person steps out to get a shot.
