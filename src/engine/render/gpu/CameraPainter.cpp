@@ -128,6 +128,9 @@ CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& v
         const Vec3 offset = entry->bounds.center() - view.position;
         const float away = view.lens.orthographic ? dot(offset, view.forward) : offset.length();
         const bool hidden = occlusion.hides(entry->bounds);
+        // Nearer than anything, which leaves the depth test to pass over what lies outside its walls.
+        const bool around =
+            entry->renderer->encloses && !view.lens.orthographic && entry->bounds.contains(view.position);
         list.clear();
         entry->renderer->draw(list, camera);
         for (const DrawItem& drawn : list) {
@@ -137,7 +140,7 @@ CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& v
                 (hidden && !item.material->onTop))
                 continue;
             const bool solid = !item.material->onTop && !item.material->isSeeThrough();
-            item.order = solid ? away : blendingOrder(item, away);
+            item.order = solid ? (around ? -infinity : away) : blendingOrder(item, away);
             (solid ? queues.solid : item.material->onTop ? queues.onTop : queues.seeThrough).push_back(item);
         }
     }
