@@ -139,7 +139,7 @@ TEST_F(OccludedDrawingTest, WhatAWallHidesIsNotSentButWhatIsDrawnOnTopStillIs)
 }
 
 // Two squares in one plane: whichever is drawn last takes the pixels, so the middle one tells the order.
-TEST_F(OccludedDrawingTest, AHallIsDrawnFirstOnlyWhileTheEyeIsInsideIt)
+TEST_F(OccludedDrawingTest, AHallThatHoldsTheEyeComesAfterWhatLiesInsideItAndBeforeTheRest)
 {
     const auto unlit = [](Color color) {
         auto material = Asset<Material>::make();
@@ -161,11 +161,15 @@ TEST_F(OccludedDrawingTest, AHallIsDrawnFirstOnlyWhileTheEyeIsInsideIt)
     mesh->changed();
     hall.setMesh(mesh);
     hall.setMaterial(unlit(Color::red));
-    addSquare({0, 0, 10}, 8).setMaterial(unlit(Color::blue));
+    MeshRenderer& other = addSquare({0, 0, 10}, 10);
+    other.setMaterial(unlit(Color::blue));
 
     EXPECT_TRUE(hallCameLast()) << "by the middle of its box, it comes after the nearer square";
     hall.encloses = true;
-    EXPECT_FALSE(hallCameLast());
+    EXPECT_FALSE(hallCameLast()) << "the square reaches out of its box";
+    other.object().setLocalScale(Vec3::one * 6);
+    EXPECT_TRUE(hallCameLast()) << "the square lies wholly inside it";
+    other.object().setLocalScale(Vec3::one * 10);
 
     // From outside its box, or seen straight along an axis, it takes its usual place.
     at("camera").setPosition({0, 0, -20});
