@@ -138,4 +138,46 @@ TEST_F(OccludedDrawingTest, WhatAWallHidesIsNotSentButWhatIsDrawnOnTopStillIs)
     EXPECT_EQ(trianglesDrawn(), occluded + 2);
 }
 
+// Two squares in one plane: whichever is drawn last takes the pixels, so the middle one tells the order.
+TEST_F(OccludedDrawingTest, AHallThatHoldsTheEyeComesAfterWhatLiesInsideItAndBeforeTheRest)
+{
+    const auto unlit = [](Color color) {
+        auto material = Asset<Material>::make();
+        material->shader = Material::Shader::unlit;
+        material->setColor(color);
+        return material;
+    };
+    const auto hallCameLast = [] {
+        const Picture picture = Picture::ofScreen();
+        const Color middle = picture.pixels.at(static_cast<std::size_t>(32 * picture.width + 32)).toColor();
+        return middle.r > 0.5f && middle.b < 0.5f;
+    };
+
+    // Its box reaches from behind the eye far beyond the square, so its middle is further off than the other's.
+    MeshRenderer& hall = addSquare({0, 0, 10}, 8);
+    auto mesh = Asset<Mesh>::make(*hall.mesh());
+    mesh->vertices.push_back({{0, 0, -2}, Vec3::back});
+    mesh->vertices.push_back({{0, 0, 20}, Vec3::back});
+    mesh->changed();
+    hall.setMesh(mesh);
+    hall.setMaterial(unlit(Color::red));
+    MeshRenderer& other = addSquare({0, 0, 10}, 10);
+    other.setMaterial(unlit(Color::blue));
+
+    EXPECT_TRUE(hallCameLast()) << "by the middle of its box, it comes after the nearer square";
+    hall.encloses = true;
+    EXPECT_FALSE(hallCameLast()) << "the square reaches out of its box";
+    other.object().setLocalScale(Vec3::one * 6);
+    EXPECT_TRUE(hallCameLast()) << "the square lies wholly inside it";
+    other.object().setLocalScale(Vec3::one * 10);
+
+    // From outside its box, or seen straight along an axis, it takes its usual place.
+    at("camera").setPosition({0, 0, -20});
+    EXPECT_TRUE(hallCameLast()) << "outside";
+    at("camera").setPosition({});
+    make<Camera>("flat").orthographic = true;
+    at("camera").setActive(false);
+    EXPECT_TRUE(hallCameLast()) << "orthographic";
+}
+
 } // namespace

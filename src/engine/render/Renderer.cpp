@@ -13,6 +13,7 @@ Renderer::~Renderer()
 void Renderer::describe(Type<Renderer>& type)
 {
     type.field("castShadows", &Renderer::castShadows)
+        .field("encloses", &Renderer::encloses)
         .field("material", &Renderer::assigned)
         .field("materials", &Renderer::assigned);
 }

@@ -14,6 +14,10 @@ public:
     ~Renderer() override;
 
     bool castShadows = true;
+    // A room or hall that the eye is often inside. While it is, its solid surfaces are drawn after the solid things
+    // that lie wholly inside its bounds and before the others, which then cost nothing wherever they lie behind its
+    // walls.
+    bool encloses = false;
 
     // One for each surface. These are shared: a change shows on every renderer that uses them.
     std::vector<Asset<Material>> sharedMaterials() const;

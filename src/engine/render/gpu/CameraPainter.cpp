@@ -122,11 +122,40 @@ CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& v
             inView.push_back(&entry);
     std::ranges::sort(inView, {}, &Stage::Entry::serial);
 
+    const auto awayOf = [&](const Stage::Entry& entry) {
+        const Vec3 offset = entry.bounds.center() - view.position;
+        return view.lens.orthographic ? dot(offset, view.forward) : offset.length();
+    };
+    // A hall that holds the eye comes after the solid things that lie wholly inside it, which stand before its walls,
+    // and before all the others, which its walls mostly hide: the depth test then passes over those.
+    std::vector<const Stage::Entry*> halls;
+    for (const Stage::Entry* entry : inView)
+        if (entry->renderer->encloses && !view.lens.orthographic && entry->bounds.contains(view.position))
+            halls.push_back(entry);
+    const auto isHall = [&](const Stage::Entry& entry) {
+        return std::find(halls.begin(), halls.end(), &entry) != halls.end();
+    };
+    const auto isInside = [&](const Stage::Entry& entry) {
+        return std::any_of(halls.begin(), halls.end(), [&](const Stage::Entry* hall) {
+            return hall->bounds.contains(entry.bounds.min) && hall->bounds.contains(entry.bounds.max);
+        });
+    };
+    float insideUpTo = 0;
+    if (!halls.empty())
+        for (const Stage::Entry* entry : inView)
+            if (!isHall(*entry) && isInside(*entry))
+                insideUpTo = std::max(insideUpTo, awayOf(*entry));
+    const float hallOrder = insideUpTo + 1;
+    const auto solidOrder = [&](const Stage::Entry& entry, float away) {
+        if (halls.empty() || isInside(entry))
+            return isHall(entry) ? hallOrder : away;
+        return hallOrder + 1 + away;
+    };
+
     Queues queues;
     DrawList list;
     for (const Stage::Entry* entry : inView) {
-        const Vec3 offset = entry->bounds.center() - view.position;
-        const float away = view.lens.orthographic ? dot(offset, view.forward) : offset.length();
+        const float away = awayOf(*entry);
         const bool hidden = occlusion.hides(entry->bounds);
         list.clear();
         entry->renderer->draw(list, camera);
@@ -137,7 +166,7 @@ CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& v
                 (hidden && !item.material->onTop))
                 continue;
             const bool solid = !item.material->onTop && !item.material->isSeeThrough();
-            item.order = solid ? away : blendingOrder(item, away);
+            item.order = solid ? solidOrder(*entry, away) : blendingOrder(item, away);
             (solid ? queues.solid : item.material->onTop ? queues.onTop : queues.seeThrough).push_back(item);
         }
     }
