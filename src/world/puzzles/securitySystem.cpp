@@ -63,15 +63,21 @@ void securitySystem::update()
     if (checkCounter < 0)
         poll();
     timerText->text = fmt::format("{:.1f}0", counter);
-    if (counter <= 0 && !std::exchange(sentDeath, true))
+    if (counter <= 0 && !sentDeath)
         strikePlayer();
 }
 
+// While she cannot be hurt (reading a console, in a cutscene, rolling as a ball, just after another hit) the blow does
+// not land, so it is dealt again every frame until it has.
 void securitySystem::strikePlayer()
 {
     if (!playerControls::player)
         return;
-    playerControls::player->get<playerHealth>()->gotHit(fatalDamage);
+    const Ref<playerHealth> health = playerControls::player->get<playerHealth>();
+    health->gotHit(fatalDamage);
+    if (health->health > 0 && !health->m_Dying)
+        return;
+    sentDeath = true;
     start(explosionsOnPlayer());
 }
 

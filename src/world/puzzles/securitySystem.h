@@ -31,6 +31,7 @@ private:
 
     bool usingTimer = false;
     bool alreadyUsed = false;
+    // Set once the fatal blow has landed.
     bool sentDeath = false;
     float checkCounter = 0;
 };
