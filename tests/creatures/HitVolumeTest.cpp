@@ -203,4 +203,23 @@ TEST_F(HitVolumeTest, ShotsLandWhereverAFoeIsDrawnStandingAndOnTheMove)
     }
 }
 
+// Its root leaves the rays' layer at its death, and the volumes on its joints go with it: a body that is falling or
+// dissolving neither stops the shots meant for what is behind it nor sparks and recoils under them.
+TEST_F(HitVolumeTest, ADeadFoeTakesNoMoreShotsOnAnyOfItsParts)
+{
+    for (const Foe& foe : foes) {
+        enter(fmt::format("- {{name: it, use: {}, at: [0, {}, 40]}}", foe.use, foe.height));
+        run(1);
+        const Ref<enemyHealth> health = at("it").get<enemyHealth>();
+        // The shellback's head is a weak spot, which at death only stops blocking.
+        if (!health || std::string_view(foe.use) == "creatures/shellback")
+            continue;
+        at("it").send("gotHit", health->health + 1);
+        run(0.3);
+        ASSERT_TRUE(health->isDead) << foe.use;
+        for (const Cover& cover : measure(foe))
+            EXPECT_EQ(cover.hits, 0) << foe.use;
+    }
+}
+
 } // namespace

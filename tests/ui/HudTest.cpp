@@ -1,5 +1,6 @@
 #include "economy/markers/toolTip.h"
 #include "engine/host/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/widgets/Inspect.h"
 #include "engine/widgets/Page.h"
 #include "engine/widgets/Text.h"
@@ -189,6 +190,8 @@ class ToolTipTest : public SignedInTest {
 protected:
     ToolTipTest()
     {
+        // A static, which a test before may have left set.
+        toolTipManager::forceOff = false;
         load(R"(objects:
           - {name: hud, use: kit/canvas, components: {Text: }}
           - {name: eye, components: {toolTipManager: {tipText: /hud, consoleButtonSprite: /glyph}}}
@@ -233,6 +236,22 @@ TEST_F(ToolTipTest, DisabledAndSuppressedTipsStayAway)
     EXPECT_EQ(tip(), "Scannable");
     toolTipManager::forceOff = true;
     EXPECT_EQ(tip(), "");
+}
+
+// The volumes on a creature's joints that take its shots stand out of its capsule: looking at them is looking at it.
+TEST_F(ToolTipTest, ACreatureShowsItsTipWhereverItIsLookedAt)
+{
+    at("eye").setPosition({0, 0, -20});
+    for (const auto& [use, part] : {std::pair{"creatures/grazer", "yChild/model/pose/body/neck/head"},
+                                    std::pair{"creatures/skyRay", "yChild/model/pose/tail"}}) {
+        SceneObject& it = instantiate(*Template::named(use), {0, 0, -14});
+        step();
+        at("eye").lookAt(it.find(part)->get<Collider>()->bounds().center());
+        EXPECT_EQ(tip(), "Scannable") << use;
+        it.destroy();
+        at("eye").lookAt({0, -1, -20});
+        EXPECT_EQ(tip(), "") << use;
+    }
 }
 
 } // namespace

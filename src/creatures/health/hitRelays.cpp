@@ -38,7 +38,8 @@ void meshHitCollider::relay(std::string_view message, float amount)
 
 void meshHitCollider::enemyDied()
 {
-    if (const Ref<Collider> collider = get<Collider>())
+    // A joint may carry more than one volume.
+    for (const Ref<Collider>& collider : object().getAll<Collider>())
         collider->setEnabled(false);
 }
 

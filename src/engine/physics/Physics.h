@@ -39,8 +39,9 @@ std::optional<RayHit> sphereCast(const Ray& ray, float radius, float length, Lay
 std::optional<RayHit> sphereCast(const Ray& ray, float radius, float length,
                                  const std::function<bool(const Collider&)>& stopsAt, LayerMask mask = LayerMask::rays,
                                  Triggers triggers = Triggers::hit);
-// Whether the two give each other trigger entries and exits while they overlap: one of them is a trigger, neither is
-// part of the other's object or body, the pair is not ignored, and a trigger meets scenery only on a rigid body.
+// Whether the two give each other trigger entries and exits while they overlap: one of them is a trigger, both have
+// contacts, neither is part of the other's object or body, the pair is not ignored, and a trigger meets scenery only
+// on a rigid body.
 bool triggersMeet(const Collider& a, const Collider& b);
 std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::all,
                                          Triggers triggers = Triggers::hit);

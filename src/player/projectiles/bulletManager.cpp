@@ -16,16 +16,6 @@ constexpr float unitsPerSpeed = 100;
 // The share of the way that it turns toward its target in each frame.
 constexpr float homingTurn = 4 * Time::physicsStep;
 
-// What a struck part belongs to: a shot on a limb or a shell moves, wakes and angers the whole creature or machine, as
-// one on its body does, while the part itself decides what the hit is worth.
-SceneObject& wholeOf(SceneObject& struck)
-{
-    for (SceneObject* part = &struck; part; part = part->parent().get())
-        if (part->hasTag("Enemy") || part->hasTag("Creature"))
-            return *part;
-    return struck;
-}
-
 } // namespace
 
 void bulletManager::describe(Type<bulletManager>& type)
@@ -170,7 +160,8 @@ void bulletManager::arrive()
 
 void bulletManager::strike(SceneObject& target)
 {
-    SceneObject& whole = wholeOf(target);
+    // The part itself decides what the hit is worth.
+    SceneObject& whole = hitReactions::wholeOf(target);
     hitReactions::pushBack(whole, object().forward());
     const bool isEnemy = whole.hasTag("Enemy");
     if (const Template& effect = isEnemy ? enemyParticle : impactParticle; useParticle && effect)

@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "player/carrying/carryObject.h"
 #include "player/carrying/pickupButton.h"
+#include "player/projectiles/hitReactions.h"
 #include "player/temporary/temporaryWeapon.h"
 #include "ui/prompts/ConsoleButtonSprite.h"
 
@@ -48,8 +49,10 @@ void toolTipManager::look()
         targetObj = nullptr;
         return clearToolTip();
     }
-    if (targetObj.get() != &hit->object()) {
-        targetObj = hit->object();
+    // The volumes on a creature's joints that take its shots are the creature to the eye.
+    SceneObject& seen = hit->object().get<toolTip>() ? hit->object() : hitReactions::wholeOf(hit->object());
+    if (targetObj.get() != &seen) {
+        targetObj = seen;
         updateTarget();
     }
     showToolTip();
