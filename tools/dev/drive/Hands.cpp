@@ -6,6 +6,8 @@
 #include "engine/core/Names.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Bindings.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
 
 namespace dev {
@@ -23,6 +25,10 @@ constexpr float stickReach = 135;
 constexpr Rect stickArea{{0.15f, 0.25f}, {0.35f, 0.6f}};
 constexpr Rect lookLandingArea{{0.72f, 0.5f}, {0.85f, 0.8f}};
 constexpr Rect lookArea{{0.52f, 0.02f}, {0.98f, 0.98f}};
+// Where a thumb lands when the usual area has nothing free: far enough inside its half for the stick's full tilt and
+// for a swipe.
+constexpr Rect stickHalf{{0.06f, 0.1f}, {0.3f, 0.9f}};
+constexpr Rect lookHalf{{0.6f, 0.15f}, {0.92f, 0.85f}};
 constexpr float longestSwipe = 0.2f;
 
 template <class Control>
@@ -40,14 +46,36 @@ std::optional<Control> firstBound(const std::vector<Bindings::Bound<Control>>& c
     return found == controls.end() ? std::nullopt : std::optional(found->control);
 }
 
-// A place for a thumb that presses no button.
-Vec2 freeSpotIn(const Rect& area)
+// Whether a finger that lands there taps something in the world: the game takes every touch that begins off its
+// widgets as a tap on what lies under it, and whatever answers Action from nearby answers a tap too.
+bool tapsTheWorld(Vec2 spot)
 {
-    for (const float x : {0.f, 0.5f, 1.f})
-        for (const float y : {0.f, 0.5f, 1.f})
-            if (const Vec2 spot = (area.min + area.size() * Vec2{x, y}) * Screen::size(); !Pointer::isOverWidget(spot))
-                return spot;
-    return area.min * Screen::size();
+    const Ref<Camera> camera = Camera::main();
+    if (!camera)
+        return false;
+    const auto hit = Physics::raycast(camera->rayThrough(spot));
+    return hit && (hit->object().answers("doRaycastEvent", 1.f) || hit->object().answers("doTapEvent"));
+}
+
+// A place for a thumb that only steers or looks: one that presses no button and taps nothing, as a person puts it
+// down beside a screen or a switch rather than on it. The usual area first, then anywhere in that half of the screen;
+// where every spot is taken, one that at least presses no button.
+Vec2 freeSpotIn(const Rect& usual, const Rect& half)
+{
+    const auto spotsIn = [](const Rect& area) {
+        std::vector<Vec2> spots;
+        for (const float x : {0.f, 0.5f, 1.f})
+            for (const float y : {0.f, 0.5f, 1.f})
+                spots.push_back((area.min + area.size() * Vec2{x, y}) * Screen::size());
+        return spots;
+    };
+    std::vector<Vec2> spots = spotsIn(usual);
+    std::ranges::copy(spotsIn(half), std::back_inserter(spots));
+    std::erase_if(spots, [](Vec2 spot) { return Pointer::isOverWidget(spot); });
+    if (spots.empty())
+        return usual.min * Screen::size();
+    const auto untapped = std::ranges::find_if(spots, [](Vec2 spot) { return !tapsTheWorld(spot); });
+    return untapped != spots.end() ? *untapped : spots.front();
 }
 
 } // namespace
@@ -190,7 +218,7 @@ void Hands::moveByTouch(Vec2 direction)
         return;
     }
     if (!stickOrigin)
-        DeviceEvents::touchBegan(stickFinger, stickOrigin.emplace(freeSpotIn(stickArea)));
+        DeviceEvents::touchBegan(stickFinger, stickOrigin.emplace(freeSpotIn(stickArea, stickHalf)));
     const float reach = lerp(stickSlack, stickReach, direction.length());
     DeviceEvents::touchMoved(stickFinger, *stickOrigin + direction.normalized() * reach);
 }
@@ -211,7 +239,7 @@ Vec2 Hands::lookByTouch(Vec2 movement)
 {
     if (!lookPoint) {
         if (movement != Vec2{})
-            DeviceEvents::touchBegan(lookFinger, lookPoint.emplace(freeSpotIn(lookLandingArea)));
+            DeviceEvents::touchBegan(lookFinger, lookPoint.emplace(freeSpotIn(lookLandingArea, lookHalf)));
         return {};
     }
     const Vec2 swipe = movement.normalized() * std::min(movement.length(), longestSwipe * Screen::size().y);
