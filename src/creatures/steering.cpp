@@ -30,6 +30,12 @@ void handHeadingTo(SceneObject& yChild, SceneObject& root)
     yChild.setRotation(facing);
 }
 
+float shareThisFrame(float perStep)
+{
+    const float kept = 1 - clamp01(perStep);
+    return 1 - std::pow(kept, Time::delta() / Time::physicsStep);
+}
+
 float limitAngle(float degrees, float limit)
 {
     return degrees < 180 ? std::min(degrees, limit) : std::max(degrees, 360 - limit);

@@ -15,6 +15,9 @@ Quat heading(Vec3 direction);
 void turnBody(SceneObject& yChild, Vec3 from, Vec3 goal, float fraction);
 // Straightens a root that was spawned turned and hands its heading to the part, which `turnBody` relies on.
 void handHeadingTo(SceneObject& yChild, SceneObject& root);
+// The share of the way to close in this frame, so that a turn or glide that closes `perStep` of the way once in each
+// physics step covers as much in a second at any frame rate, rather than more the more frames there are.
+float shareThisFrame(float perStep);
 // Keeps an Euler angle, read as 0..360, within `limit` degrees of level.
 float limitAngle(float degrees, float limit);
 // Leans a walker into the slope below it. `normal` remembers the lean over gaps.

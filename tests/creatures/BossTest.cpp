@@ -2,6 +2,8 @@
 #include "creatures/bosses/bossHealthbar.h"
 #include "creatures/bosses/droneBoss.h"
 #include "creatures/bosses/sharkBoss.h"
+#include "creatures/bosses/snailBoss.h"
+#include "creatures/bosses/snailParts.h"
 #include "creatures/bosses/wormBoss.h"
 #include "creatures/health/enemyProjectile.h"
 #include "engine/physics/CharacterController.h"
@@ -138,6 +140,29 @@ TEST_F(BossTest, TheDroneTakesItsScatterAwayFromItsAim)
     const Vec3 flight = shots.front()->get<RigidBody>()->velocity();
     EXPECT_NEAR(flight.length(), drone->bulletSpeed, 0.01);
     EXPECT_LT(distance(flight.normalized(), (aim - scatter).normalized()), 0.005f);
+}
+
+// Both face the player with their backs, where the grenades fly and the bombers drive; a faster screen must not sharpen
+// their aim. Each turns from a quarter turn away for a third of a second, at a slow and a fast frame rate.
+TEST_F(BossTest, TheSnailAndItsBombersTurnAsFastAtAnyFrameRate)
+{
+    const auto missLeft = [&](bool bomber, double frameLength) {
+        const auto snail = meet<snailBoss>("snailArena");
+        snail->startBoss();
+        run(2.1);
+        SceneObject& turner =
+            bomber ? instantiate(*Template::named("bosses/snail/bomber"), {0, 1, 20}) : snail->object();
+        turner.setRotation(Quat::identity);
+        at("Player").setPosition(turner.position() + Vec3{-30, 0, 0});
+        run(1.0 / 3, frameLength);
+        return angleBetween(turner.forward().flat(), (turner.position() - at("Player").position()).flat());
+    };
+    for (const bool bomber : {false, true}) {
+        const float slow = missLeft(bomber, 1.0 / 30);
+        const float fast = missLeft(bomber, 1.0 / 144);
+        EXPECT_TRUE(slow > 10 && slow < 80) << bomber << ": " << slow;
+        EXPECT_NEAR(fast, slow, 2) << bomber;
+    }
 }
 
 TEST_F(BossTest, TheWormDiesOnTimeAndLeavesItsDrop)

@@ -144,6 +144,23 @@ TEST_F(EnemyHealthTest, ATurretBurstKeepsItsPaceAtALowFrameRate)
     }
 }
 
+// A faster screen must not sharpen its aim: from a quarter turn away, it turns as far in a third of a second at 30 and
+// at 144 frames a second.
+TEST_F(EnemyHealthTest, ATurretTurnsAsFastAtAnyFrameRate)
+{
+    const auto missLeft = [&](double frame) {
+        enter("- {name: it, use: creatures/turret, at: [0, 0, 25]}");
+        run(0.5);
+        SceneObject& gun = *at("it").get<enemyTurret>()->turretRotate;
+        gun.setRotation(Quat::lookRotation(Vec3::right));
+        run(1.0 / 3, frame);
+        return angleBetween(gun.forward(), gun.position() - player().position());
+    };
+    const float slow = missLeft(1.0 / 30);
+    EXPECT_TRUE(slow > 10 && slow < 80) << slow;
+    EXPECT_NEAR(missLeft(1.0 / 144), slow, 2);
+}
+
 // Entries are found once a frame, so a round that covers more than the player's width between two frames used to fly
 // through her, and through a thin wall. Each case starts a little further off, so that the frames fall at every part of
 // the crossing; a round that only passes close by still misses.

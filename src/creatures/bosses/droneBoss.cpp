@@ -108,7 +108,7 @@ void droneBoss::hover()
 void droneBoss::rotateToTarget()
 {
     const Quat lookRot = steering::heading(target->position() - object().position());
-    object().setRotation(slerp(object().rotation(), lookRot, turnSpeed * Time::physicsStep));
+    object().setRotation(slerp(object().rotation(), lookRot, steering::shareThisFrame(turnSpeed * Time::physicsStep)));
 }
 
 void droneBoss::aimGuns()

@@ -1,5 +1,6 @@
 #include "creatures/bosses/pterosaurBoss.h"
 
+#include "creatures/steering.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/CharacterController.h"
@@ -142,7 +143,8 @@ void pterosaurBoss::rotateToTarget(float yo)
     yOffset = yo;
     const Vec3 away = object().position() - (target->position() + Vec3::up * yOffset);
     if (away != Vec3::zero)
-        object().setRotation(slerp(object().rotation(), Quat::lookRotation(away), turnSpeed * Time::physicsStep));
+        object().setRotation(slerp(object().rotation(), Quat::lookRotation(away),
+                                   steering::shareThisFrame(turnSpeed * Time::physicsStep)));
 }
 
 void pterosaurBoss::checkGoal(float gap)

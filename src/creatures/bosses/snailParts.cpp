@@ -19,7 +19,7 @@ constexpr float blastDistance = 4;
 void turnToPlayer(SceneObject& snail, float turnSpeed)
 {
     const Quat away = steering::heading(snail.position() - playerControls::player->position());
-    snail.setRotation(slerp(snail.rotation(), away, Time::physicsStep * turnSpeed));
+    snail.setRotation(slerp(snail.rotation(), away, steering::shareThisFrame(Time::physicsStep * turnSpeed)));
 }
 
 void snailBomber::describe(Type<snailBomber>& type)

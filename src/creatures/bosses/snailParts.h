@@ -2,7 +2,8 @@
 
 #include "game.h"
 
-// One frame's turn of the Cyber Snail or one of its bombers, which face backward, towards the player.
+// One frame's turn of the Cyber Snail or one of its bombers, which face backward, towards the player. It turns as far
+// in a second at any frame rate, so that neither its grenades nor its bombers aim better on a faster screen.
 void turnToPlayer(SceneObject& snail, float turnSpeed);
 
 // A walking bomb. It drives at the player and goes off when it is near her, is hit, or has lived long enough.

@@ -23,7 +23,7 @@ constexpr int flashesInPass = 5;
 constexpr float emergeRate = 0.5f;
 constexpr float emergedAt = 1.5f;
 constexpr float sightRange = 120;
-// The share of the way that the head turns in each frame.
+// The share of the way that the head turns in each physics step's worth of time.
 constexpr float headTurn = 2.5f * Time::physicsStep;
 constexpr float headRestRate = 1.5f;
 constexpr float headLimit = 60;
@@ -220,7 +220,8 @@ void wormBoss::turnHead()
         return;
     const Vec3 sight = target ? target->position() - object().position() : Vec3::zero;
     if (target && sight.length() < sightRange)
-        headHinge->setRotation(slerp(headHinge->rotation(), Quat::lookRotation(sight), headTurn));
+        headHinge->setRotation(
+            slerp(headHinge->rotation(), Quat::lookRotation(sight), steering::shareThisFrame(headTurn)));
     else
         headHinge->setLocalRotation(lerp(headHinge->localRotation(), Quat::identity, headRestRate * Time::delta()));
 

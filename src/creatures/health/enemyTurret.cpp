@@ -49,7 +49,7 @@ void enemyTurret::update()
         return;
     }
     const Vec3 away = object().position() - target->position();
-    const float turn = Time::physicsStep * rotateSpeed;
+    const float turn = steering::shareThisFrame(Time::physicsStep * rotateSpeed);
     if (away.length() < attackDistance) {
         if (away != Vec3::zero)
             turretRotate->setRotation(slerp(turretRotate->rotation(), Quat::lookRotation(away), turn));

@@ -71,7 +71,8 @@ void spiderMonkey::countDownToThrow()
 
 void spiderMonkey::rotateToTarget()
 {
-    steering::turnBody(*yChild, object().position(), target->position(), Time::physicsStep * turnSpeed);
+    steering::turnBody(*yChild, object().position(), target->position(),
+                       steering::shareThisFrame(Time::physicsStep * turnSpeed));
 }
 
 Routine spiderMonkey::doAttack()
