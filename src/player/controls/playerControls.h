@@ -115,6 +115,9 @@ public:
 
     void lockPlayerAndCamera();
     void unlockPlayerAndCamera();
+    // Levels the view with the horizon, so that a return to a checkpoint after a death looking up or down does not come
+    // back looking at the sky or the ground.
+    void levelView();
     void camTeleportLerp(bool state) { lerpCamera = state; }
 
     static void describe(Type<playerControls>& type);

@@ -277,6 +277,14 @@ void playerControls::unlockPlayerAndCamera()
     playerModel->setActive(false);
 }
 
+void playerControls::levelView()
+{
+    rotY = 0;
+    lookMove = smoothedLookMove = {};
+    if (cam)
+        cam->setLocalEulerAngles({0, 0, 0});
+}
+
 Routine playerControls::shrinkModel()
 {
     co_await seconds(modelShrinkDelay);

@@ -115,6 +115,7 @@ void checkpointTrigger::restorePlayer()
     SceneObject& player = *playerControls::player;
     player.setPosition((targetPosition ? *targetPosition : object()).position());
     player.setEulerAngles(playerRotation);
+    player.get<playerControls>()->levelView();
     player.get<playerControls>()->playerCanMove(true);
     if (const auto weapons = playerWeapons::manager()) {
         weapons->unholsterWeapon();
