@@ -1,4 +1,5 @@
 #include "CreatureTest.h"
+#include "creatures/bosses/davudSpiderBoss.h"
 #include "creatures/health/enemyColorManager.h"
 #include "creatures/health/enemyProjectile.h"
 #include "creatures/health/enemyTurret.h"
@@ -248,6 +249,21 @@ TEST_F(EnemyHealthTest, ARoundWithoutABodyMeetsWhatItsContactsWouldAtAnyFrameRat
             step(1, frame);
         }
         EXPECT_LT(playerLife(), 10) << "1/" << rate << " s";
+    }
+}
+
+// The spider's landing treads on whoever is under its body, not on everything within its legs' reach. It stands `out`
+// along the floor from her, its feet on it, and shows its landing ring.
+TEST_F(EnemyHealthTest, TheSpiderLandsOnlyOnWhoIsUnderIt)
+{
+    for (const auto& [out, hurt] : {std::pair{1.f, true}, {4.f, true}, {6.f, false}, {8.f, false}}) {
+        enter(fmt::format("- {{name: spider, use: bosses/spider/boss, at: [{}, 5, 0]}}", out));
+        at("spider").get<davudSpiderBoss>()->setEnabled(false);
+        run(0.2);
+        playerLife() = 10;
+        at("spider/yChild/landing").setActive(true);
+        run(0.3);
+        EXPECT_EQ(playerLife() < 10, hurt) << out << " out";
     }
 }
 
