@@ -196,7 +196,9 @@ TEST_F(MapPictureTest, TheMapShowsTheLandUnlitByLampsAndNothingBeyondIt)
     EXPECT_NEAR(beyond.b, background.b, 0.03f);
 }
 
-// A lava planet's sea of lava lies between the land, where a player must not walk: the map shows it, as it shows water.
+// A lava planet's sea of lava lies between the land, where a player must not walk: the map shows it, as it shows water,
+// and so do the pools on the land. It shows as an ember, not the glowing orange of the world, which shouted over the
+// marks on the map.
 TEST_F(MapPictureTest, TheMapShowsTheLavaBetweenTheLand)
 {
     load(R"(objects:
@@ -204,15 +206,22 @@ TEST_F(MapPictureTest, TheMapShowsTheLavaBetweenTheLand)
       - {use: hud/maps, with: {player: /walker, reticule: /r}}
       - {name: r, components: {Image: }}
       - {name: land, layer: Terrain, model: {box: [24, 1, 24], on: [0, -1, 0], color: ffffff}}
-      - {use: planet/terrain/lavaSea, at: [0, -8.2, 0]})");
+      - {use: planet/terrain/lavaSea, at: [0, -8.2, 0]}
+      - {use: planet/scenery/lavaPool, at: [-18, -3, 18], with: {size: 8}})");
     globalMapManager& maps = *at("maps").get<globalMapManager>();
     maps.zoom = 25;
     maps.enableGlobalMap(false);
     step(120);
 
-    const Color lava = seenAt({-20, -8});
-    EXPECT_GT(lava.r, 0.6f);
-    EXPECT_LT(lava.b, 0.3f);
+    // The sea, and the pool, which must still stand out from a red ground.
+    const std::pair<Vec2, float> lavas[] = {{{-20, -8}, 0.5f}, {{-18, 18}, 0.85f}};
+    for (const auto& [place, brightest] : lavas) {
+        const Color lava = seenAt(place);
+        EXPECT_GT(lava.r, 0.2f) << place.x;
+        EXPECT_LT(lava.r, brightest) << place.x;
+        EXPECT_LT(lava.g, lava.r * 0.6f) << place.x;
+        EXPECT_LT(lava.b, lava.r * 0.6f) << place.x;
+    }
     EXPECT_GT(seenAt({6, -6}).b, 0.5f) << "the land shows over it";
 }
 
