@@ -26,6 +26,7 @@ layout(std140) uniform Scene {
     vec3 sunHaze;
     float shadowLift;
     vec2 shadowFocus;
+    float fogMost;
 };
 
 float brightest(vec3 color)

@@ -167,7 +167,7 @@ void main()
     opacity *= blending.y;
 #endif
 #ifdef FOGGED
-    float fog = clamp(air.x, 0.0, 1.0);
+    float fog = clamp(air.x, 0.0, fogMost);
     shown = mix(shown, haze(air.y) * opacity, fog);
     glow -= glow * fog;
 #endif

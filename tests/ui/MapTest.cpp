@@ -196,7 +196,38 @@ TEST_F(MapPictureTest, TheMapShowsTheLandUnlitByLampsAndNothingBeyondIt)
     EXPECT_NEAR(beyond.b, background.b, 0.03f);
 }
 
-// A lava planet's sea of lava lies between the land, where a player must not walk: the map shows it, as it shows water.
+// Seen from straight above, a canyon's floor and the tops of its walls are the same ground: what lies lower fades
+// towards the background, so that heights and walls read, but never so far that land far below her goes unseen.
+TEST_F(MapPictureTest, WhatLiesLowerShowsDarker)
+{
+    load(R"(objects:
+      - {name: walker, at: [0, 2, 0]}
+      - {use: hud/maps, with: {player: /walker, reticule: /r}}
+      - {name: r, components: {Image: }}
+      - name: land
+        layer: Terrain
+        model:
+          color: ffffff
+          parts: [{box: [30, 1, 30], on: [0, -1, 0]}, {box: [6, 1, 6], on: [-10, 14, -10]}, {box: [8, 1, 8], on: [20, -21, 20]}])");
+    globalMapManager& maps = *at("maps").get<globalMapManager>();
+    maps.zoom = 25;
+    maps.enableGlobalMap(false);
+    step(120);
+
+    const float wallTop = seenAt({-10, -10}).g;
+    const float floor = seenAt({6, -6}).g;
+    const float pit = seenAt({20, 20}).g;
+    EXPECT_GT(wallTop, floor + 0.1f);
+    EXPECT_GT(floor, pit + 0.1f);
+
+    at("walker").setPosition({0, 220, 0});
+    step(30);
+    EXPECT_GT(seenAt({6, -6}).g, 0.2f) << "land far below still shows";
+}
+
+// A lava planet's sea of lava lies between the land, where a player must not walk: the map shows it, as it shows water,
+// and so do the pools on the land. It shows as an ember, not the glowing orange of the world, which shouted over the
+// marks on the map.
 TEST_F(MapPictureTest, TheMapShowsTheLavaBetweenTheLand)
 {
     load(R"(objects:
@@ -204,15 +235,22 @@ TEST_F(MapPictureTest, TheMapShowsTheLavaBetweenTheLand)
       - {use: hud/maps, with: {player: /walker, reticule: /r}}
       - {name: r, components: {Image: }}
       - {name: land, layer: Terrain, model: {box: [24, 1, 24], on: [0, -1, 0], color: ffffff}}
-      - {use: planet/terrain/lavaSea, at: [0, -8.2, 0]})");
+      - {use: planet/terrain/lavaSea, at: [0, -8.2, 0]}
+      - {use: planet/scenery/lavaPool, at: [-18, -3, 18], with: {size: 8}})");
     globalMapManager& maps = *at("maps").get<globalMapManager>();
     maps.zoom = 25;
     maps.enableGlobalMap(false);
     step(120);
 
-    const Color lava = seenAt({-20, -8});
-    EXPECT_GT(lava.r, 0.6f);
-    EXPECT_LT(lava.b, 0.3f);
+    // The sea, and the pool, which must still stand out from a red ground.
+    const std::pair<Vec2, float> lavas[] = {{{-20, -8}, 0.5f}, {{-18, 18}, 0.85f}};
+    for (const auto& [place, brightest] : lavas) {
+        const Color lava = seenAt(place);
+        EXPECT_GT(lava.r, 0.2f) << place.x;
+        EXPECT_LT(lava.r, brightest) << place.x;
+        EXPECT_LT(lava.g, lava.r * 0.6f) << place.x;
+        EXPECT_LT(lava.b, lava.r * 0.6f) << place.x;
+    }
     EXPECT_GT(seenAt({6, -6}).b, 0.5f) << "the land shows over it";
 }
 

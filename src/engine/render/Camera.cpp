@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/host/Screen.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 
@@ -39,7 +40,17 @@ void Camera::describe(Type<Camera>& type)
         .field("lamps", &Camera::lamps)
         .field("cullDistances", &Camera::cullDistances)
         .field("target", &Camera::target)
-        .field("round", &Camera::round);
+        .field("round", &Camera::round)
+        .field("ownFog", &Camera::ownFog)
+        .field("fogColor", &Camera::fogColor)
+        .field("fogStart", &Camera::fogStart)
+        .field("fogEnd", &Camera::fogEnd)
+        .field("fogMost", &Camera::fogMost);
+}
+
+bool Camera::fogged() const
+{
+    return ownFog || Lighting::current().fog;
 }
 
 void Camera::onEnable()

@@ -36,6 +36,15 @@ public:
     // Of an orthographic camera whose picture is only ever shown within the disc that fits in it: what lies wholly
     // outside that disc is not drawn, and the picture there keeps only the background.
     bool round = false;
+    // Its own fog, in place of the scene's, from `fogStart` to `fogEnd` along its view, hiding at most `fogMost`: a
+    // picture from straight above then shows what lies lower as fading into that colour.
+    bool ownFog = false;
+    Color fogColor = Color::black;
+    float fogStart = 0;
+    float fogEnd = 100;
+    float fogMost = 1;
+
+    bool fogged() const;
 
     // The enabled camera tagged "MainCamera" with the highest priority.
     static Ref<Camera> main();

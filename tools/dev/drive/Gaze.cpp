@@ -16,8 +16,10 @@ constexpr float rememberedDegrees = 120;
 constexpr float fastestTracking = 180;
 // A game may take up a controller only at a firm tilt.
 constexpr float patience = 0.25f;
+// How far the learnt input for a degree may stray from the first guess, either way.
+constexpr float widestGuess = 50;
 
-const SceneObject& view()
+SceneObject& view()
 {
     if (!Camera::main())
         throw Missing("there is no main camera");
@@ -42,12 +44,13 @@ bool usesStick(const Journey& journey)
 
 } // namespace
 
-Gaze::Gaze(Journey& journey)
-    : journey(journey), turned(trustedDegrees),
-      spent(trustedDegrees / (usesStick(journey)
-                                  ? degreesPerTiltSecond * static_cast<float>(journey.sandbox.frameLength)
-                                  : degreesPerPixel))
-{}
+Gaze::Gaze(Journey& journey) : journey(journey), turned(trustedDegrees), spent(trustedDegrees * firstCost()) {}
+
+float Gaze::firstCost() const
+{
+    return 1 / (usesStick(journey) ? degreesPerTiltSecond * static_cast<float>(journey.sandbox.frameLength)
+                                   : degreesPerPixel);
+}
 
 Gaze::~Gaze()
 {
@@ -67,6 +70,13 @@ Vec3 Gaze::direction()
 float Gaze::steerTowards(Vec3 wanted)
 {
     const auto step = static_cast<float>(journey.sandbox.frameLength);
+    // Another camera, a cutscene's say, turns as it will: what was learnt from it says nothing of this one.
+    if (const Ref<SceneObject> camera(view()); camera != watched) {
+        watched = camera;
+        lastView.reset();
+        turned = trustedDegrees;
+        spent = trustedDegrees * firstCost();
+    }
     const Vec2 current = bearing(direction());
     const Vec2 goal = bearing(wanted);
     learn(current);
@@ -97,6 +107,9 @@ void Gaze::learn(Vec2 current)
     const float kept = std::min(rememberedDegrees / turned, 1.f);
     turned *= kept;
     spent *= kept;
+    // A camera that turns by itself while the input is ignored would make each degree dearer every frame, without end.
+    // However odd the frames that it learnt from, the input for a degree stays within reach of the first guess.
+    spent = std::clamp(spent, turned * firstCost() / widestGuess, turned * firstCost() * widestGuess);
 }
 
 Vec2 Gaze::inputFor(Vec2 degrees) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dev/drive/Journey.h"
+#include "engine/scene/SceneObject.h"
 
 namespace dev {
 
@@ -23,8 +24,11 @@ public:
 private:
     void learn(Vec2 view);
     Vec2 inputFor(Vec2 degrees) const;
+    // The input for a degree that it guesses before it has seen the game turn.
+    float firstCost() const;
 
     Journey& journey;
+    Ref<SceneObject> watched;
     std::optional<Vec2> lastView;
     std::optional<Vec2> lastGoal;
     Vec2 lastInput;

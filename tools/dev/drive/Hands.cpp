@@ -225,6 +225,7 @@ void Hands::moveByTouch(Vec2 direction)
 
 Vec2 Hands::look(Vec2 amount)
 {
+    looked = amount;
     if (current == Device::touch)
         return lookByTouch(amount);
     if (current == Device::controller)

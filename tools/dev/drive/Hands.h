@@ -38,6 +38,8 @@ public:
     // For one frame, x to the right and y up: pixels of the mouse or a finger, or a stick's tilt. Zero lets go.
     // Returns how much of it could be done.
     Vec2 look(Vec2 amount);
+    // What `look` was last given.
+    Vec2 lastLook() const { return looked; }
 
     // The widget that a finger presses for an action, where that is not the one named "touch<Action>".
     std::map<std::string, std::string> touchButtons;
@@ -54,6 +56,7 @@ private:
     Vec2 mouse;
     std::optional<Vec2> stickOrigin;
     std::optional<Vec2> lookPoint;
+    Vec2 looked;
     std::map<std::string, int> actionFingers;
 };
 

@@ -83,6 +83,7 @@ const Register<Probe> probes{
     {"time", [](Journey&, Words&) { return toText(Time::now()); }},
     {"sounds", [](Journey&, Words&) { return fmt::format("{}", fmt::join(AudioSource::soundingClips(), " ")); }},
     {"timescale", [](Journey&, Words&) { return toText(Time::scale()); }},
+    {"lookinput", [](Journey& journey, Words&) { return toText(journey.hands.lastLook().length()); }},
     {"captured", [](Journey&, Words&) { return printValue(Screen::isMouseCaptured()); }},
     {"framecap", [](Journey&, Words&) { return printValue(Application::targetFrameRate()); }},
     {"fullscreen", [](Journey&, Words&) { return printValue(Screen::isFullScreen()); }},

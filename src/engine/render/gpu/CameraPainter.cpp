@@ -61,9 +61,11 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
     }
 
     const View* shadowed = toScreen && hasShadows ? &shadows.covered() : nullptr;
-    const Pass pass{view, purpose, Lighting::current().fog, shadowed, camera.lamps ? Lamps(view) : Lamps(), &occlusion};
+    const Pass pass{view, purpose, camera.fogged(), shadowed, camera.lamps ? Lamps(view) : Lamps(), &occlusion};
     SceneUniforms scene = SceneUniforms::of(view);
     scene.setAir(Lighting::current(), camera.background);
+    if (camera.ownFog)
+        scene.setFog(camera.fogColor, camera.fogStart, camera.fogEnd, camera.fogMost);
     scene.setWind();
     if (sun)
         scene.setSun(*sun);
@@ -86,7 +88,7 @@ void CameraPainter::prepare(Camera& camera, Pass::Purpose purpose, std::span<con
     const Ref<Light> sun = brightestSun();
     const bool shadowsFall = purpose == Pass::Purpose::screen && camera.shadows && sun && sun->shadows;
     // Only whether it is there matters to the programs.
-    const Pass pass{view, purpose, Lighting::current().fog, shadowsFall ? &view : nullptr};
+    const Pass pass{view, purpose, camera.fogged(), shadowsFall ? &view : nullptr};
 
     ItemQueue items;
     DrawList list;

@@ -66,10 +66,16 @@ void SceneUniforms::setAir(const Lighting& lighting, Color background)
     fogColor = channels(lighting.fogColor * lighting.fogTint);
     skyColor = channels(background);
     stars = lighting.stars;
-    if (lighting.fog) {
-        fogScale = 1 / std::max(lighting.fogEnd - lighting.fogStart, 0.001f);
-        fogOffset = -lighting.fogStart * fogScale;
-    }
+    if (lighting.fog)
+        setFog(lighting.fogColor * lighting.fogTint, lighting.fogStart, lighting.fogEnd);
+}
+
+void SceneUniforms::setFog(Color color, float start, float end, float most)
+{
+    fogColor = channels(color);
+    fogMost = most;
+    fogScale = 1 / std::max(end - start, 0.001f);
+    fogOffset = -start * fogScale;
 }
 
 void SceneUniforms::setSun(const Light& sun)

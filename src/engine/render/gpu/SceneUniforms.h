@@ -34,12 +34,16 @@ struct SceneUniforms {
     Vec3 sunHaze;
     float shadowLift = 0;
     Vec2 shadowFocus;
-    Vec2 padding;
+    // The most that the fog hides.
+    float fogMost = 1;
+    float padding = 0;
 
     // With no light at all.
     static SceneUniforms of(const View& view);
 
     void setAir(const Lighting& lighting, Color background);
+    // After setAir, in place of the scene's fog.
+    void setFog(Color color, float start, float end, float most = 1);
     // After setAir.
     void setSun(const Light& sun);
     void setWind();
