@@ -134,4 +134,43 @@ TEST_F(VehiclesTest, OnlyCheckpointsInOrderCountAndEqualTimesShareTheWorsePlace)
     EXPECT_EQ(racers[0].currentLap, 2);
 }
 
+// A turn carries her wide as much one way as the other, at any frame rate: a course that bends one way feels harder
+// only for its bends.
+TEST_F(VehiclesTest, TurningLeftAndRightMirrorEachOtherAtAnyFrameRate)
+{
+    enter(R"(
+  - {name: left, use: vehicles/hover, at: [0, 1.3, 0], turn: 90}
+  - {name: right, use: vehicles/hover, at: [0, 1.3, 300], turn: 90})");
+    for (const double length : {1.0 / 30, 1.0 / 60, 1.0 / 144}) {
+        Vec3 moved[2];
+        float turned[2];
+        for (const int side : {0, 1}) {
+            const char* ride = side == 0 ? "left" : "right";
+            SceneObject& skimmer = at(ride);
+            skimmer.setPosition({0, 1.3f, side * 300.f});
+            vehicle(ride).playerEnter();
+            run(1.2, length);
+            const Vec3 start = skimmer.position();
+            const Vec3 ahead = vehicle(ride).nose().flat().normalized();
+            const float yaw = skimmer.eulerAngles().y;
+            DeviceEvents::key(Key::w, true);
+            run(1.5, length);
+            DeviceEvents::key(side == 0 ? Key::a : Key::d, true);
+            run(1.2, length);
+            DeviceEvents::releaseAll();
+            const Vec3 offset = (skimmer.position() - start).flat();
+            const Vec3 rightward = cross(Vec3::up, ahead);
+            moved[side] = {dot(offset, rightward), 0, dot(offset, ahead)};
+            turned[side] = deltaAngle(yaw, skimmer.eulerAngles().y);
+            run(8, length);
+            controls().exitVehicle();
+            run(1.5, length);
+        }
+        EXPECT_GT(moved[1].x, 5) << length;
+        EXPECT_NEAR(moved[0].x, -moved[1].x, 0.2) << length;
+        EXPECT_NEAR(moved[0].z, moved[1].z, 0.2) << length;
+        EXPECT_NEAR(turned[0], -turned[1], 1) << length;
+    }
+}
+
 } // namespace
