@@ -410,6 +410,29 @@ TEST_F(DrawingTest, CamerasLayerByPriorityAndATargetKeepsItsPicture)
     EXPECT_THAT(seenAt(7, 7), Shows(Color::green));
 }
 
+// The interface's map is such a camera's picture, drawn in every frame and shown on the overlay.
+TEST_F(DrawingTest, ATargetDrawnInEachFrameShowsThatFramesPictureInTheWorldAndOnTheOverlay)
+{
+    MeshRenderer& watched = addSquare({100, 0, 5}, 4, paint(Color::green));
+    Camera& second = addCamera();
+    second.target = Texture::renderTarget(32, 32);
+    second.orthographicSize = 1;
+    second.object().setPosition({100, 0, 0});
+    addSquare({5, 5, 5}, 4, paint(Color::white)).material().texture = second.target;
+    static const auto mesh = square();
+    static const auto panel = paint(Color::white);
+    panel->texture = second.target;
+    fillOverlay = [](Overlay& overlay) {
+        overlay.push_back({{mesh.get(), 0, panel.get(), Mat4::pose({20, 20, 0}, {}, Vec3::one * 20), Color::white}});
+    };
+
+    for (const Color color : {Color::green, Color::blue, Color::red}) {
+        watched.material().setColor(color);
+        EXPECT_THAT(seenAt(5, 5), Shows(color));
+        EXPECT_THAT(seenAt(-6, -6), Shows(color));
+    }
+}
+
 TEST_F(DrawingTest, EditedMeshesAndTexturesAreDrawnAnew)
 {
     MeshRenderer& sign = addSquare({0, 0, 5}, 4, paint(Color::white));

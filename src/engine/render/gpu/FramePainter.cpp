@@ -56,8 +56,10 @@ Picture FramePainter::capture(int scale)
 void FramePainter::paintTarget(Camera& camera)
 {
     // A hook may take the texture from the camera while it is being drawn into.
-    if (const Asset<Texture> texture = camera.target)
+    if (const Asset<Texture> texture = camera.target) {
         cameras.paint(camera, device.uploads.targetFor(texture).target(), Pass::Purpose::texture, true);
+        device.uploads.drewInto(*texture);
+    }
 }
 
 int FramePainter::prepareScene()
@@ -126,6 +128,7 @@ void FramePainter::paintCameras(const DrawTarget& screen)
         effects.addThoseOf(*camera);
     }
     finisher.finish(picture, effects, screen);
+    device.uploads.copyTargets();
 }
 
 ItemQueue FramePainter::collectOverlay(const DrawTarget& screen)

@@ -253,17 +253,55 @@ GLuint Uploads::of(const Texture& texture)
     if (!texture.isRenderTarget())
         return currentCopy(textures, texture);
     const auto found = targets.find(&texture);
-    return found == targets.end() || found->second.texture.expired() ? 0 : found->second.buffer->color();
+    if (found == targets.end() || found->second.texture.expired())
+        return 0;
+    Target& target = found->second;
+    if (target.fresh)
+        copy(target);
+    return target.hasCopy ? GLuint{target.copy} : target.buffer->color();
 }
 
 FrameBuffer& Uploads::targetFor(const Asset<Texture>& texture)
 {
     Target& target = targets[texture.get()];
     if (target.texture.expired()) {
+        target.hasCopy = false;
+        target.fresh = false;
         target.texture = texture.owner();
         target.buffer.emplace(texture->picture().width, texture->picture().height, FrameBuffer::Layout::colorAndDepth);
     }
     return *target.buffer;
+}
+
+void Uploads::drewInto(const Texture& texture)
+{
+    if (const auto found = targets.find(&texture); found != targets.end())
+        found->second.fresh = true;
+}
+
+void Uploads::copyTargets()
+{
+    for (auto& [texture, target] : targets)
+        if (target.fresh && !target.texture.expired())
+            copy(target);
+}
+
+void Uploads::copy(Target& target)
+{
+    const DrawTarget& area = target.buffer->target();
+    GLint drawing = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, area.id);
+    bindTexture(TextureUnit::picture, target.copy);
+    if (!target.hasCopy) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, area.width, area.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        target.hasCopy = true;
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, area.width, area.height);
+    bindTexture(TextureUnit::picture, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    target.fresh = false;
 }
 
 void Uploads::endFrame()

@@ -41,6 +41,12 @@ public:
     GLuint of(const Texture& texture);
     // Stays for as long as the texture lives.
     FrameBuffer& targetFor(const Asset<Texture>& texture);
+    // After a camera has drawn into the texture's frame buffer.
+    void drewInto(const Texture& texture);
+    // A software rasteriser that is asked to read a texture that it has drawn into waits until it has drawn all that
+    // it was given so far, even what came after. The picture is read from a plain copy instead, made once it is
+    // drawn: here, where the cameras' pictures have just been waited for, or else when it is first read.
+    void copyTargets();
 
     void endFrame();
     // What this frame has sent so far.
@@ -61,7 +67,13 @@ private:
     struct Target {
         std::weak_ptr<Texture> texture;
         std::optional<FrameBuffer> buffer;
+        GlTexture copy;
+        bool hasCopy = false;
+        // Drawn into since it was last copied.
+        bool fresh = false;
     };
+
+    static void copy(Target& target);
 
     template <class Cache, class Source>
     auto& currentCopy(Cache& cache, const Source& source);
