@@ -124,6 +124,7 @@ private:
     void hover(Vec3 player);
     void move();
     void approachCenter();
+    void passOverPlayer(bool through);
     void rotateTo(Vec3 point);
     void rotateGuns(Vec3 player);
     void setXRotation(float angle);
@@ -149,6 +150,9 @@ private:
     void setBeamState(const std::vector<Ref<SceneObject>>& beams, bool on);
 
     Ref<CharacterController> controller;
+    // The player's controller, which its own lets through while it leaps.
+    Ref<CharacterController> passedOver;
+    bool passingOver = false;
     Vec3 vel;
     Vec3 walkDest;
     // 0 before the start.

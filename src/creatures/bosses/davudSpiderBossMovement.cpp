@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "player/controls/playerControls.h"
 
 namespace {
@@ -129,6 +130,7 @@ void davudSpiderBoss::hover(Vec3 player)
 
 void davudSpiderBoss::move()
 {
+    passOverPlayer(jumping && !endingJump && !died);
     if (died) {
         controller->move(Vec3::down * sinkSpeed * Time::delta());
     } else if (isHovering()) {
@@ -137,6 +139,21 @@ void davudSpiderBoss::move()
         controller->move(lerp(controller->velocity(), vel, hoverRate * Time::delta()) * Time::delta());
     } else {
         controller->move(vel.withY(gravity) * Time::delta());
+    }
+}
+
+// In a leap it comes down on the floor, not on her head, where its capsule would rest on hers and hold the body up in
+// the air over her. Once it has landed the two meet again and part sideways, so that she ends beside it.
+void davudSpiderBoss::passOverPlayer(bool through)
+{
+    const Ref<CharacterController> hers = playerControls::controller;
+    if (hers.get() != passedOver.get() || through != passingOver) {
+        if (passingOver && passedOver)
+            Physics::ignorePair(*controller, *passedOver, false);
+        passedOver = hers;
+        passingOver = through && hers;
+        if (passingOver)
+            Physics::ignorePair(*controller, *hers, true);
     }
 }
 
