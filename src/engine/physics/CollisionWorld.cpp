@@ -65,14 +65,34 @@ void CollisionWorld::remove(Collider& collider)
         treeOf(proxy).remove(proxy.leaf);
     if (proxy.rayLeaf)
         seenTriggers.remove(proxy.rayLeaf);
+    if (proxy.waitsQuietly)
+        std::erase(staleQuiet[static_cast<std::size_t>(proxy.quietLayer)], proxy.id);
     restless.erase(proxy.id);
     proxies.erase(ProxyId{proxy.id});
 }
 
+// Judged by how it was filed last: one that has only now become quiet is placed the ordinary way once.
+bool CollisionWorld::isQuiet(const Proxy& proxy)
+{
+    return proxy.group == Proxy::quiet && proxy.collider.isTrigger() && !proxy.collider.hasContacts();
+}
+
 void CollisionWorld::markStale(Proxy& proxy)
 {
-    if (!std::exchange(proxy.stale, true))
-        staleProxies.push_back(proxy.id);
+    const bool wasStale = std::exchange(proxy.stale, true);
+    if (!isQuiet(proxy)) {
+        if (!wasStale || proxy.waitsQuietly)
+            staleProxies.push_back(proxy.id);
+        proxy.waitsQuietly = false;
+        return;
+    }
+    // A layer that changed while it waited puts it on that layer's list too.
+    const int layer = proxy.object().layer();
+    if (!wasStale || (proxy.waitsQuietly && proxy.quietLayer != layer)) {
+        staleQuiet[static_cast<std::size_t>(layer)].push_back(proxy.id);
+        proxy.waitsQuietly = true;
+        proxy.quietLayer = layer;
+    }
 }
 
 void CollisionWorld::addBody(RigidBody& body)
@@ -95,15 +115,33 @@ void CollisionWorld::markStaleBelow(SceneObject& object)
 
 void CollisionWorld::refresh()
 {
-    if (staleProxies.empty())
+    refresh(Proxy::solids | Proxy::triggers, LayerMask{0});
+}
+
+void CollisionWorld::refresh(int groups, LayerMask mask)
+{
+    bool placedAny = !staleProxies.empty();
+    placeStale(staleProxies);
+    if (groups & Proxy::quiet)
+        for (std::size_t layer = 0; layer < staleQuiet.size(); ++layer)
+            if (!staleQuiet[layer].empty() && mask.contains(static_cast<int>(layer))) {
+                placeStale(staleQuiet[layer]);
+                placedAny = true;
+            }
+    if (!placedAny)
         return;
-    for (const ProxyId id : staleProxies)
-        if (Proxy* proxy = find(id))
-            place(*proxy);
-    staleProxies.clear();
     for (BoundsTree& tree : trees)
         tree.balance();
     seenTriggers.balance();
+}
+
+// A proxy may be on more than one list; it is placed once.
+void CollisionWorld::placeStale(std::vector<ProxyId>& ids)
+{
+    for (const ProxyId id : ids)
+        if (Proxy* proxy = find(id); proxy && proxy->stale)
+            place(*proxy);
+    ids.clear();
 }
 
 void CollisionWorld::place(Proxy& proxy)
@@ -114,10 +152,12 @@ void CollisionWorld::place(Proxy& proxy)
     const Proxy::Group groupBefore = proxy.group;
     lastShape = proxy.shape;
     proxy.stale = false;
+    proxy.waitsQuietly = false;
     proxy.body = bodyAbove(proxy.object());
     proxy.isDynamic = proxy.body && !proxy.body->isKinematic() && !trigger && !proxy.isController;
     proxy.collider.layOut(proxy.shape, trigger || proxy.isDynamic);
-    file(proxy, trigger ? Proxy::triggers : proxy.body || proxy.isController ? Proxy::actors : Proxy::scenery);
+    const Proxy::Group triggerGroup = proxy.collider.hasContacts() ? Proxy::triggers : Proxy::quiet;
+    file(proxy, trigger ? triggerGroup : proxy.body || proxy.isController ? Proxy::actors : Proxy::scenery);
     proxy.reshaped = !proxy.shape.isSameSimpleShape(lastShape) || proxy.body != bodyBefore ||
                      proxy.group != groupBefore || std::exchange(proxy.noticesAnew, false);
     // Keeps the room for corners, but not a mesh that may be on its way out.

@@ -15,8 +15,16 @@ using ProxyId = std::uint64_t;
 
 // An enabled collider as the collision world last saw it.
 struct Proxy {
-    // Actors are controllers and the solid colliders of rigid bodies; scenery is every other solid.
-    enum Group { scenery = 1, actors = 2, triggers = 4, solids = scenery | actors, everything = solids | triggers };
+    // Actors are controllers and the solid colliders of rigid bodies; scenery is every other solid. Quiet triggers
+    // have no contacts: only queries find them, so they are placed anew only when a query may see them.
+    enum Group {
+        scenery = 1,
+        actors = 2,
+        triggers = 4,
+        quiet = 8,
+        solids = scenery | actors,
+        everything = solids | triggers | quiet
+    };
 
     Collider& collider;
     ProxyId id;
@@ -29,6 +37,9 @@ struct Proxy {
     // A solid that has not moved lately and that no controller carries.
     bool isStill = false;
     bool stale = false;
+    // Whether it waits among the quiet ones, and on which layer's list.
+    bool waitsQuietly = false;
+    int quietLayer = 0;
     // Whether its last placing changed its shape, or what it notices.
     bool reshaped = true;
     bool noticesAnew = false;
@@ -40,7 +51,7 @@ struct Proxy {
     // A trigger that rays see unless told otherwise is also filed here.
     btDbvtNode* rayLeaf = nullptr;
 
-    bool isTrigger() const { return group == triggers; }
+    bool isTrigger() const { return group == triggers || group == quiet; }
     SceneObject& object() const { return collider.object(); }
 };
 
@@ -63,7 +74,10 @@ public:
     void removeBody(RigidBody& body);
     void markStaleBelow(SceneObject& object);
 
+    // Places what has moved, but for the quiet triggers.
     void refresh();
+    // Also places the quiet triggers on the mask's layers, when the groups include them.
+    void refresh(int groups, LayerMask mask);
     // Lets solids that have come to rest count as still again.
     void settle();
 
@@ -90,8 +104,10 @@ public:
     {
         const bool seenTriggersOnly = (mask.bits & ~LayerMask::rays.bits) == 0;
         for (std::size_t i = 0; i < trees.size(); ++i)
-            if (groups & (1 << i))
-                (i == triggerTree && seenTriggersOnly ? seenTriggers : trees[i]).searchAlong(ray, length, visit);
+            if ((groups & (1 << i)) && !(seenTriggersOnly && isTriggerTree(i)))
+                trees[i].searchAlong(ray, length, visit);
+        if (seenTriggersOnly && (groups & (Proxy::triggers | Proxy::quiet)))
+            seenTriggers.searchAlong(ray, length, visit);
     }
 
     template <class Visit>
@@ -108,7 +124,11 @@ public:
     }
 
 private:
+    static constexpr bool isTriggerTree(std::size_t i) { return i == triggerTree || i == quietTree; }
+
     void readPassThrough();
+    static bool isQuiet(const Proxy& proxy);
+    void placeStale(std::vector<ProxyId>& ids);
     void place(Proxy& proxy);
     void file(Proxy& proxy, Proxy::Group group);
     void fileSeenTrigger(Proxy& proxy);
@@ -119,14 +139,18 @@ private:
 
     std::unordered_map<ProxyId, Proxy> proxies;
     std::unordered_map<const SceneObject*, Ref<RigidBody>> bodies;
-    static constexpr std::size_t triggerTree = 2;
+    static constexpr std::size_t triggerTree = 2, quietTree = 3;
 
-    std::array<BoundsTree, 3> trees;
-    // The triggers that rays see unless told otherwise, as most rays are, where most triggers are not to be seen.
+    std::array<BoundsTree, 4> trees;
+    // The triggers of both kinds that rays see unless told otherwise, as most rays are, where most triggers are not
+    // to be seen.
     BoundsTree seenTriggers;
     // Where a proxy lay before it is placed anew; kept to spare its corners an allocation each time.
     Shape lastShape;
     std::vector<ProxyId> staleProxies;
+    // The quiet triggers that have moved, by layer: they follow animated joints, and many queries look at no layer of
+    // theirs.
+    std::array<std::vector<ProxyId>, Layer::count> staleQuiet;
     std::map<ProxyId, Proxy*> restless;
     std::vector<Bounds> stillChanges;
     std::array<LayerMask, Layer::count> passThrough;
