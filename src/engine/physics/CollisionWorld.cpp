@@ -65,8 +65,9 @@ void CollisionWorld::remove(Collider& collider)
         treeOf(proxy).remove(proxy.leaf);
     if (proxy.rayLeaf)
         seenTriggers.remove(proxy.rayLeaf);
-    if (proxy.waitsQuietly)
-        std::erase(staleQuiet[static_cast<std::size_t>(proxy.quietLayer)], proxy.id);
+    if (proxy.listedQuietly)
+        for (std::vector<Proxy*>& waiting : staleQuiet)
+            std::erase(waiting, &proxy);
     restless.erase(proxy.id);
     proxies.erase(ProxyId{proxy.id});
 }
@@ -86,11 +87,13 @@ void CollisionWorld::markStale(Proxy& proxy)
         proxy.waitsQuietly = false;
         return;
     }
-    // A layer that changed while it waited puts it on that layer's list too.
+    // Its pose or shape has changed since the ball was worked out. A layer that changed while it waited puts it on
+    // that layer's list too.
+    proxy.ballKnown = false;
     const int layer = proxy.object().layer();
     if (!wasStale || (proxy.waitsQuietly && proxy.quietLayer != layer)) {
-        staleQuiet[static_cast<std::size_t>(layer)].push_back(proxy.id);
-        proxy.waitsQuietly = true;
+        staleQuiet[static_cast<std::size_t>(layer)].push_back(&proxy);
+        proxy.waitsQuietly = proxy.listedQuietly = true;
         proxy.quietLayer = layer;
     }
 }
@@ -128,8 +131,32 @@ void CollisionWorld::refresh(int groups, LayerMask mask)
                 placeStale(staleQuiet[layer]);
                 placedAny = true;
             }
-    if (!placedAny)
-        return;
+    if (placedAny)
+        balance();
+}
+
+void CollisionWorld::refresh(int groups, LayerMask mask, const Ray& ray, float length)
+{
+    bool placedAny = !staleProxies.empty();
+    placeStale(staleProxies);
+    if (groups & Proxy::quiet)
+        for (std::size_t layer = 0; layer < staleQuiet.size(); ++layer)
+            if (!staleQuiet[layer].empty() && mask.contains(static_cast<int>(layer)))
+                std::erase_if(staleQuiet[layer], [&](Proxy* proxy) {
+                    if (!proxy->stale)
+                        return true;
+                    if (!mayMeet(*proxy, ray, length))
+                        return false;
+                    place(*proxy);
+                    placedAny = true;
+                    return true;
+                });
+    if (placedAny)
+        balance();
+}
+
+void CollisionWorld::balance()
+{
     for (BoundsTree& tree : trees)
         tree.balance();
     seenTriggers.balance();
@@ -142,6 +169,32 @@ void CollisionWorld::placeStale(std::vector<ProxyId>& ids)
         if (Proxy* proxy = find(id); proxy && proxy->stale)
             place(*proxy);
     ids.clear();
+}
+
+void CollisionWorld::placeStale(std::vector<Proxy*>& waiting)
+{
+    for (Proxy* proxy : waiting)
+        if (proxy->stale)
+            place(*proxy);
+    waiting.clear();
+}
+
+// Whether the ray may come near where the collider is now, by a ball about its object's origin that holds it. The
+// columns' lengths together bound how far the object's matrix can stretch a point.
+bool CollisionWorld::mayMeet(Proxy& proxy, const Ray& ray, float length)
+{
+    if (!proxy.ballKnown) {
+        const Mat4& matrix = proxy.object().matrix();
+        const float stretch = std::sqrt(matrix.column(0).lengthSquared() + matrix.column(1).lengthSquared() +
+                                        matrix.column(2).lengthSquared());
+        proxy.ballReach = stretch * proxy.collider.reachFromOrigin() * 1.001f + 0.05f;
+        proxy.ballCenter = matrix.column(3);
+        proxy.ballKnown = true;
+    }
+    if (!std::isfinite(proxy.ballReach))
+        return true;
+    const float along = std::clamp(dot(proxy.ballCenter - ray.origin, ray.direction), 0.f, length);
+    return (proxy.ballCenter - ray.at(along)).lengthSquared() <= proxy.ballReach * proxy.ballReach;
 }
 
 void CollisionWorld::place(Proxy& proxy)

@@ -37,9 +37,14 @@ struct Proxy {
     // A solid that has not moved lately and that no controller carries.
     bool isStill = false;
     bool stale = false;
-    // Whether it waits among the quiet ones, and on which layer's list.
+    // Whether it waits among the quiet ones, and on which layer's list; whether it has ever been on one.
     bool waitsQuietly = false;
+    bool listedQuietly = false;
     int quietLayer = 0;
+    // While it waits: a ball that holds it where it is now, once worked out.
+    bool ballKnown = false;
+    float ballReach = 0;
+    Vec3 ballCenter;
     // Whether its last placing changed its shape, or what it notices.
     bool reshaped = true;
     bool noticesAnew = false;
@@ -78,6 +83,9 @@ public:
     void refresh();
     // Also places the quiet triggers on the mask's layers, when the groups include them.
     void refresh(int groups, LayerMask mask);
+    // The same for a ray of unit direction, but for the quiet triggers that it plainly cannot meet: those stay stale,
+    // and its search must pass them by.
+    void refresh(int groups, LayerMask mask, const Ray& ray, float length);
     // Lets solids that have come to rest count as still again.
     void settle();
 
@@ -128,7 +136,10 @@ private:
 
     void readPassThrough();
     static bool isQuiet(const Proxy& proxy);
+    static bool mayMeet(Proxy& proxy, const Ray& ray, float length);
     void placeStale(std::vector<ProxyId>& ids);
+    void placeStale(std::vector<Proxy*>& waiting);
+    void balance();
     void place(Proxy& proxy);
     void file(Proxy& proxy, Proxy::Group group);
     void fileSeenTrigger(Proxy& proxy);
@@ -150,7 +161,7 @@ private:
     std::vector<ProxyId> staleProxies;
     // The quiet triggers that have moved, by layer: they follow animated joints, and many queries look at no layer of
     // theirs.
-    std::array<std::vector<ProxyId>, Layer::count> staleQuiet;
+    std::array<std::vector<Proxy*>, Layer::count> staleQuiet;
     std::map<ProxyId, Proxy*> restless;
     std::vector<Bounds> stillChanges;
     std::array<LayerMask, Layer::count> passThrough;

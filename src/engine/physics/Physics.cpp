@@ -31,8 +31,11 @@ void traceRay(const Ray& given, const float& length, LayerMask mask, Triggers tr
     const Ray ray{given.origin, given.direction.normalized()};
     if (!isUsable(ray, length))
         return;
-    currentWorld(triggers, mask).searchAlong(groupsFor(triggers), ray, length, mask, [&](const Proxy& proxy) {
-        if (mask.contains(proxy.object().layer()))
+    CollisionWorld& world = physics().world;
+    world.refresh(groupsFor(triggers), mask, ray, length);
+    // What is still stale is a quiet trigger that the ray does not come near.
+    world.searchAlong(groupsFor(triggers), ray, length, mask, [&](const Proxy& proxy) {
+        if (!proxy.stale && mask.contains(proxy.object().layer()))
             if (const auto hit = proxy.shape.raycast(ray, length))
                 visit(RayHit{proxy.collider, ray.at(hit->distance), hit->normal, hit->distance});
     });
