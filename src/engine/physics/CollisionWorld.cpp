@@ -145,7 +145,11 @@ void CollisionWorld::refresh(int groups, LayerMask mask, const Ray& ray, float l
                 std::erase_if(staleQuiet[layer], [&](Proxy* proxy) {
                     if (!proxy->stale)
                         return true;
-                    if (!mayMeet(*proxy, ray, length))
+                    if (!proxy->ballKnown)
+                        holdInBall(*proxy);
+                    const Vec3 off = proxy->ballCenter - ray.origin;
+                    const Vec3 gap = off - ray.direction * std::clamp(dot(off, ray.direction), 0.f, length);
+                    if (gap.lengthSquared() > proxy->ballReach * proxy->ballReach)
                         return false;
                     place(*proxy);
                     placedAny = true;
@@ -179,22 +183,16 @@ void CollisionWorld::placeStale(std::vector<Proxy*>& waiting)
     waiting.clear();
 }
 
-// Whether the ray may come near where the collider is now, by a ball about its object's origin that holds it. The
-// columns' lengths together bound how far the object's matrix can stretch a point.
-bool CollisionWorld::mayMeet(Proxy& proxy, const Ray& ray, float length)
+// A ball about its object's origin that holds the collider where it is now, which a ray that stays out of it cannot
+// meet. The columns' lengths together bound how far the object's matrix can stretch a point.
+void CollisionWorld::holdInBall(Proxy& proxy)
 {
-    if (!proxy.ballKnown) {
-        const Mat4& matrix = proxy.object().matrix();
-        const float stretch = std::sqrt(matrix.column(0).lengthSquared() + matrix.column(1).lengthSquared() +
-                                        matrix.column(2).lengthSquared());
-        proxy.ballReach = stretch * proxy.collider.reachFromOrigin() * 1.001f + 0.05f;
-        proxy.ballCenter = matrix.column(3);
-        proxy.ballKnown = true;
-    }
-    if (!std::isfinite(proxy.ballReach))
-        return true;
-    const float along = std::clamp(dot(proxy.ballCenter - ray.origin, ray.direction), 0.f, length);
-    return (proxy.ballCenter - ray.at(along)).lengthSquared() <= proxy.ballReach * proxy.ballReach;
+    const Mat4& matrix = proxy.object().matrix();
+    const float stretch = std::sqrt(matrix.column(0).lengthSquared() + matrix.column(1).lengthSquared() +
+                                    matrix.column(2).lengthSquared());
+    proxy.ballReach = stretch * proxy.collider.reachFromOrigin() * 1.001f + 0.05f;
+    proxy.ballCenter = matrix.column(3);
+    proxy.ballKnown = true;
 }
 
 void CollisionWorld::place(Proxy& proxy)

@@ -136,7 +136,7 @@ private:
 
     void readPassThrough();
     static bool isQuiet(const Proxy& proxy);
-    static bool mayMeet(Proxy& proxy, const Ray& ray, float length);
+    static void holdInBall(Proxy& proxy);
     void placeStale(std::vector<ProxyId>& ids);
     void placeStale(std::vector<Proxy*>& waiting);
     void balance();
