@@ -2,6 +2,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Convex.h"
+#include "engine/scene/Layer.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -12,11 +13,24 @@ struct Proxy;
 // Finds proxies by their bounds. The leaves of those that move are kept loose, so that most moves cost nothing.
 class BoundsTree {
 public:
-    btDbvtNode* insert(Proxy& proxy, const Bounds& bounds)
+    // `layer` is the proxy's, which `layers` tells of until it is relabelled or removed.
+    btDbvtNode* insert(Proxy& proxy, const Bounds& bounds, int layer)
     {
         ++newcomers;
+        count(layer, 1);
         return tree.insert(volumeOf(grown(bounds, tightFit)), &proxy);
     }
+
+    void relabel(int from, int to)
+    {
+        if (from != to) {
+            count(from, -1);
+            count(to, 1);
+        }
+    }
+
+    // The layers that its leaves are on.
+    LayerMask layers() const { return {present}; }
 
     void move(btDbvtNode* leaf, const Bounds& bounds)
     {
@@ -25,7 +39,11 @@ public:
             tree.update(leaf, loose);
     }
 
-    void remove(btDbvtNode* leaf) { tree.remove(leaf); }
+    void remove(btDbvtNode* leaf, int layer)
+    {
+        count(layer, -1);
+        tree.remove(leaf);
+    }
 
     // Leaves that arrive in rows, as those of a scene do, make a lopsided tree.
     void balance()
@@ -142,8 +160,17 @@ private:
         descend(*node.childs[1], test, visit);
     }
 
+    void count(int layer, int change)
+    {
+        int& leaves = perLayer[static_cast<std::size_t>(layer)];
+        leaves += change;
+        present = leaves > 0 ? present | LayerMask::only(layer).bits : present & ~LayerMask::only(layer).bits;
+    }
+
     btDbvt tree;
     int newcomers = 0;
+    std::array<int, Layer::count> perLayer{};
+    std::uint32_t present = 0;
 };
 
 } // namespace engine

@@ -62,9 +62,9 @@ void CollisionWorld::remove(Collider& collider)
     leaving(proxy);
     setStill(proxy, false, proxy.shape.bounds());
     if (proxy.leaf)
-        treeOf(proxy).remove(proxy.leaf);
+        treeOf(proxy).remove(proxy.leaf, proxy.filedLayer);
     if (proxy.rayLeaf)
-        seenTriggers.remove(proxy.rayLeaf);
+        proxy.rayTree->remove(proxy.rayLeaf, proxy.filedLayer);
     if (proxy.listedQuietly)
         for (std::vector<Proxy*>& waiting : staleQuiet)
             std::erase(waiting, &proxy);
@@ -163,7 +163,8 @@ void CollisionWorld::balance()
 {
     for (BoundsTree& tree : trees)
         tree.balance();
-    seenTriggers.balance();
+    for (BoundsTree& tree : seenTriggers)
+        tree.balance();
 }
 
 // A proxy may be on more than one list; it is placed once.
@@ -219,26 +220,34 @@ void CollisionWorld::place(Proxy& proxy)
 
 void CollisionWorld::file(Proxy& proxy, Proxy::Group group)
 {
+    // Its layer may have changed too, which also places it anew.
+    const int layer = proxy.object().layer();
     if (proxy.leaf && (group != proxy.group || proxy.shape.isEmpty()))
-        treeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+        treeOf(proxy).remove(std::exchange(proxy.leaf, nullptr), proxy.filedLayer);
     proxy.group = group;
-    if (proxy.leaf)
+    if (proxy.leaf) {
+        treeOf(proxy).relabel(proxy.filedLayer, layer);
         treeOf(proxy).move(proxy.leaf, proxy.shape.bounds());
-    else if (!proxy.shape.isEmpty())
-        proxy.leaf = treeOf(proxy).insert(proxy, proxy.shape.bounds());
-    fileSeenTrigger(proxy);
+    } else if (!proxy.shape.isEmpty()) {
+        proxy.leaf = treeOf(proxy).insert(proxy, proxy.shape.bounds(), layer);
+    }
+    fileSeenTrigger(proxy, layer);
+    proxy.filedLayer = layer;
 }
 
-// Its layer may have changed too, which also places it anew.
-void CollisionWorld::fileSeenTrigger(Proxy& proxy)
+void CollisionWorld::fileSeenTrigger(Proxy& proxy, int layer)
 {
-    const bool seen = proxy.leaf && proxy.isTrigger() && LayerMask::rays.contains(proxy.object().layer());
-    if (proxy.rayLeaf && !seen)
-        seenTriggers.remove(std::exchange(proxy.rayLeaf, nullptr));
-    else if (proxy.rayLeaf)
-        seenTriggers.move(proxy.rayLeaf, proxy.shape.bounds());
-    else if (seen)
-        proxy.rayLeaf = seenTriggers.insert(proxy, proxy.shape.bounds());
+    const bool seen = proxy.leaf && proxy.isTrigger() && LayerMask::rays.contains(layer);
+    BoundsTree* wanted = seen ? &seenTriggers[proxy.group == Proxy::quiet ? 1 : 0] : nullptr;
+    if (proxy.rayLeaf && proxy.rayTree != wanted)
+        proxy.rayTree->remove(std::exchange(proxy.rayLeaf, nullptr), proxy.filedLayer);
+    if (proxy.rayLeaf) {
+        proxy.rayTree->relabel(proxy.filedLayer, layer);
+        proxy.rayTree->move(proxy.rayLeaf, proxy.shape.bounds());
+    } else if (wanted) {
+        proxy.rayLeaf = wanted->insert(proxy, proxy.shape.bounds(), layer);
+        proxy.rayTree = wanted;
+    }
 }
 
 void CollisionWorld::noteMove(Proxy& proxy, const Bounds& before)

@@ -53,8 +53,11 @@ struct Proxy {
     std::size_t contactSlot = 0;
     double movedAt = 0;
     btDbvtNode* leaf = nullptr;
-    // A trigger that rays see unless told otherwise is also filed here.
+    // A trigger that rays see unless told otherwise is also filed in one of those of such triggers.
     btDbvtNode* rayLeaf = nullptr;
+    BoundsTree* rayTree = nullptr;
+    // The layer that its leaves were filed on.
+    int filedLayer = 0;
 
     bool isTrigger() const { return group == triggers || group == quiet; }
     SceneObject& object() const { return collider.object(); }
@@ -111,11 +114,14 @@ public:
     void searchAlong(int groups, const Ray& ray, const float& length, LayerMask mask, const Visit& visit) const
     {
         const bool seenTriggersOnly = (mask.bits & ~LayerMask::rays.bits) == 0;
+        const auto holds = [&](const BoundsTree& tree) { return (tree.layers() & mask).bits != 0; };
         for (std::size_t i = 0; i < trees.size(); ++i)
-            if ((groups & (1 << i)) && !(seenTriggersOnly && isTriggerTree(i)))
+            if ((groups & (1 << i)) && !(seenTriggersOnly && isTriggerTree(i)) && holds(trees[i]))
                 trees[i].searchAlong(ray, length, visit);
-        if (seenTriggersOnly && (groups & (Proxy::triggers | Proxy::quiet)))
-            seenTriggers.searchAlong(ray, length, visit);
+        if (seenTriggersOnly)
+            for (std::size_t quiet = 0; quiet < seenTriggers.size(); ++quiet)
+                if ((groups & (quiet ? Proxy::quiet : Proxy::triggers)) && holds(seenTriggers[quiet]))
+                    seenTriggers[quiet].searchAlong(ray, length, visit);
     }
 
     template <class Visit>
@@ -142,7 +148,7 @@ private:
     void balance();
     void place(Proxy& proxy);
     void file(Proxy& proxy, Proxy::Group group);
-    void fileSeenTrigger(Proxy& proxy);
+    void fileSeenTrigger(Proxy& proxy, int layer);
     void noteMove(Proxy& proxy, const Bounds& before);
     void setStill(Proxy& proxy, bool still, const Bounds& where);
     Ref<RigidBody> bodyAbove(const SceneObject& object) const;
@@ -153,9 +159,9 @@ private:
     static constexpr std::size_t triggerTree = 2, quietTree = 3;
 
     std::array<BoundsTree, 4> trees;
-    // The triggers of both kinds that rays see unless told otherwise, as most rays are, where most triggers are not
-    // to be seen.
-    BoundsTree seenTriggers;
+    // The triggers that rays see unless told otherwise, as most rays are, where most triggers are not to be seen:
+    // those with contacts, and the quiet ones.
+    std::array<BoundsTree, 2> seenTriggers;
     // Where a proxy lay before it is placed anew; kept to spare its corners an allocation each time.
     Shape lastShape;
     std::vector<ProxyId> staleProxies;
