@@ -64,8 +64,7 @@ void launch(SceneObject& projectile, Vec3 velocity)
 
 std::optional<RayHit> raycastPast(const SceneObject& self, const Ray& ray, float length, LayerMask mask)
 {
-    return Physics::raycast(
-        ray, length, [&](const Collider& collider) { return !collider.object().isWithin(self); }, mask);
+    return Physics::raycastPast(self, ray, length, mask);
 }
 
 } // namespace steering

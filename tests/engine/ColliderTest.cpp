@@ -127,12 +127,16 @@ objects:
     EXPECT_EQ(nameOf(Physics::raycast(ahead, infinity,
                                       [](const Collider& collider) { return collider.object().name() != "joint"; })),
               "wall");
+    // One that passes by all that it is cast from leaves that stale, and still finds it from elsewhere.
+    body.translate({0, 0, 0.5f});
+    EXPECT_EQ(nameOf(Physics::raycastPast(body, ahead)), "wall");
+    EXPECT_NEAR(Physics::raycast(ahead)->distance, 5.5f, 1e-3f);
 
     // Gone while it waits.
     body.translate({0, 0, 1});
     joint.destroy();
     step();
-    EXPECT_EQ(across({8, 0, 2}), "nothing");
+    EXPECT_EQ(across({8, 0, 2.5f}), "nothing");
 }
 
 TEST_F(ColliderTest, TriggersThatStayInPlaceStillHearOfWhatTheyNoticeAnew)

@@ -135,7 +135,7 @@ void CollisionWorld::refresh(int groups, LayerMask mask)
         balance();
 }
 
-void CollisionWorld::refresh(int groups, LayerMask mask, const Ray& ray, float length)
+void CollisionWorld::refresh(int groups, LayerMask mask, const Ray& ray, float length, const SceneObject* passed)
 {
     bool placedAny = !staleProxies.empty();
     placeStale(staleProxies);
@@ -149,7 +149,8 @@ void CollisionWorld::refresh(int groups, LayerMask mask, const Ray& ray, float l
                         holdInBall(*proxy);
                     const Vec3 off = proxy->ballCenter - ray.origin;
                     const Vec3 gap = off - ray.direction * std::clamp(dot(off, ray.direction), 0.f, length);
-                    if (gap.lengthSquared() > proxy->ballReach * proxy->ballReach)
+                    if (gap.lengthSquared() > proxy->ballReach * proxy->ballReach ||
+                        (passed && proxy->object().isWithin(*passed)))
                         return false;
                     place(*proxy);
                     placedAny = true;

@@ -86,9 +86,9 @@ public:
     void refresh();
     // Also places the quiet triggers on the mask's layers, when the groups include them.
     void refresh(int groups, LayerMask mask);
-    // The same for a ray of unit direction, but for the quiet triggers that it plainly cannot meet: those stay stale,
-    // and its search must pass them by.
-    void refresh(int groups, LayerMask mask, const Ray& ray, float length);
+    // The same for a ray of unit direction, but for the quiet triggers that it plainly cannot meet, or that are
+    // within an object that it passes through: those stay stale, and its search must pass them by.
+    void refresh(int groups, LayerMask mask, const Ray& ray, float length, const SceneObject* passed = nullptr);
     // Lets solids that have come to rest count as still again.
     void settle();
 

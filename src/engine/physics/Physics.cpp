@@ -24,15 +24,16 @@ bool isUsable(const Ray& unitRay, float length)
     return unitRay.origin.isFinite() && unitRay.direction.lengthSquared() > 0.5f && length >= 0;
 }
 
-// `visit` may shorten `length` as it goes.
+// `visit` may shorten `length` as it goes. It is never given what is within `passed`.
 template <class Visit>
-void traceRay(const Ray& given, const float& length, LayerMask mask, Triggers triggers, const Visit& visit)
+void traceRay(const Ray& given, const float& length, LayerMask mask, Triggers triggers, const Visit& visit,
+              const SceneObject* passed = nullptr)
 {
     const Ray ray{given.origin, given.direction.normalized()};
     if (!isUsable(ray, length))
         return;
     CollisionWorld& world = physics().world;
-    world.refresh(groupsFor(triggers), mask, ray, length);
+    world.refresh(groupsFor(triggers), mask, ray, length, passed);
     // What is still stale is a quiet trigger that the ray does not come near.
     world.searchAlong(groupsFor(triggers), ray, length, mask, [&](const Proxy& proxy) {
         if (!proxy.stale && mask.contains(proxy.object().layer()))
@@ -74,6 +75,22 @@ std::optional<RayHit> raycast(const Ray& ray, float length, const std::function<
             length = hit.distance;
         }
     });
+    return nearest;
+}
+
+std::optional<RayHit> raycastPast(const SceneObject& self, const Ray& ray, float length, LayerMask mask,
+                                  Triggers triggers)
+{
+    std::optional<RayHit> nearest;
+    traceRay(
+        ray, length, mask, triggers,
+        [&](const RayHit& hit) {
+            if ((!nearest || comesFirst(hit, *nearest)) && !hit.object().isWithin(self)) {
+                nearest = hit;
+                length = hit.distance;
+            }
+        },
+        &self);
     return nearest;
 }
 
