@@ -64,10 +64,7 @@ void launch(SceneObject& projectile, Vec3 velocity)
 
 std::optional<RayHit> raycastPast(const SceneObject& self, const Ray& ray, float length, LayerMask mask)
 {
-    for (RayHit& hit : Physics::raycastAll(ray, length, mask))
-        if (!hit.object().isWithin(self))
-            return std::move(hit);
-    return std::nullopt;
+    return Physics::raycastPast(self, ray, length, mask);
 }
 
 } // namespace steering

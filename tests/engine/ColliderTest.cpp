@@ -84,6 +84,61 @@ objects:
     EXPECT_EQ(Physics::overlapSphere({0.45f, 0, 0}, 0.05f).size(), 3);
 }
 
+// Such volumes follow animated joints and are caught up with only by the queries that may meet them: whatever a
+// query does not look at, the next one must still find where it is now, and never where it was.
+TEST_F(ColliderTest, ATriggerWithoutContactsIsFoundWhereItIsNowAfterAnyChange)
+{
+    load(R"(
+objects:
+- {name: body, children: [{name: joint, components: {BoxCollider: {size: 1, center: [0, 0, 4], trigger: true, contacts: false}}}]}
+- {name: wall, at: [0, 0, 20], components: {BoxCollider: {size: [40, 1, 1]}}})");
+    SceneObject& body = at("body");
+    SceneObject& joint = at("body/joint");
+    const auto nameOf = [](const std::optional<RayHit>& hit) { return hit ? hit->object().name() : "nothing"; };
+    const auto across = [&](Vec3 at, LayerMask mask = LayerMask::rays) {
+        return nameOf(Physics::raycast({at + Vec3{-5, 0, 0}, Vec3::right}, 10, mask));
+    };
+    EXPECT_EQ(across({0, 0, 4}), "joint");
+
+    // Moved far off: a short ray where it was, which does not come near where it is, must not see it there.
+    body.setPosition({100, 0, 0});
+    EXPECT_EQ(across({0, 0, 4}), "nothing");
+    EXPECT_EQ(across({100, 0, 4}), "joint");
+    // Turned about its joint, and stretched: the box lies twice as far off, to the side.
+    joint.setLocalRotation(Quat::euler({0, 90, 0}));
+    body.setLocalScale(Vec3::one * 2);
+    EXPECT_EQ(across({100, 0, 4}), "nothing");
+    EXPECT_NEAR(Physics::raycast({{108, 0, -5}, Vec3::forward})->distance, 4, 1e-3f);
+    // Steps in between do not lose it.
+    body.setPosition({0, 0, 0});
+    step(2);
+    EXPECT_NEAR(Physics::raycast({{8, 0, -5}, Vec3::forward})->distance, 4, 1e-3f);
+
+    // A layer that changes while it waits.
+    body.translate({0, 0, 1});
+    joint.setLayer(Layer::ignoreRays);
+    EXPECT_EQ(across({8, 0, 1}), "nothing");
+    EXPECT_EQ(across({8, 0, 1}, LayerMask::all), "joint");
+    joint.setLayer(Layer::standard);
+
+    // A ray that passes it by for what is behind.
+    const Ray ahead{{8, 0, -5}, Vec3::forward};
+    EXPECT_EQ(nameOf(Physics::raycast(ahead)), "joint");
+    EXPECT_EQ(nameOf(Physics::raycast(ahead, infinity,
+                                      [](const Collider& collider) { return collider.object().name() != "joint"; })),
+              "wall");
+    // One that passes by all that it is cast from leaves that stale, and still finds it from elsewhere.
+    body.translate({0, 0, 0.5f});
+    EXPECT_EQ(nameOf(Physics::raycastPast(body, ahead)), "wall");
+    EXPECT_NEAR(Physics::raycast(ahead)->distance, 5.5f, 1e-3f);
+
+    // Gone while it waits.
+    body.translate({0, 0, 1});
+    joint.destroy();
+    step();
+    EXPECT_EQ(across({8, 0, 2.5f}), "nothing");
+}
+
 TEST_F(ColliderTest, TriggersThatStayInPlaceStillHearOfWhatTheyNoticeAnew)
 {
     Time::setScale(0);

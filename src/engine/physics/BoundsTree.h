@@ -2,6 +2,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Convex.h"
+#include "engine/scene/Layer.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -12,11 +13,24 @@ struct Proxy;
 // Finds proxies by their bounds. The leaves of those that move are kept loose, so that most moves cost nothing.
 class BoundsTree {
 public:
-    btDbvtNode* insert(Proxy& proxy, const Bounds& bounds)
+    // `layer` is the proxy's, which `layers` tells of until it is relabelled or removed.
+    btDbvtNode* insert(Proxy& proxy, const Bounds& bounds, int layer)
     {
         ++newcomers;
+        count(layer, 1);
         return tree.insert(volumeOf(grown(bounds, tightFit)), &proxy);
     }
+
+    void relabel(int from, int to)
+    {
+        if (from != to) {
+            count(from, -1);
+            count(to, 1);
+        }
+    }
+
+    // The layers that its leaves are on.
+    LayerMask layers() const { return {present}; }
 
     void move(btDbvtNode* leaf, const Bounds& bounds)
     {
@@ -25,7 +39,11 @@ public:
             tree.update(leaf, loose);
     }
 
-    void remove(btDbvtNode* leaf) { tree.remove(leaf); }
+    void remove(btDbvtNode* leaf, int layer)
+    {
+        count(layer, -1);
+        tree.remove(leaf);
+    }
 
     // Leaves that arrive in rows, as those of a scene do, make a lopsided tree.
     void balance()
@@ -110,25 +128,51 @@ private:
         bool along[3];
     };
 
-    // The node itself has been found on the ray.
+    // The node itself has been found on the ray. Branches wait on a stack of their own, in the order in which they
+    // would be come back to.
     template <class Visit>
-    static void descendAlong(const btDbvtNode& node, const Probe& probe, const float& length, const Visit& visit)
+    static void descendAlong(const btDbvtNode& top, const Probe& probe, const float& length, const Visit& visit)
     {
-        if (node.isleaf())
-            return visit(*static_cast<Proxy*>(node.data));
-        const btDbvtNode* near = node.childs[0];
-        const btDbvtNode* far = node.childs[1];
-        float nearEntry = probe.enter(near->volume, length);
-        float farEntry = probe.enter(far->volume, length);
-        if (farEntry >= 0 && (nearEntry < 0 || farEntry < nearEntry)) {
-            std::swap(near, far);
-            std::swap(nearEntry, farEntry);
+        struct Waiting {
+            const btDbvtNode* node;
+            float entry;
+        };
+        constexpr int deepest = 128;
+        Waiting waiting[deepest];
+        int count = 0;
+        const btDbvtNode* node = &top;
+        while (true) {
+            if (node->isleaf()) {
+                visit(*static_cast<Proxy*>(node->data));
+            } else {
+                const btDbvtNode* near = node->childs[0];
+                const btDbvtNode* far = node->childs[1];
+                float nearEntry = probe.enter(near->volume, length);
+                float farEntry = probe.enter(far->volume, length);
+                if (farEntry >= 0 && (nearEntry < 0 || farEntry < nearEntry)) {
+                    std::swap(near, far);
+                    std::swap(nearEntry, farEntry);
+                }
+                if (farEntry >= 0) {
+                    // Past the stack's depth, a branch is searched at once: the order only spares work, and does
+                    // not change what is found.
+                    if (count == deepest)
+                        descendAlong(*far, probe, length, visit);
+                    else
+                        waiting[count++] = {far, farEntry};
+                }
+                if (nearEntry >= 0) {
+                    node = near;
+                    continue;
+                }
+            }
+            // Had it been tried against the shortened length, only its entry could have fallen beyond.
+            while (count > 0 && waiting[count - 1].entry > length)
+                --count;
+            if (count == 0)
+                return;
+            node = waiting[--count].node;
         }
-        if (nearEntry >= 0)
-            descendAlong(*near, probe, length, visit);
-        // Had it been tried against the shortened length, only its entry could have fallen beyond.
-        if (farEntry >= 0 && farEntry <= length)
-            descendAlong(*far, probe, length, visit);
     }
 
     template <class Test, class Visit>
@@ -142,8 +186,17 @@ private:
         descend(*node.childs[1], test, visit);
     }
 
+    void count(int layer, int change)
+    {
+        int& leaves = perLayer[static_cast<std::size_t>(layer)];
+        leaves += change;
+        present = leaves > 0 ? present | LayerMask::only(layer).bits : present & ~LayerMask::only(layer).bits;
+    }
+
     btDbvt tree;
     int newcomers = 0;
+    std::array<int, Layer::count> perLayer{};
+    std::uint32_t present = 0;
 };
 
 } // namespace engine

@@ -47,6 +47,9 @@ private:
 
     // Lays its volume out in the world. Triggers and moving bodies must be convex.
     virtual void layOut(Shape& volume, bool convexOnly) const = 0;
+    // The radius of a ball about its object's origin, in the object's own units, that holds its volume; infinite
+    // when there is no quick answer.
+    virtual float reachFromOrigin() const { return infinity; }
 
     // Only while it is enabled.
     Proxy* proxy = nullptr;
@@ -62,6 +65,7 @@ public:
 
 private:
     void layOut(Shape& volume, bool convexOnly) const override;
+    float reachFromOrigin() const override { return offset.length() + extent.length() / 2; }
 
     Vec3 extent = Vec3::one;
 };
@@ -76,6 +80,7 @@ public:
 
 private:
     void layOut(Shape& volume, bool convexOnly) const override;
+    float reachFromOrigin() const override { return offset.length() + std::abs(reach); }
 
     float reach = 0.5f;
 };

@@ -62,17 +62,40 @@ void CollisionWorld::remove(Collider& collider)
     leaving(proxy);
     setStill(proxy, false, proxy.shape.bounds());
     if (proxy.leaf)
-        treeOf(proxy).remove(proxy.leaf);
+        treeOf(proxy).remove(proxy.leaf, proxy.filedLayer);
     if (proxy.rayLeaf)
-        seenTriggers.remove(proxy.rayLeaf);
+        proxy.rayTree->remove(proxy.rayLeaf, proxy.filedLayer);
+    if (proxy.listedQuietly)
+        for (std::vector<Proxy*>& waiting : staleQuiet)
+            std::erase(waiting, &proxy);
     restless.erase(proxy.id);
     proxies.erase(ProxyId{proxy.id});
 }
 
+// Judged by how it was filed last: one that has only now become quiet is placed the ordinary way once.
+bool CollisionWorld::isQuiet(const Proxy& proxy)
+{
+    return proxy.group == Proxy::quiet && proxy.collider.isTrigger() && !proxy.collider.hasContacts();
+}
+
 void CollisionWorld::markStale(Proxy& proxy)
 {
-    if (!std::exchange(proxy.stale, true))
-        staleProxies.push_back(proxy.id);
+    const bool wasStale = std::exchange(proxy.stale, true);
+    if (!isQuiet(proxy)) {
+        if (!wasStale || proxy.waitsQuietly)
+            staleProxies.push_back(proxy.id);
+        proxy.waitsQuietly = false;
+        return;
+    }
+    // Its pose or shape has changed since the ball was worked out. A layer that changed while it waited puts it on
+    // that layer's list too.
+    proxy.ballKnown = false;
+    const int layer = proxy.object().layer();
+    if (!wasStale || (proxy.waitsQuietly && proxy.quietLayer != layer)) {
+        staleQuiet[static_cast<std::size_t>(layer)].push_back(&proxy);
+        proxy.waitsQuietly = proxy.listedQuietly = true;
+        proxy.quietLayer = layer;
+    }
 }
 
 void CollisionWorld::addBody(RigidBody& body)
@@ -95,15 +118,83 @@ void CollisionWorld::markStaleBelow(SceneObject& object)
 
 void CollisionWorld::refresh()
 {
-    if (staleProxies.empty())
-        return;
-    for (const ProxyId id : staleProxies)
-        if (Proxy* proxy = find(id))
-            place(*proxy);
-    staleProxies.clear();
+    refresh(Proxy::solids | Proxy::triggers, LayerMask{0});
+}
+
+void CollisionWorld::refresh(int groups, LayerMask mask)
+{
+    bool placedAny = !staleProxies.empty();
+    placeStale(staleProxies);
+    if (groups & Proxy::quiet)
+        for (std::size_t layer = 0; layer < staleQuiet.size(); ++layer)
+            if (!staleQuiet[layer].empty() && mask.contains(static_cast<int>(layer))) {
+                placeStale(staleQuiet[layer]);
+                placedAny = true;
+            }
+    if (placedAny)
+        balance();
+}
+
+void CollisionWorld::refresh(int groups, LayerMask mask, const Ray& ray, float length, const SceneObject* passed)
+{
+    bool placedAny = !staleProxies.empty();
+    placeStale(staleProxies);
+    if (groups & Proxy::quiet)
+        for (std::size_t layer = 0; layer < staleQuiet.size(); ++layer)
+            if (!staleQuiet[layer].empty() && mask.contains(static_cast<int>(layer)))
+                std::erase_if(staleQuiet[layer], [&](Proxy* proxy) {
+                    if (!proxy->stale)
+                        return true;
+                    if (!proxy->ballKnown)
+                        holdInBall(*proxy);
+                    const Vec3 off = proxy->ballCenter - ray.origin;
+                    const Vec3 gap = off - ray.direction * std::clamp(dot(off, ray.direction), 0.f, length);
+                    if (gap.lengthSquared() > proxy->ballReach * proxy->ballReach ||
+                        (passed && proxy->object().isWithin(*passed)))
+                        return false;
+                    place(*proxy);
+                    placedAny = true;
+                    return true;
+                });
+    if (placedAny)
+        balance();
+}
+
+void CollisionWorld::balance()
+{
     for (BoundsTree& tree : trees)
         tree.balance();
-    seenTriggers.balance();
+    for (BoundsTree& tree : seenTriggers)
+        tree.balance();
+}
+
+// A proxy may be on more than one list; it is placed once.
+void CollisionWorld::placeStale(std::vector<ProxyId>& ids)
+{
+    for (const ProxyId id : ids)
+        if (Proxy* proxy = find(id); proxy && proxy->stale)
+            place(*proxy);
+    ids.clear();
+}
+
+void CollisionWorld::placeStale(std::vector<Proxy*>& waiting)
+{
+    for (Proxy* proxy : waiting)
+        if (proxy->stale)
+            place(*proxy);
+    waiting.clear();
+}
+
+// A ball about its object's origin that holds the collider where it is now, which a ray that stays out of it cannot
+// meet. The columns' lengths together bound how far the object's matrix can stretch a point.
+void CollisionWorld::holdInBall(Proxy& proxy)
+{
+    const Mat4& matrix = proxy.object().matrix();
+    const float stretch = std::sqrt(matrix.column(0).lengthSquared() + matrix.column(1).lengthSquared() +
+                                    matrix.column(2).lengthSquared());
+    proxy.ballReach = stretch * proxy.collider.reachFromOrigin() * 1.001f + 0.05f;
+    proxy.ballCenter = matrix.column(3);
+    proxy.ballKnown = true;
 }
 
 void CollisionWorld::place(Proxy& proxy)
@@ -114,10 +205,12 @@ void CollisionWorld::place(Proxy& proxy)
     const Proxy::Group groupBefore = proxy.group;
     lastShape = proxy.shape;
     proxy.stale = false;
+    proxy.waitsQuietly = false;
     proxy.body = bodyAbove(proxy.object());
     proxy.isDynamic = proxy.body && !proxy.body->isKinematic() && !trigger && !proxy.isController;
     proxy.collider.layOut(proxy.shape, trigger || proxy.isDynamic);
-    file(proxy, trigger ? Proxy::triggers : proxy.body || proxy.isController ? Proxy::actors : Proxy::scenery);
+    const Proxy::Group triggerGroup = proxy.collider.hasContacts() ? Proxy::triggers : Proxy::quiet;
+    file(proxy, trigger ? triggerGroup : proxy.body || proxy.isController ? Proxy::actors : Proxy::scenery);
     proxy.reshaped = !proxy.shape.isSameSimpleShape(lastShape) || proxy.body != bodyBefore ||
                      proxy.group != groupBefore || std::exchange(proxy.noticesAnew, false);
     // Keeps the room for corners, but not a mesh that may be on its way out.
@@ -128,26 +221,34 @@ void CollisionWorld::place(Proxy& proxy)
 
 void CollisionWorld::file(Proxy& proxy, Proxy::Group group)
 {
+    // Its layer may have changed too, which also places it anew.
+    const int layer = proxy.object().layer();
     if (proxy.leaf && (group != proxy.group || proxy.shape.isEmpty()))
-        treeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+        treeOf(proxy).remove(std::exchange(proxy.leaf, nullptr), proxy.filedLayer);
     proxy.group = group;
-    if (proxy.leaf)
+    if (proxy.leaf) {
+        treeOf(proxy).relabel(proxy.filedLayer, layer);
         treeOf(proxy).move(proxy.leaf, proxy.shape.bounds());
-    else if (!proxy.shape.isEmpty())
-        proxy.leaf = treeOf(proxy).insert(proxy, proxy.shape.bounds());
-    fileSeenTrigger(proxy);
+    } else if (!proxy.shape.isEmpty()) {
+        proxy.leaf = treeOf(proxy).insert(proxy, proxy.shape.bounds(), layer);
+    }
+    fileSeenTrigger(proxy, layer);
+    proxy.filedLayer = layer;
 }
 
-// Its layer may have changed too, which also places it anew.
-void CollisionWorld::fileSeenTrigger(Proxy& proxy)
+void CollisionWorld::fileSeenTrigger(Proxy& proxy, int layer)
 {
-    const bool seen = proxy.leaf && proxy.isTrigger() && LayerMask::rays.contains(proxy.object().layer());
-    if (proxy.rayLeaf && !seen)
-        seenTriggers.remove(std::exchange(proxy.rayLeaf, nullptr));
-    else if (proxy.rayLeaf)
-        seenTriggers.move(proxy.rayLeaf, proxy.shape.bounds());
-    else if (seen)
-        proxy.rayLeaf = seenTriggers.insert(proxy, proxy.shape.bounds());
+    const bool seen = proxy.leaf && proxy.isTrigger() && LayerMask::rays.contains(layer);
+    BoundsTree* wanted = seen ? &seenTriggers[proxy.group == Proxy::quiet ? 1 : 0] : nullptr;
+    if (proxy.rayLeaf && proxy.rayTree != wanted)
+        proxy.rayTree->remove(std::exchange(proxy.rayLeaf, nullptr), proxy.filedLayer);
+    if (proxy.rayLeaf) {
+        proxy.rayTree->relabel(proxy.filedLayer, layer);
+        proxy.rayTree->move(proxy.rayLeaf, proxy.shape.bounds());
+    } else if (wanted) {
+        proxy.rayLeaf = wanted->insert(proxy, proxy.shape.bounds(), layer);
+        proxy.rayTree = wanted;
+    }
 }
 
 void CollisionWorld::noteMove(Proxy& proxy, const Bounds& before)

@@ -15,8 +15,16 @@ using ProxyId = std::uint64_t;
 
 // An enabled collider as the collision world last saw it.
 struct Proxy {
-    // Actors are controllers and the solid colliders of rigid bodies; scenery is every other solid.
-    enum Group { scenery = 1, actors = 2, triggers = 4, solids = scenery | actors, everything = solids | triggers };
+    // Actors are controllers and the solid colliders of rigid bodies; scenery is every other solid. Quiet triggers
+    // have no contacts: only queries find them, so they are placed anew only when a query may see them.
+    enum Group {
+        scenery = 1,
+        actors = 2,
+        triggers = 4,
+        quiet = 8,
+        solids = scenery | actors,
+        everything = solids | triggers | quiet
+    };
 
     Collider& collider;
     ProxyId id;
@@ -29,6 +37,14 @@ struct Proxy {
     // A solid that has not moved lately and that no controller carries.
     bool isStill = false;
     bool stale = false;
+    // Whether it waits among the quiet ones, and on which layer's list; whether it has ever been on one.
+    bool waitsQuietly = false;
+    bool listedQuietly = false;
+    int quietLayer = 0;
+    // While it waits: a ball that holds it where it is now, once worked out.
+    bool ballKnown = false;
+    float ballReach = 0;
+    Vec3 ballCenter;
     // Whether its last placing changed its shape, or what it notices.
     bool reshaped = true;
     bool noticesAnew = false;
@@ -37,10 +53,13 @@ struct Proxy {
     std::size_t contactSlot = 0;
     double movedAt = 0;
     btDbvtNode* leaf = nullptr;
-    // A trigger that rays see unless told otherwise is also filed here.
+    // A trigger that rays see unless told otherwise is also filed in one of those of such triggers.
     btDbvtNode* rayLeaf = nullptr;
+    BoundsTree* rayTree = nullptr;
+    // The layer that its leaves were filed on.
+    int filedLayer = 0;
 
-    bool isTrigger() const { return group == triggers; }
+    bool isTrigger() const { return group == triggers || group == quiet; }
     SceneObject& object() const { return collider.object(); }
 };
 
@@ -63,7 +82,13 @@ public:
     void removeBody(RigidBody& body);
     void markStaleBelow(SceneObject& object);
 
+    // Places what has moved, but for the quiet triggers.
     void refresh();
+    // Also places the quiet triggers on the mask's layers, when the groups include them.
+    void refresh(int groups, LayerMask mask);
+    // The same for a ray of unit direction, but for the quiet triggers that it plainly cannot meet, or that are
+    // within an object that it passes through: those stay stale, and its search must pass them by.
+    void refresh(int groups, LayerMask mask, const Ray& ray, float length, const SceneObject* passed = nullptr);
     // Lets solids that have come to rest count as still again.
     void settle();
 
@@ -89,9 +114,14 @@ public:
     void searchAlong(int groups, const Ray& ray, const float& length, LayerMask mask, const Visit& visit) const
     {
         const bool seenTriggersOnly = (mask.bits & ~LayerMask::rays.bits) == 0;
+        const auto holds = [&](const BoundsTree& tree) { return (tree.layers() & mask).bits != 0; };
         for (std::size_t i = 0; i < trees.size(); ++i)
-            if (groups & (1 << i))
-                (i == triggerTree && seenTriggersOnly ? seenTriggers : trees[i]).searchAlong(ray, length, visit);
+            if ((groups & (1 << i)) && !(seenTriggersOnly && isTriggerTree(i)) && holds(trees[i]))
+                trees[i].searchAlong(ray, length, visit);
+        if (seenTriggersOnly)
+            for (std::size_t quiet = 0; quiet < seenTriggers.size(); ++quiet)
+                if ((groups & (quiet ? Proxy::quiet : Proxy::triggers)) && holds(seenTriggers[quiet]))
+                    seenTriggers[quiet].searchAlong(ray, length, visit);
     }
 
     template <class Visit>
@@ -108,10 +138,17 @@ public:
     }
 
 private:
+    static constexpr bool isTriggerTree(std::size_t i) { return i == triggerTree || i == quietTree; }
+
     void readPassThrough();
+    static bool isQuiet(const Proxy& proxy);
+    static void holdInBall(Proxy& proxy);
+    void placeStale(std::vector<ProxyId>& ids);
+    void placeStale(std::vector<Proxy*>& waiting);
+    void balance();
     void place(Proxy& proxy);
     void file(Proxy& proxy, Proxy::Group group);
-    void fileSeenTrigger(Proxy& proxy);
+    void fileSeenTrigger(Proxy& proxy, int layer);
     void noteMove(Proxy& proxy, const Bounds& before);
     void setStill(Proxy& proxy, bool still, const Bounds& where);
     Ref<RigidBody> bodyAbove(const SceneObject& object) const;
@@ -119,14 +156,18 @@ private:
 
     std::unordered_map<ProxyId, Proxy> proxies;
     std::unordered_map<const SceneObject*, Ref<RigidBody>> bodies;
-    static constexpr std::size_t triggerTree = 2;
+    static constexpr std::size_t triggerTree = 2, quietTree = 3;
 
-    std::array<BoundsTree, 3> trees;
-    // The triggers that rays see unless told otherwise, as most rays are, where most triggers are not to be seen.
-    BoundsTree seenTriggers;
+    std::array<BoundsTree, 4> trees;
+    // The triggers that rays see unless told otherwise, as most rays are, where most triggers are not to be seen:
+    // those with contacts, and the quiet ones.
+    std::array<BoundsTree, 2> seenTriggers;
     // Where a proxy lay before it is placed anew; kept to spare its corners an allocation each time.
     Shape lastShape;
     std::vector<ProxyId> staleProxies;
+    // The quiet triggers that have moved, by layer: they follow animated joints, and many queries look at no layer of
+    // theirs.
+    std::array<std::vector<Proxy*>, Layer::count> staleQuiet;
     std::map<ProxyId, Proxy*> restless;
     std::vector<Bounds> stillChanges;
     std::array<LayerMask, Layer::count> passThrough;

@@ -7,15 +7,16 @@
 namespace engine::Physics {
 namespace {
 
-const CollisionWorld& currentWorld()
-{
-    physics().world.refresh();
-    return physics().world;
-}
-
 int groupsFor(Triggers triggers)
 {
     return triggers == Triggers::hit ? Proxy::everything : Proxy::solids;
+}
+
+// Caught up with all that a query of these groups and layers can find.
+const CollisionWorld& currentWorld(Triggers triggers, LayerMask mask)
+{
+    physics().world.refresh(groupsFor(triggers), mask);
+    return physics().world;
 }
 
 bool isUsable(const Ray& unitRay, float length)
@@ -23,15 +24,19 @@ bool isUsable(const Ray& unitRay, float length)
     return unitRay.origin.isFinite() && unitRay.direction.lengthSquared() > 0.5f && length >= 0;
 }
 
-// `visit` may shorten `length` as it goes.
+// `visit` may shorten `length` as it goes. It is never given what is within `passed`.
 template <class Visit>
-void traceRay(const Ray& given, const float& length, LayerMask mask, Triggers triggers, const Visit& visit)
+void traceRay(const Ray& given, const float& length, LayerMask mask, Triggers triggers, const Visit& visit,
+              const SceneObject* passed = nullptr)
 {
     const Ray ray{given.origin, given.direction.normalized()};
     if (!isUsable(ray, length))
         return;
-    currentWorld().searchAlong(groupsFor(triggers), ray, length, mask, [&](const Proxy& proxy) {
-        if (mask.contains(proxy.object().layer()))
+    CollisionWorld& world = physics().world;
+    world.refresh(groupsFor(triggers), mask, ray, length, passed);
+    // What is still stale is a quiet trigger that the ray does not come near.
+    world.searchAlong(groupsFor(triggers), ray, length, mask, [&](const Proxy& proxy) {
+        if (!proxy.stale && mask.contains(proxy.object().layer()))
             if (const auto hit = proxy.shape.raycast(ray, length))
                 visit(RayHit{proxy.collider, ray.at(hit->distance), hit->normal, hit->distance});
     });
@@ -60,6 +65,35 @@ std::optional<RayHit> raycast(const Ray& ray, float length, LayerMask mask, Trig
     return nearest;
 }
 
+std::optional<RayHit> raycast(const Ray& ray, float length, const std::function<bool(const Collider&)>& accepts,
+                              LayerMask mask, Triggers triggers)
+{
+    std::optional<RayHit> nearest;
+    traceRay(ray, length, mask, triggers, [&](const RayHit& hit) {
+        if ((!nearest || comesFirst(hit, *nearest)) && accepts(*hit.collider)) {
+            nearest = hit;
+            length = hit.distance;
+        }
+    });
+    return nearest;
+}
+
+std::optional<RayHit> raycastPast(const SceneObject& self, const Ray& ray, float length, LayerMask mask,
+                                  Triggers triggers)
+{
+    std::optional<RayHit> nearest;
+    traceRay(
+        ray, length, mask, triggers,
+        [&](const RayHit& hit) {
+            if ((!nearest || comesFirst(hit, *nearest)) && !hit.object().isWithin(self)) {
+                nearest = hit;
+                length = hit.distance;
+            }
+        },
+        &self);
+    return nearest;
+}
+
 std::vector<RayHit> raycastAll(const Ray& ray, float length, LayerMask mask, Triggers triggers)
 {
     std::vector<RayHit> hits;
@@ -71,10 +105,10 @@ std::vector<RayHit> raycastAll(const Ray& ray, float length, LayerMask mask, Tri
 std::optional<RayHit> raycastFor(std::string_view message, const Argument& argument, const Ray& ray, float length,
                                  LayerMask mask)
 {
-    for (RayHit& hit : raycastAll(ray, length, mask))
-        if (!hit.collider->isTrigger() || hit.object().answers(message, argument))
-            return std::move(hit);
-    return std::nullopt;
+    return raycast(
+        ray, length,
+        [&](const Collider& collider) { return !collider.isTrigger() || collider.object().answers(message, argument); },
+        mask);
 }
 
 std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask, Triggers triggers)
@@ -97,7 +131,7 @@ std::optional<RayHit> sphereCast(const Ray& given, float radius, float length,
     if (!isUsable(ray, length))
         return std::nullopt;
 
-    const CollisionWorld& world = currentWorld();
+    const CollisionWorld& world = currentWorld(triggers, mask);
     const Convex sphere(ray.origin, radius);
     const auto wanted = [&](const Proxy& proxy) {
         return mask.contains(proxy.object().layer()) && !(proxy.shape.isConvex() && proxy.shape.overlaps(sphere)) &&
@@ -123,7 +157,7 @@ std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask ma
 {
     const Convex sphere(center, radius);
     std::vector<Ref<Collider>> found;
-    currentWorld().searchIn(groupsFor(triggers), sphere.bounds(), [&](const Proxy& proxy) {
+    currentWorld(triggers, mask).searchIn(groupsFor(triggers), sphere.bounds(), [&](const Proxy& proxy) {
         if (mask.contains(proxy.object().layer()) && proxy.shape.overlaps(sphere))
             found.emplace_back(proxy.collider);
     });
@@ -133,7 +167,7 @@ std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask ma
 
 bool triggersMeet(const Collider& a, const Collider& b)
 {
-    currentWorld();
+    physics().world.refresh();
     const Proxy* one = CollisionWorld::proxyOf(a);
     const Proxy* other = CollisionWorld::proxyOf(b);
     return one && other && TriggerContacts::meet(*one, *other);

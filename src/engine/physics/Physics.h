@@ -25,6 +25,12 @@ inline constexpr Vec3 gravity{0, -9.81f, 0};
 
 std::optional<RayHit> raycast(const Ray& ray, float length = infinity, LayerMask mask = LayerMask::rays,
                               Triggers triggers = Triggers::hit);
+// The nearest hit on a collider that `accepts`: the ray goes on through the others.
+std::optional<RayHit> raycast(const Ray& ray, float length, const std::function<bool(const Collider&)>& accepts,
+                              LayerMask mask = LayerMask::rays, Triggers triggers = Triggers::hit);
+// The nearest hit on a collider that is neither on `self` nor below it.
+std::optional<RayHit> raycastPast(const SceneObject& self, const Ray& ray, float length = infinity,
+                                  LayerMask mask = LayerMask::rays, Triggers triggers = Triggers::hit);
 // One hit for each collider, nearest first.
 std::vector<RayHit> raycastAll(const Ray& ray, float length = infinity, LayerMask mask = LayerMask::rays,
                                Triggers triggers = Triggers::hit);

@@ -9,12 +9,15 @@
 namespace engine {
 namespace {
 
-// A trigger notices scenery only when it is on a rigid body, and a solid notices only triggers.
+// A trigger notices scenery only when it is on a rigid body, and a solid notices only triggers. Quiet triggers
+// notice nothing and are noticed by nothing.
 int partnerGroups(const Proxy& proxy)
 {
+    if (proxy.group == Proxy::quiet)
+        return 0;
     if (!proxy.isTrigger())
         return Proxy::triggers;
-    return proxy.body ? Proxy::everything : Proxy::triggers | Proxy::actors;
+    return proxy.body ? Proxy::solids | Proxy::triggers : Proxy::triggers | Proxy::actors;
 }
 
 } // namespace
