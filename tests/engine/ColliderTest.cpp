@@ -139,6 +139,24 @@ objects:
     EXPECT_EQ(across({8, 0, 2.5f}), "nothing");
 }
 
+// A row laid out at once is balanced; boxes added one at a time beyond its end, each found by a ray before the next,
+// hang in a chain deeper than a search keeps in its own list of branches to come back to.
+TEST_F(ColliderTest, ARaySeesEveryBoxOfARowThatGrewOneAtATime)
+{
+    constexpr int laidOut = 400, added = 170;
+    for (int i = 0; i < laidOut; ++i)
+        box({2.f * static_cast<float>(i), 0, 0}, Vec3::one);
+    for (int i = laidOut; i < laidOut + added; ++i) {
+        box({2.f * static_cast<float>(i), 0, 0}, Vec3::one, "last");
+        ASSERT_EQ(rayLength({2.f * static_cast<float>(i), 0, -5}, Vec3::forward), 4.5f);
+    }
+    const float end = 2.f * (laidOut + added);
+    EXPECT_EQ(Physics::raycastAll({{end, 0, 0}, Vec3::left}).size(), laidOut + added);
+    EXPECT_EQ(Physics::raycastAll({{-2, 0, 0}, Vec3::right}).size(), laidOut + added);
+    EXPECT_EQ(rayLength({end, 0, 0}, Vec3::left), 1.5f);
+    EXPECT_EQ(rayLength({-2, 0, 0}, Vec3::right), 1.5f);
+}
+
 TEST_F(ColliderTest, TriggersThatStayInPlaceStillHearOfWhatTheyNoticeAnew)
 {
     Time::setScale(0);
