@@ -25,7 +25,8 @@ inline constexpr Vec3 gravity{0, -9.81f, 0};
 
 std::optional<RayHit> raycast(const Ray& ray, float length = infinity, LayerMask mask = LayerMask::rays,
                               Triggers triggers = Triggers::hit);
-// The nearest hit on a collider that `accepts`: the ray goes on through the others.
+// The nearest hit on a collider that `accepts`: the ray goes on through the others. It is asked during the search, and
+// must not query the physics itself.
 std::optional<RayHit> raycast(const Ray& ray, float length, const std::function<bool(const Collider&)>& accepts,
                               LayerMask mask = LayerMask::rays, Triggers triggers = Triggers::hit);
 // The nearest hit on a collider that is neither on `self` nor below it.
