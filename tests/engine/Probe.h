@@ -62,3 +62,17 @@ private:
 };
 
 inline const Registered<Probe> registeredProbe;
+
+// Each test starts with no trace and no reactions left over from the one before it in the same run, whose fixture a
+// reaction may still point into.
+inline const bool probeClearedForEachTest = [] {
+    struct Clear : testing::EmptyTestEventListener {
+        void OnTestStart(const testing::TestInfo&) override
+        {
+            Probe::trace.clear();
+            Probe::reactions.clear();
+        }
+    };
+    testing::UnitTest::GetInstance()->listeners().Append(new Clear);
+    return true;
+}();
