@@ -109,6 +109,33 @@ TEST_F(CharacterControllerTest, ClimbsStepsUpToItsStepHeightAtAnyPace)
     }
 }
 
+// A round foot that leans on the top edge of a low wall stands on that edge, but it may step from there only as high as
+// from the ground. A wide controller that may not step at all used to go over any wall below its middle.
+TEST_F(CharacterControllerTest, StepsNoHigherFromAnEdgeItLeansOnThanFromTheGround)
+{
+    struct Case {
+        float wall, stepHeight;
+        bool climbs;
+    };
+    ground();
+    float lane = 0;
+    for (const Case test : {Case{0.5f, 0, false}, {0.3f, 0, false}, {0.25f, 0.3f, true}}) {
+        for (const float rate : {30.f, 60.f, 144.f}) {
+            SCOPED_TRACE(fmt::format("wall {} high, step {}, at {} fps", test.wall, test.stepHeight, rate));
+            lane += 8;
+            box({3, test.wall / 2, lane}, {1, test.wall, 6}, "wall");
+            auto& controller = place<CharacterController>({1.55f, 1.3f, lane});
+            controller.setRadius(0.9f);
+            controller.setHeight(2.4f);
+            controller.slopeLimit = 10;
+            controller.stepHeight = test.stepHeight;
+            step();
+            walk(controller, {5, 0, 0}, 1, rate);
+            EXPECT_EQ(controller.object().position().x > 3, test.climbs);
+        }
+    }
+}
+
 TEST_F(CharacterControllerTest, FallsOffALedgeInsteadOfSnappingDown)
 {
     ground();

@@ -70,7 +70,9 @@ ControllerMove::Result ControllerMove::run(Vec3 offset)
                 keepToGround(climbed + steepestDrop + stepHeight);
         }
     }
-    result.footing = result.below ? clamp(groundLevel - lowestPoint().y, 0, radius) : 0;
+    // A round foot that rests on the edge of something beside it stands that high, but may step from there no higher
+    // than it could from the ground; else a controller that may not step climbs any wall below its middle.
+    result.footing = result.below ? clamp(groundLevel - lowestPoint().y, 0, std::min(radius, stepHeight)) : 0;
     return std::move(result);
 }
 
