@@ -18,8 +18,11 @@ struct AssetBundleTest : EngineTest {
         Content::addFile("services.yaml",
                          fmt::format("{{encryptionKey: x, assetBundleUrl: '{}', assetBundleTimeout: 1, storePage: ''}}",
                                      server.url("/files/")));
-        vrxAssetBundleManager::OnAssetBundleDownloadError.add(
-            [this](const auto& row) { failed.push_back(row.m_BundleName); });
+        // The bundle table and what was loaded from it are the process's, and outlast an engine.
+        vrxResources::ForgetAssetBundles();
+        vrxAssetBundleInfo::ASSET_BUNDLES.clear();
+        listen(vrxAssetBundleManager::OnAssetBundleDownloadError,
+               [this](const auto& row) { failed.push_back(row.m_BundleName); });
     }
 
     void addRows(std::initializer_list<const char*> names)
