@@ -18,9 +18,13 @@ struct AssetBundleTest : EngineTest {
         Content::addFile("services.yaml",
                          fmt::format("{{encryptionKey: x, assetBundleUrl: '{}', assetBundleTimeout: 1, storePage: ''}}",
                                      server.url("/files/")));
-        // The bundle table and what was loaded from it are the process's, and outlast an engine.
+        // The bundle table, what was loaded from it and a transition cut short are the process's, and outlast an
+        // engine.
         vrxResources::ForgetAssetBundles();
         vrxAssetBundleInfo::ASSET_BUNDLES.clear();
+        VRXApplication::BlockBlankSceneLoadActivation = false;
+        VRXApplication::isInBlankScene = false;
+        VRXApplication::OnLevelWasLoadedEvent.clear();
         listen(vrxAssetBundleManager::OnAssetBundleDownloadError,
                [this](const auto& row) { failed.push_back(row.m_BundleName); });
     }
@@ -138,7 +142,7 @@ TEST_F(AssetBundleTest, ATransitionWaitsInTheBlankSceneForItsBundles)
     VRXApplication::BlockBlankSceneLoadActivation = true;
     VRXApplication::LoadLevelThroughBlank("cave", [&] { ++arrivals; });
     step(5);
-    EXPECT_EQ(VRXApplication::loadedLevelName(), "");
+    EXPECT_EQ(Scenes::current(), "");
     VRXApplication::BlockBlankSceneLoadActivation = false;
     step(10);
     EXPECT_EQ(VRXApplication::loadedLevelName(), "scBlankScene");

@@ -8,11 +8,16 @@
 
 namespace {
 
-struct PlayerPrefsTest : EngineTest {
-    // The in-memory store is the process's, and outlasts an engine.
-    PlayerPrefsTest() { InMemoryPlayerPrefs::DeleteAll(); }
-};
 using testing::ElementsAre;
+
+struct PlayerPrefsTest : EngineTest {
+    // The in-memory store and the per-user prefix are the process's, and outlast an engine.
+    PlayerPrefsTest()
+    {
+        InMemoryPlayerPrefs::DeleteAll();
+        UniqueUserPlayerPrefs::ClearKeyPrefix();
+    }
+};
 
 TEST_F(PlayerPrefsTest, EveryStoreKeepsEveryKind)
 {
