@@ -18,8 +18,15 @@ struct AssetBundleTest : EngineTest {
         Content::addFile("services.yaml",
                          fmt::format("{{encryptionKey: x, assetBundleUrl: '{}', assetBundleTimeout: 1, storePage: ''}}",
                                      server.url("/files/")));
-        vrxAssetBundleManager::OnAssetBundleDownloadError.add(
-            [this](const auto& row) { failed.push_back(row.m_BundleName); });
+        // The bundle table, what was loaded from it and a transition cut short are the process's, and outlast an
+        // engine.
+        vrxResources::ForgetAssetBundles();
+        vrxAssetBundleInfo::ASSET_BUNDLES.clear();
+        VRXApplication::BlockBlankSceneLoadActivation = false;
+        VRXApplication::isInBlankScene = false;
+        VRXApplication::OnLevelWasLoadedEvent.clear();
+        listen(vrxAssetBundleManager::OnAssetBundleDownloadError,
+               [this](const auto& row) { failed.push_back(row.m_BundleName); });
     }
 
     void addRows(std::initializer_list<const char*> names)
@@ -135,7 +142,7 @@ TEST_F(AssetBundleTest, ATransitionWaitsInTheBlankSceneForItsBundles)
     VRXApplication::BlockBlankSceneLoadActivation = true;
     VRXApplication::LoadLevelThroughBlank("cave", [&] { ++arrivals; });
     step(5);
-    EXPECT_EQ(VRXApplication::loadedLevelName(), "");
+    EXPECT_EQ(Scenes::current(), "");
     VRXApplication::BlockBlankSceneLoadActivation = false;
     step(10);
     EXPECT_EQ(VRXApplication::loadedLevelName(), "scBlankScene");

@@ -1,3 +1,4 @@
+#include "engine/content/Content.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/prefs/CombinedPlayerPrefs.h"
 #include "foundation/prefs/InMemoryPlayerPrefs.h"
@@ -7,8 +8,16 @@
 
 namespace {
 
-using PlayerPrefsTest = EngineTest;
 using testing::ElementsAre;
+
+struct PlayerPrefsTest : EngineTest {
+    // The in-memory store and the per-user prefix are the process's, and outlast an engine.
+    PlayerPrefsTest()
+    {
+        InMemoryPlayerPrefs::DeleteAll();
+        UniqueUserPlayerPrefs::ClearKeyPrefix();
+    }
+};
 
 TEST_F(PlayerPrefsTest, EveryStoreKeepsEveryKind)
 {
@@ -84,6 +93,16 @@ TEST_F(PlayerPrefsTest, TheEncryptedStoreNoticesTamperingAndLogsNoValue)
     EXPECT_EQ(logged("does not start with the correct prefix!"), 3);
     EXPECT_EQ(logged("Error decrypting string"), 2);
     EXPECT_EQ(logged("secret"), 0);
+}
+
+TEST_F(PlayerPrefsTest, TheKeyIsReadAgainOnceTheContentChanges)
+{
+    const std::string shipped = SecurePlayerPrefs::ENCRYPTION_KEY();
+    Content::addFile("services.yaml",
+                     "{encryptionKey: other, assetBundleUrl: '', assetBundleTimeout: 1, storePage: ''}");
+    EXPECT_EQ(SecurePlayerPrefs::ENCRYPTION_KEY(), "other");
+    restart();
+    EXPECT_EQ(SecurePlayerPrefs::ENCRYPTION_KEY(), shipped);
 }
 
 TEST_F(PlayerPrefsTest, TheCombinedStoreReadsPlainValuesAndWritesEncryptedOnes)

@@ -18,8 +18,11 @@ auto about(float seconds)
 struct SaveManagerTest : SignedInTest {
     SaveManagerTest()
     {
-        LocalPlayerPrefs::OnLocalPlayerPrefsSaved.add(
-            [this, begin = Time::realNow()] { saves.push_back(Time::realNow() - begin); });
+        // The store's switch is the process's, and outlasts an engine.
+        LocalPlayerPrefs::DisableAutoSave();
+        LocalPlayerPrefs::SetAutoSaveTime(5);
+        listen(LocalPlayerPrefs::OnLocalPlayerPrefsSaved,
+               [this, begin = Time::realNow()] { saves.push_back(Time::realNow() - begin); });
     }
 
     // When each happened.

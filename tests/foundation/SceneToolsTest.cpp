@@ -11,7 +11,10 @@
 
 namespace {
 
-using SceneToolsTest = EngineTest;
+struct SceneToolsTest : EngineTest {
+    // The split-screen question is the process's, and outlasts an engine.
+    SceneToolsTest() { PlatformComponentStateHandler::m_IsInSplitScreenMode = {}; }
+};
 
 TEST_F(SceneToolsTest, TheConsoleStartUpChainLeadsToItsMenuAndIsInertThere)
 {

@@ -9,12 +9,17 @@ struct SceneManagerProbe : ComponentSingleton<SceneManagerProbe> {};
 struct ImpostorProbe : ComponentSingleton<SceneManagerProbe> {};
 struct LastingManagerProbe : ComponentSingletonPersistent<LastingManagerProbe> {};
 
-// Looks for the managers at the most awkward moments.
+// Look for the managers at the most awkward moments. Apart, because the scene is searched for a manager only once in
+// a run, so that only the test of that search may ask for the scene's manager first.
 struct EarlyBirdProbe : Component {
     static inline bool foundWhenCreated = false;
-    static inline bool foundWhenDestroyed = true;
 
     void onCreate() override { foundWhenCreated = bool(SceneManagerProbe::Instance()); }
+};
+
+struct LastOutProbe : Component {
+    static inline bool foundWhenDestroyed = true;
+
     void onDestroy() override { foundWhenDestroyed = bool(LastingManagerProbe::Instance()); }
 };
 
@@ -25,7 +30,7 @@ struct PingProbe : Component {
     static void describe(Type<PingProbe>& type) { type.message("ping", &PingProbe::ping); }
 };
 
-const Registered<SceneManagerProbe, ImpostorProbe, EarlyBirdProbe, PingProbe> registered;
+const Registered<SceneManagerProbe, ImpostorProbe, EarlyBirdProbe, LastOutProbe, PingProbe> registered;
 
 using SingletonTest = EngineTest;
 
@@ -64,9 +69,9 @@ TEST_F(SingletonTest, APersistentOneIsMadeOnFirstUseAndOutlivesScenes)
 
 TEST_F(SingletonTest, NoneIsMadeWhileTheGameQuits)
 {
-    make<EarlyBirdProbe>();
+    make<LastOutProbe>();
     restart();
-    EXPECT_FALSE(EarlyBirdProbe::foundWhenDestroyed);
+    EXPECT_FALSE(LastOutProbe::foundWhenDestroyed);
     EXPECT_TRUE(LastingManagerProbe::Instance());
 }
 

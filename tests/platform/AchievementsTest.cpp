@@ -15,9 +15,10 @@ TEST_F(AchievementsTest, ProgressAddsUpToTheTotalAndCompletesOnce)
     make<localAchievements>();
     make<localAchievements>("after a restart");
     std::vector<std::string> events;
-    AchievementsManager::OnAchievementProgressed.add(
-        [&](auto&, int progress) { events.push_back(std::to_string(progress)); });
-    AchievementsManager::OnAchievementCompleted.add([&](auto& achievement) { events.push_back(achievement.title); });
+    listen(AchievementsManager::OnAchievementProgressed,
+           [&](auto&, int progress) { events.push_back(std::to_string(progress)); });
+    listen(AchievementsManager::OnAchievementCompleted,
+           [&](auto& achievement) { events.push_back(achievement.title); });
 
     for (const int count : {30, 0, std::numeric_limits<int>::max(), 1})
         achievements::UpdateAchievementStatus(SIDE_SWIPER, count);

@@ -27,7 +27,9 @@ struct StoryModule : IRootConsoleModule {
 
 struct StoryManager : ModularManagerBase<StoryManager, IRootConsoleModule> {};
 
-using ModularManagerTest = EngineTest;
+struct ModularManagerTest : EngineTest {
+    ModularManagerTest() { story.clear(); }
+};
 
 TEST_F(ModularManagerTest, EachModuleIsInitialisedOnceAndShutDownInOrder)
 {

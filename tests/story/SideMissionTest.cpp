@@ -28,6 +28,7 @@ objects:
              rewardQuantity: 5, completedPref: backDone}
           - {name: Quiz, multipleChoiceMission: true, requiredStoryId: 3, completedPref: quizDone}
   - components: {sideMissionTimer: }
+  - components: {chunksManager: }
 )");
     }
 };

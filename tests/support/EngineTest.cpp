@@ -33,6 +33,8 @@ EngineTest::EngineTest(Settings given) : userFolder(makeScratchFolder()), settin
 
 EngineTest::~EngineTest()
 {
+    for (const auto& stop : stopListening)
+        stop();
     running.reset();
     Log::written().remove(this);
     std::filesystem::remove_all(userFolder);

@@ -37,6 +37,14 @@ protected:
     // Stops the engine and starts it again on the same user folder. The game's statics keep their values.
     void restart();
 
+    // Listens to an event that outlives the engine, such as a static one of the game's, until the test ends.
+    template <class... Args, class Listener>
+    void listen(Event<Args...>& event, Listener listener)
+    {
+        event.add(this, std::move(listener));
+        stopListening.push_back([&event, this] { event.remove(this); });
+    }
+
     // How many log lines contain the text.
     int logged(std::string_view text) const;
     std::vector<std::string> takeFaults();
@@ -48,4 +56,5 @@ private:
     Settings settings;
     std::optional<Engine> running;
     std::vector<std::string> faults;
+    std::vector<std::function<void()>> stopListening;
 };

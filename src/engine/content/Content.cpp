@@ -19,6 +19,7 @@ struct File {
 
 std::map<std::string, File, std::less<>> index;
 std::optional<Usage> recorded;
+unsigned changes = 0;
 
 std::string joined(std::string_view folder, std::string_view name)
 {
@@ -63,6 +64,7 @@ void open(const std::string& folder)
     namespace fs = std::filesystem;
     if (!fs::is_directory(folder))
         throw std::runtime_error("The game's content folder is missing: " + folder);
+    ++changes;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file())
             index[entry.path().lexically_relative(folder).generic_string()] = {.location = entry.path()};
@@ -77,6 +79,12 @@ void close()
 void addFile(const std::string& path, std::string text)
 {
     index[path] = {.inMemory = std::move(text)};
+    ++changes;
+}
+
+unsigned version()
+{
+    return changes;
 }
 
 bool has(std::string_view folder, std::string_view name)

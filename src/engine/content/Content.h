@@ -12,6 +12,9 @@ void open(const std::string& folder);
 void close();
 // Adds or replaces a file in memory only, such as "templates/crate.yaml". For tests and tools.
 void addFile(const std::string& path, std::string text);
+// Goes up whenever the content changes, by an open or an added file, so that a copy of something read from it can tell
+// that it has to be read again.
+unsigned version();
 
 bool has(std::string_view folder, std::string_view name);
 // Throws a ContentError, which points at `askedBy` when given, if there is no such item.

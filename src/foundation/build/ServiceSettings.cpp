@@ -5,11 +5,14 @@
 
 const ServiceSettings& ServiceSettings::get()
 {
-    static const ServiceSettings settings = [] {
+    static std::optional<ServiceSettings> settings;
+    static unsigned readFrom = 0;
+    if (!settings || readFrom != Content::version()) {
         const Node file = Content::optionalFile("services");
         file.allowKeys({"encryptionKey", "assetBundleUrl", "assetBundleTimeout", "storePage"});
-        return ServiceSettings{file.require("encryptionKey").text(), file.require("assetBundleUrl").text(),
-                               file.require("assetBundleTimeout").as<float>(), file.require("storePage").text()};
-    }();
-    return settings;
+        settings = {file.require("encryptionKey").text(), file.require("assetBundleUrl").text(),
+                    file.require("assetBundleTimeout").as<float>(), file.require("storePage").text()};
+        readFrom = Content::version();
+    }
+    return *settings;
 }

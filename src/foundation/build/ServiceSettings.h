@@ -9,6 +9,6 @@ struct ServiceSettings {
     float assetBundleTimeout = 0;
     std::string storePage;
 
-    // Read on first use.
+    // Read on first use, and again once the content has changed.
     static const ServiceSettings& get();
 };

@@ -17,6 +17,8 @@ public:
 
     static void AddResourceAssetBundle(std::shared_ptr<const vrxAssetBundle> a_VRXAssetBundle,
                                        const vrxAssetBundleData& a_AssetBundleDetails);
+    // Before the bundle table is filled anew.
+    static void ForgetAssetBundles() { m_ResourceAssetBundles.clear(); }
     static std::optional<AssetBundleWrapper> GetAssetBundleWrapper(std::string_view a_AssetBundleName);
 
     // None when it is nowhere.

@@ -1,5 +1,6 @@
 #include "foundation/templates/VRXNestedTemplateHelper.h"
 
+#include "engine/content/Content.h"
 #include "foundation/bundles/vrxResources.h"
 #include "foundation/extensions/ValueExtensions.h"
 #include "foundation/json/DictHelper.h"
@@ -24,11 +25,14 @@ std::optional<std::string> normalGuid(std::string text)
 VRXNestedTemplateHelper& VRXNestedTemplateHelper::Instance()
 {
     static VRXNestedTemplateHelper m_Instance;
+    if (m_Instance.m_LoadedFrom != Content::version())
+        m_Instance.LoadLayers();
     return m_Instance;
 }
 
 void VRXNestedTemplateHelper::LoadLayers()
 {
+    m_LoadedFrom = Content::version();
     m_Layers = {{std::string(defaultGuid), {}}};
     const std::optional<std::string> text = vrxResources::Load(std::string(SAVE_PATH).append(LAYERS_FILE_NAME));
     if (!text)

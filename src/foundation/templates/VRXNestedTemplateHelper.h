@@ -19,6 +19,7 @@ public:
         bool isVisible = true;
     };
 
+    // Loads the layers on first use, and again once the content has changed.
     static VRXNestedTemplateHelper& Instance();
     void LoadLayers();
 
@@ -26,7 +27,9 @@ public:
     std::map<std::string, VRXNestedTemplateLayer> m_Layers;
 
 private:
-    VRXNestedTemplateHelper() { LoadLayers(); }
+    VRXNestedTemplateHelper() = default;
 
     void addLayer(const JsonDict& entry);
+
+    std::optional<unsigned> m_LoadedFrom;
 };
