@@ -109,8 +109,8 @@ TEST_F(CharacterControllerTest, ClimbsStepsUpToItsStepHeightAtAnyPace)
     }
 }
 
-// A round foot that leans on the top edge of a low wall stands on that edge, but it may step from there only as high as
-// from the ground. A wide controller that may not step at all used to go over any wall below its middle.
+// A round foot that leans on the top edge of a low wall does not stand on it unless it could step that high. A wide
+// controller used to go over any wall below its middle that it could not step, or twice as high as it could.
 TEST_F(CharacterControllerTest, StepsNoHigherFromAnEdgeItLeansOnThanFromTheGround)
 {
     struct Case {
@@ -119,7 +119,12 @@ TEST_F(CharacterControllerTest, StepsNoHigherFromAnEdgeItLeansOnThanFromTheGroun
     };
     ground();
     float lane = 0;
-    for (const Case test : {Case{0.5f, 0, false}, {0.3f, 0, false}, {0.25f, 0.3f, true}}) {
+    for (const Case test : {Case{0.5f, 0, false},
+                            {0.3f, 0, false},
+                            {0.25f, 0.3f, true},
+                            {0.7f, 0.5f, false},
+                            {0.6f, 0.3f, false},
+                            {0.45f, 0.5f, true}}) {
         for (const float rate : {30.f, 60.f, 144.f}) {
             SCOPED_TRACE(fmt::format("wall {} high, step {}, at {} fps", test.wall, test.stepHeight, rate));
             lane += 8;

@@ -206,7 +206,10 @@ void ControllerMove::descend(float depth)
         auto touch = advance(motion);
         if (!touch)
             return;
-        if (!givesFooting(*touch)) {
+        // An edge that meets the round foot higher up its side than it may step is something it leans on, not ground.
+        const bool onItsSide =
+            !isWalkable(touch->normal) && touch->point.y > lowestPoint().y + stepHeight + overlapSlack;
+        if (onItsSide || !givesFooting(*touch)) {
             motion = slideAlong(motion, touch->normal);
             if (dot(motion, lastNormal) < 0) {
                 const Vec3 crease = cross(lastNormal, touch->normal).normalized();
