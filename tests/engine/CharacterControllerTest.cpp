@@ -141,6 +141,29 @@ TEST_F(CharacterControllerTest, StepsNoHigherFromAnEdgeItLeansOnThanFromTheGroun
     }
 }
 
+// Wider than it may step, on treads narrower than itself, it rests on the edge of one step as it meets the next.
+TEST_F(CharacterControllerTest, AWideControllerClimbsNarrowStairsUpToItsStepHeight)
+{
+    ground();
+    float lane = 0;
+    for (const auto& [rise, climbs] : {std::pair(0.45f, true), {0.5f, true}, {0.6f, false}}) {
+        for (const auto& [speed, rate] : {std::pair(1.f, 120.f), {11.f, 30.f}}) {
+            SCOPED_TRACE(fmt::format("rise {} at {} u/s and {} fps", rise, speed, rate));
+            lane += 6;
+            for (float i = 0; i < 5; ++i)
+                box({12 + i * 0.4f, rise * (i + 0.5f), lane}, {20, rise, 4});
+            auto& controller = place<CharacterController>({0, 1.2f, lane});
+            controller.setRadius(0.8f);
+            controller.setHeight(1.6f);
+            controller.stepHeight = 0.5f;
+            step();
+            walk(controller, {}, 0.5f);
+            EXPECT_EQ(walk(controller, {speed, 0, 0}, 14 / speed, rate), 0);
+            EXPECT_NEAR(controller.object().position().y - 0.84f, climbs ? rise * 5 : 0, 0.05f);
+        }
+    }
+}
+
 TEST_F(CharacterControllerTest, FallsOffALedgeInsteadOfSnappingDown)
 {
     ground();

@@ -206,9 +206,8 @@ void ControllerMove::descend(float depth)
         auto touch = advance(motion);
         if (!touch)
             return;
-        // An edge that meets the round foot higher up its side than it may step is something it leans on, not ground.
-        const bool onItsSide =
-            !isWalkable(touch->normal) && touch->point.y > lowestPoint().y + stepHeight + overlapSlack;
+        // An edge higher than it may step from where it stood is something it leans on, not ground.
+        const bool onItsSide = !isWalkable(touch->normal) && touch->point.y > groundLevel + stepHeight + overlapSlack;
         if (onItsSide || !givesFooting(*touch)) {
             motion = slideAlong(motion, touch->normal);
             if (dot(motion, lastNormal) < 0) {
