@@ -109,8 +109,8 @@ TEST_F(CharacterControllerTest, ClimbsStepsUpToItsStepHeightAtAnyPace)
     }
 }
 
-// A round foot that leans on the top edge of a low wall stands on that edge, but it may step from there only as high as
-// from the ground. A wide controller that may not step at all used to go over any wall below its middle.
+// A round foot that leans on the top edge of a low wall does not stand on it unless it could step that high. A wide
+// controller used to go over any wall below its middle that it could not step, or twice as high as it could.
 TEST_F(CharacterControllerTest, StepsNoHigherFromAnEdgeItLeansOnThanFromTheGround)
 {
     struct Case {
@@ -119,7 +119,12 @@ TEST_F(CharacterControllerTest, StepsNoHigherFromAnEdgeItLeansOnThanFromTheGroun
     };
     ground();
     float lane = 0;
-    for (const Case test : {Case{0.5f, 0, false}, {0.3f, 0, false}, {0.25f, 0.3f, true}}) {
+    for (const Case test : {Case{0.5f, 0, false},
+                            {0.3f, 0, false},
+                            {0.25f, 0.3f, true},
+                            {0.7f, 0.5f, false},
+                            {0.6f, 0.3f, false},
+                            {0.45f, 0.5f, true}}) {
         for (const float rate : {30.f, 60.f, 144.f}) {
             SCOPED_TRACE(fmt::format("wall {} high, step {}, at {} fps", test.wall, test.stepHeight, rate));
             lane += 8;
@@ -132,6 +137,29 @@ TEST_F(CharacterControllerTest, StepsNoHigherFromAnEdgeItLeansOnThanFromTheGroun
             step();
             walk(controller, {5, 0, 0}, 1, rate);
             EXPECT_EQ(controller.object().position().x > 3, test.climbs);
+        }
+    }
+}
+
+// Wider than it may step, on treads narrower than itself, it rests on the edge of one step as it meets the next.
+TEST_F(CharacterControllerTest, AWideControllerClimbsNarrowStairsUpToItsStepHeight)
+{
+    ground();
+    float lane = 0;
+    for (const auto& [rise, climbs] : {std::pair(0.45f, true), {0.5f, true}, {0.6f, false}}) {
+        for (const auto& [speed, rate] : {std::pair(1.f, 120.f), {11.f, 30.f}}) {
+            SCOPED_TRACE(fmt::format("rise {} at {} u/s and {} fps", rise, speed, rate));
+            lane += 6;
+            for (float i = 0; i < 5; ++i)
+                box({12 + i * 0.4f, rise * (i + 0.5f), lane}, {20, rise, 4});
+            auto& controller = place<CharacterController>({0, 1.2f, lane});
+            controller.setRadius(0.8f);
+            controller.setHeight(1.6f);
+            controller.stepHeight = 0.5f;
+            step();
+            walk(controller, {}, 0.5f);
+            EXPECT_EQ(walk(controller, {speed, 0, 0}, 14 / speed, rate), 0);
+            EXPECT_NEAR(controller.object().position().y - 0.84f, climbs ? rise * 5 : 0, 0.05f);
         }
     }
 }

@@ -206,7 +206,9 @@ void ControllerMove::descend(float depth)
         auto touch = advance(motion);
         if (!touch)
             return;
-        if (!givesFooting(*touch)) {
+        // An edge higher than it may step from where it stood is something it leans on, not ground.
+        const bool onItsSide = !isWalkable(touch->normal) && touch->point.y > groundLevel + stepHeight + overlapSlack;
+        if (onItsSide || !givesFooting(*touch)) {
             motion = slideAlong(motion, touch->normal);
             if (dot(motion, lastNormal) < 0) {
                 const Vec3 crease = cross(lastNormal, touch->normal).normalized();
