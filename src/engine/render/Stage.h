@@ -25,6 +25,9 @@ public:
         bool seen = false;
         // Whether `seen` still holds for these bounds, as long as the views stay as they were.
         bool judged = false;
+        // Of the still: the patch of ground it is culled with, and its place among the patch's members. -1: none.
+        int group = -1;
+        int place = -1;
 
         bool isStill() const { return unrest == 0; }
     };
