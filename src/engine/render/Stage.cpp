@@ -6,6 +6,7 @@
 #include "engine/scene/Callbacks.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 
@@ -15,6 +16,8 @@ namespace {
 // What has moved once is likely to move again; what is new may yet turn out to be a shot or a spark.
 constexpr int unrestAfterMoving = 600;
 constexpr int unrestWhenNew = 3;
+// A group is for what holds still for a while, long before it counts as still for drawing.
+constexpr int stillForGroup = 30;
 
 std::vector<Stage::Entry> staged;
 unsigned lastSerial = 0;
@@ -105,9 +108,8 @@ bool mayHoldAny(const View& view, const Group& group)
     if (drawn.bits == 0)
         return false;
     float farthest = 0;
-    for (int layer = 0; layer < Layer::count; ++layer) {
-        if (!drawn.contains(layer))
-            continue;
+    for (std::uint32_t left = drawn.bits; left != 0; left &= left - 1) {
+        const int layer = std::countr_zero(left);
         const float limit = view.cullDistances[static_cast<std::size_t>(layer)];
         if (limit <= 0)
             return view.holds(group.bounds);
@@ -198,7 +200,7 @@ void Stage::updateVisibility()
             continue;
         entry.judged = true;
         judge(slot, isSeenBy(views, entry));
-        if (entry.isStill() && !entry.moved)
+        if (!entry.moved && entry.unrest <= unrestAfterMoving - stillForGroup)
             joinGroup(slot);
     }
     if (!sameViews) {
