@@ -14,10 +14,10 @@ namespace engine {
 namespace {
 
 // What has moved once is likely to move again; what is new may yet turn out to be a shot or a spark.
-constexpr int unrestAfterMoving = 600;
-constexpr int unrestWhenNew = 3;
+constexpr std::uint64_t unrestAfterMoving = 600;
+constexpr std::uint64_t unrestWhenNew = 3;
 // A group is for what holds still for a while, long before it counts as still for drawing.
-constexpr int stillForGroup = 30;
+constexpr std::uint64_t stillForGroup = 30;
 
 std::vector<Stage::Entry> staged;
 unsigned lastSerial = 0;
@@ -165,7 +165,7 @@ std::span<const Stage::Entry> Stage::entries()
     for (Entry& entry : staged) {
         if (entry.moved) {
             leaveGroup(entry);
-            entry.unrest = entry.bounds.isEmpty() ? unrestWhenNew : unrestAfterMoving;
+            entry.stillFrom = looks + (entry.bounds.isEmpty() ? unrestWhenNew : unrestAfterMoving);
             entry.bounds = entry.renderer->onPage ? Bounds{} : entry.renderer->bounds();
             entry.layer = entry.renderer->object().layer();
             entry.moved = entry.renderer->hasRestlessBounds();
@@ -192,15 +192,15 @@ void Stage::updateVisibility()
         if (std::exchange(entry.seen, seen) != seen)
             changed.emplace_back(slot, entry.renderer);
     };
+    ++looks;
     for (int slot = 0; slot < countOf(staged); ++slot) {
-        Entry& entry = entryAt(slot);
-        entry.unrest = std::max(entry.unrest - 1, 0);
+        Entry& entry = staged.data()[slot];
         // The members of a group stay judged while they are still.
         if (entry.group >= 0 || (sameViews && entry.judged))
             continue;
         entry.judged = true;
         judge(slot, isSeenBy(views, entry));
-        if (!entry.moved && entry.unrest <= unrestAfterMoving - stillForGroup)
+        if (!entry.moved && entry.unrest() <= unrestAfterMoving - stillForGroup)
             joinGroup(slot);
     }
     if (!sameViews) {
