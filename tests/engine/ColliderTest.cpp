@@ -331,17 +331,16 @@ objects:
              step();
          },
          "rock 7.50"},
-        {"a great many changes elsewhere",
+        {"the rock moves, then a great many changes elsewhere",
          [&] {
+             rock.object().setPosition({0, 2.5f, 0});
              BoxCollider& busy = box({-50, 5, 0}, Vec3::one, "busy");
              for (int i = 0; i < 10000; ++i) {
                  busy.object().setPosition({-50, 5, static_cast<float>(i % 7)});
                  Physics::raycast({{-60, 5, 0}, Vec3::right}, 5);
              }
-             rock.object().destroy();
-             step();
          },
-         "twin 7.50"},
+         "rock 7.00"},
     };
     for (const Change& change : changes) {
         change.make();
@@ -354,7 +353,7 @@ objects:
     EXPECT_EQ(cast(up), "nothing");
     box({0, 900, 0}, Vec3::one, "cloud");
     EXPECT_EQ(cast(up), "cloud 889.50");
-    EXPECT_EQ(cast(down), "twin 7.50");
+    EXPECT_EQ(cast(down), "rock 7.00");
 }
 
 TEST_F(ColliderTest, AnEqualHitGoesToTheOlderCollider)
