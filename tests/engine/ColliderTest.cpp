@@ -285,6 +285,95 @@ TEST_F(ColliderTest, QueriesFilterByLayerAndTrigger)
     }
 }
 
+// A ray cast again just as before may be answered from what it found then: whatever has changed on its way must
+// still be seen, and nothing that has changed elsewhere may be taken for a change.
+TEST_F(ColliderTest, ARayCastAgainSeesEveryChangeOnItsWay)
+{
+    load(R"(
+objects:
+- {name: zone, at: [30, 8, 0], components: {SphereCollider: {radius: 0.5, trigger: true, contacts: false}}})");
+    ground();
+    BoxCollider& rock = box({0, 2, 0}, Vec3::one, "rock");
+    const Ray down{{0, 10, 0}, Vec3::down};
+    const auto cast = [&](const Ray& ray = {{0, 10, 0}, Vec3::down}) {
+        const auto hit = Physics::raycast(ray);
+        return hit ? fmt::format("{} {:.2f}", hit->object().name(), hit->distance) : std::string("nothing");
+    };
+    EXPECT_EQ(cast(), "rock 7.50");
+    EXPECT_EQ(cast(), "rock 7.50");
+
+    struct Change {
+        std::string what;
+        std::function<void()> make;
+        std::string seen;
+    };
+    BoxCollider* crate = nullptr;
+    const std::vector<Change> changes{
+        {"far off",
+         [&] {
+             box({50, 5, 50}, Vec3::one, "far");
+         },
+         "rock 7.50"},
+        {"a box comes nearer on the way",
+         [&] {
+             crate = &box({0, 6, 0}, Vec3::one, "crate");
+         },
+         "crate 3.50"},
+        {"and grows", [&] { crate->setSize(Vec3::one * 3); }, "crate 2.50"},
+        {"and turns to a layer the ray skips", [&] { crate->object().setLayer(Layer::ignoreRays); }, "rock 7.50"},
+        {"and back", [&] { crate->object().setLayer(Layer::standard); }, "crate 2.50"},
+        {"and is switched off", [&] { crate->setEnabled(false); }, "rock 7.50"},
+        {"the rock moves aside",
+         [&] {
+             rock.object().setPosition({3, 2, 0});
+         },
+         "ground 10.00"},
+        {"and back below the ray's start",
+         [&] {
+             rock.object().setPosition({0, 2, 0});
+         },
+         "rock 7.50"},
+        {"an equal box that is newer",
+         [&] {
+             box({0, 2, 0}, Vec3::one, "twin");
+         },
+         "rock 7.50"},
+        {"a trigger without contacts moves in",
+         [&] {
+             at("zone").setPosition({0, 8, 0});
+         },
+         "zone 1.50"},
+        {"and is destroyed",
+         [&] {
+             at("zone").destroy();
+             step();
+         },
+         "rock 7.50"},
+        {"the rock moves, then a great many changes elsewhere",
+         [&] {
+             rock.object().setPosition({0, 2.5f, 0});
+             BoxCollider& busy = box({-50, 5, 0}, Vec3::one, "busy");
+             for (int i = 0; i < 10000; ++i) {
+                 busy.object().setPosition({-50, 5, static_cast<float>(i % 7)});
+                 Physics::raycast({{-60, 5, 0}, Vec3::right}, 5);
+             }
+         },
+         "rock 7.00"},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(cast(), change.seen) << change.what;
+        EXPECT_EQ(cast(), change.seen) << change.what << ", again";
+    }
+
+    // A ray that finds nothing sees what comes anywhere along it.
+    const Ray up{{0, 10, 0}, Vec3::up};
+    EXPECT_EQ(cast(up), "nothing");
+    box({0, 900, 0}, Vec3::one, "cloud");
+    EXPECT_EQ(cast(up), "cloud 889.50");
+    EXPECT_EQ(cast(down), "rock 7.00");
+}
+
 TEST_F(ColliderTest, AnEqualHitGoesToTheOlderCollider)
 {
     // Two walls in one place, and a trigger with the same face: whichever order the tree holds them in, the oldest

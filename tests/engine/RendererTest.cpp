@@ -2,6 +2,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
+#include "engine/render/View.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -60,6 +61,44 @@ TEST_F(RendererTest, VisibilityFollowsParentsLayersAndDistanceAndReachesDisabled
         EXPECT_EQ(speck.isVisible(), visible);
         EXPECT_THAT(std::exchange(watcher.news, {}), ElementsAre(visible));
     }
+}
+
+// Renderers that hold still are culled a patch at a time; each must still be seen exactly when its own bounds are.
+TEST_F(RendererTest, RenderersAtRestAreSeenJustWhenTheirOwnBoundsAre)
+{
+    auto& camera = make<Camera>();
+    camera.cullDistances[Layer::standard] = 100;
+    std::vector<MeshRenderer*> specks;
+    for (int i = 0; i < 72; ++i) {
+        const float radius = 15 + static_cast<float>(i % 3) * 55;
+        const float angle = static_cast<float>(i) * 5 * degToRad;
+        specks.push_back(
+            &addSpeck({radius * std::sin(angle), static_cast<float>(i % 4) * 6, radius * std::cos(angle)}));
+        specks.back()->object().setLayer(i % 5 == 0 ? 1 : Layer::standard);
+    }
+    step(40);
+
+    int seen = 0;
+    for (int turn = 0; turn < 30; ++turn) {
+        camera.object().setRotation(Quat::euler({turn % 3 == 0 ? 10.f : 0.f, static_cast<float>(turn) * 13, 0}));
+        if (turn == 8) {
+            // Gone from among the others, and one moved into sight from across the field.
+            specks[40]->object().destroy();
+            specks.erase(specks.begin() + 40);
+            specks[3]->object().setPosition(camera.object().forward() * 30);
+        }
+        if (turn == 16)
+            camera.cullDistances[Layer::standard] = 0;
+        step();
+        const View view = camera.view(camera.pixelSize());
+        for (const MeshRenderer* speck : specks) {
+            const bool expected = view.reaches(speck->bounds(), speck->object().layer()) && view.holds(speck->bounds());
+            EXPECT_EQ(speck->isVisible(), expected)
+                << "turn " << turn << " at " << speck->object().position().x << "," << speck->object().position().z;
+            seen += expected;
+        }
+    }
+    EXPECT_GT(seen, 100);
 }
 
 TEST_F(RendererTest, APrivateMaterialIsCopiedOnceSurvivesASwapAndIsNotSharedWithClones)

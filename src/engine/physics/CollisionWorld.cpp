@@ -59,6 +59,7 @@ void CollisionWorld::add(Collider& collider)
 void CollisionWorld::remove(Collider& collider)
 {
     Proxy& proxy = *std::exchange(collider.proxy, nullptr);
+    noteChange(proxy.shape.bounds(), {});
     leaving(proxy);
     setStill(proxy, false, proxy.shape.bounds());
     if (proxy.leaf)
@@ -216,6 +217,7 @@ void CollisionWorld::place(Proxy& proxy)
     // Keeps the room for corners, but not a mesh that may be on its way out.
     lastShape.clear();
     noteMove(proxy, before);
+    noteChange(before, proxy.shape.bounds());
     placed(proxy, before);
 }
 
@@ -263,6 +265,31 @@ void CollisionWorld::noteMove(Proxy& proxy, const Bounds& before)
         proxy.movedAt = Time::clock().game;
         restless.try_emplace(proxy.id, &proxy);
     }
+}
+
+void CollisionWorld::noteChange(const Bounds& before, const Bounds& now)
+{
+    // Enough for the queries of a few frames.
+    constexpr std::size_t kept = 8192;
+    if (changes.size() >= kept)
+        changes.erase(changes.begin(), changes.begin() + kept / 2);
+    Bounds both = before;
+    both.add(now);
+    // An empty box meets nothing; it is counted all the same.
+    changes.push_back(both);
+    ++changesSoFar;
+}
+
+bool CollisionWorld::mayHaveChanged(std::uint64_t since, const Bounds& region) const
+{
+    if (!staleProxies.empty() || changesSoFar - since > changes.size())
+        return true;
+    // Most are far off along x.
+    return std::any_of(
+        changes.end() - static_cast<std::ptrdiff_t>(changesSoFar - since), changes.end(), [&](const Bounds& change) {
+            return change.min.x <= region.max.x && change.max.x >= region.min.x && change.min.z <= region.max.z &&
+                   change.max.z >= region.min.z && change.min.y <= region.max.y && change.max.y >= region.min.y;
+        });
 }
 
 void CollisionWorld::setStill(Proxy& proxy, bool still, const Bounds& where)

@@ -75,6 +75,12 @@ public:
     // Where still solids have come or gone since the last call.
     std::vector<Bounds> takeStillChanges() { return std::exchange(stillChanges, {}); }
 
+    // Counts each placing of a proxy and each one that goes.
+    std::uint64_t changeCount() const { return changesSoFar; }
+    // Whether a proxy placed or gone since that count was, or one enabled and not placed yet, may have been in the
+    // region before or after. Says yes when that is too long ago to tell.
+    bool mayHaveChanged(std::uint64_t since, const Bounds& region) const;
+
     void add(Collider& collider);
     void remove(Collider& collider);
     void markStale(Proxy& proxy);
@@ -150,6 +156,7 @@ private:
     void file(Proxy& proxy, Proxy::Group group);
     void fileSeenTrigger(Proxy& proxy, int layer);
     void noteMove(Proxy& proxy, const Bounds& before);
+    void noteChange(const Bounds& before, const Bounds& now);
     void setStill(Proxy& proxy, bool still, const Bounds& where);
     Ref<RigidBody> bodyAbove(const SceneObject& object) const;
     BoundsTree& treeOf(const Proxy& proxy);
@@ -170,6 +177,9 @@ private:
     std::array<std::vector<Proxy*>, Layer::count> staleQuiet;
     std::map<ProxyId, Proxy*> restless;
     std::vector<Bounds> stillChanges;
+    // Where the latest changes were, the last of them being number `changesSoFar`.
+    std::vector<Bounds> changes;
+    std::uint64_t changesSoFar = 0;
     std::array<LayerMask, Layer::count> passThrough;
     ProxyId lastId = 0;
 };

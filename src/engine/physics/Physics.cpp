@@ -4,6 +4,9 @@
 #include "engine/physics/Sweeper.h"
 #include "engine/physics/TriggerContacts.h"
 
+#include <bit>
+#include <cmath>
+
 namespace engine::Physics {
 namespace {
 
@@ -24,6 +27,18 @@ bool isUsable(const Ray& unitRay, float length)
     return unitRay.origin.isFinite() && unitRay.direction.lengthSquared() > 0.5f && length >= 0;
 }
 
+// Of a ray of unit direction, once the world has been refreshed for it.
+template <class Visit>
+void searchRay(const Ray& ray, const float& length, LayerMask mask, Triggers triggers, const Visit& visit)
+{
+    // What is still stale is a quiet trigger that the ray does not come near.
+    physics().world.searchAlong(groupsFor(triggers), ray, length, mask, [&](const Proxy& proxy) {
+        if (!proxy.stale && mask.contains(proxy.object().layer()))
+            if (const auto hit = proxy.shape.raycast(ray, length))
+                visit(RayHit{proxy.collider, ray.at(hit->distance), hit->normal, hit->distance});
+    });
+}
+
 // `visit` may shorten `length` as it goes. It is never given what is within `passed`.
 template <class Visit>
 void traceRay(const Ray& given, const float& length, LayerMask mask, Triggers triggers, const Visit& visit,
@@ -32,14 +47,8 @@ void traceRay(const Ray& given, const float& length, LayerMask mask, Triggers tr
     const Ray ray{given.origin, given.direction.normalized()};
     if (!isUsable(ray, length))
         return;
-    CollisionWorld& world = physics().world;
-    world.refresh(groupsFor(triggers), mask, ray, length, passed);
-    // What is still stale is a quiet trigger that the ray does not come near.
-    world.searchAlong(groupsFor(triggers), ray, length, mask, [&](const Proxy& proxy) {
-        if (!proxy.stale && mask.contains(proxy.object().layer()))
-            if (const auto hit = proxy.shape.raycast(ray, length))
-                visit(RayHit{proxy.collider, ray.at(hit->distance), hit->normal, hit->distance});
-    });
+    physics().world.refresh(groupsFor(triggers), mask, ray, length, passed);
+    searchRay(ray, length, mask, triggers, visit);
 }
 
 ProxyId idOf(const Ref<Collider>& collider)
@@ -52,16 +61,106 @@ bool comesFirst(const RayHit& a, const RayHit& b)
     return a.distance != b.distance ? a.distance < b.distance : idOf(a.collider) < idOf(b.collider);
 }
 
+std::uint32_t bitsOf(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+std::uint64_t hashOf(const Ray& ray, float length, LayerMask mask, Triggers triggers)
+{
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const std::uint32_t word : {bitsOf(ray.origin.x), bitsOf(ray.origin.y), bitsOf(ray.origin.z),
+                                     bitsOf(ray.direction.x), bitsOf(ray.direction.y), bitsOf(ray.direction.z),
+                                     bitsOf(length), mask.bits, static_cast<std::uint32_t>(triggers)})
+        hash = (hash ^ word) * 1099511628211ull;
+    return hash;
+}
+
+// Bit for bit, so that not even the sign of a zero differs.
+bool isSameRay(const RayMemo& memo, const Ray& ray, float length, LayerMask mask, Triggers triggers)
+{
+    const auto same = [](Vec3 a, Vec3 b) {
+        return bitsOf(a.x) == bitsOf(b.x) && bitsOf(a.y) == bitsOf(b.y) && bitsOf(a.z) == bitsOf(b.z);
+    };
+    return same(memo.ray.origin, ray.origin) && same(memo.ray.direction, ray.direction) &&
+           bitsOf(memo.length) == bitsOf(length) && memo.mask == mask && memo.triggers == triggers;
+}
+
+// A box about the ray's path up to `length`, with room to spare for the rounding of anything it might meet. None
+// when that cannot be told.
+std::optional<Bounds> pathOf(const Ray& unitRay, float length)
+{
+    Bounds path;
+    path.add(unitRay.origin);
+    Vec3 end = unitRay.origin;
+    float farthest = 0;
+    for (float Vec3::*axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
+        if (unitRay.direction.*axis != 0)
+            end.*axis += unitRay.direction.*axis * length;
+        for (const float bound : {unitRay.origin.*axis, end.*axis}) {
+            if (std::isnan(bound))
+                return std::nullopt;
+            if (std::isfinite(bound))
+                farthest = std::max(farthest, std::abs(bound));
+        }
+    }
+    path.add(end);
+    const float room = 0.1f + farthest * 1e-4f;
+    return Bounds{path.min - Vec3{room, room, room}, path.max + Vec3{room, room, room}};
+}
+
+// Nothing placed anew or gone lay on the path, and what was hit is still where it was.
+bool stillHolds(const RayMemo& memo)
+{
+    if (physics().world.mayHaveChanged(memo.heldAt, memo.path))
+        return false;
+    if (!memo.hit)
+        return true;
+    const Proxy* proxy = memo.hit->collider ? CollisionWorld::proxyOf(*memo.hit->collider) : nullptr;
+    return proxy && proxy->id == memo.hitProxy && !proxy->stale;
+}
+
 } // namespace
 
 std::optional<RayHit> raycast(const Ray& ray, float length, LayerMask mask, Triggers triggers)
 {
+    const Ray unitRay{ray.origin, ray.direction.normalized()};
+    if (!isUsable(unitRay, length))
+        return std::nullopt;
+    PhysicsState& state = physics();
+    state.world.refresh(groupsFor(triggers), mask, unitRay, length);
+    // Walkers ask the same of the ground below them, frame after frame, while they stand still.
+    const std::uint64_t key = hashOf(ray, length, mask, triggers);
+    const auto memo = state.rayMemos.find(key);
+    if (memo != state.rayMemos.end() && isSameRay(memo->second, ray, length, mask, triggers) &&
+        stillHolds(memo->second)) {
+        memo->second.heldAt = state.world.changeCount();
+        return memo->second.hit;
+    }
+
     std::optional<RayHit> nearest;
-    traceRay(ray, length, mask, triggers, [&](const RayHit& hit) {
+    const float given = length;
+    searchRay(unitRay, length, mask, triggers, [&](const RayHit& hit) {
         if (!nearest || comesFirst(hit, *nearest))
             nearest = hit;
         length = nearest->distance;
     });
+    if (const auto path = pathOf(unitRay, nearest ? nearest->distance : given)) {
+        // Ample for a few frames' rays; those of walkers that have moved on are let go.
+        constexpr std::size_t mostMemos = 4096;
+        if (state.rayMemos.size() >= mostMemos)
+            state.rayMemos.clear();
+        state.rayMemos[key] = {.ray = ray,
+                               .length = given,
+                               .mask = mask,
+                               .triggers = triggers,
+                               .hit = nearest,
+                               .hitProxy = nearest ? idOf(nearest->collider) : 0,
+                               .heldAt = state.world.changeCount(),
+                               .path = *path};
+    } else if (memo != state.rayMemos.end()) {
+        state.rayMemos.erase(memo);
+    }
     return nearest;
 }
 
