@@ -134,6 +134,26 @@ TEST_F(VehiclesTest, OnlyCheckpointsInOrderCountAndEqualTimesShareTheWorsePlace)
     EXPECT_EQ(racers[0].currentLap, 2);
 }
 
+// The rivals' lines are drawn from the race's own stream: whatever else draws from the game's generator meanwhile, a
+// race made from the same start takes the same lines.
+TEST_F(VehiclesTest, TheRivalsLinesDoNotDependOnOtherDraws)
+{
+    std::vector<Vec3> lines[2];
+    for (const int others : {0, 5}) {
+        Random::seed(3);
+        enter("  - {name: race, use: race/course, at: [100, 0, 0]}");
+        const raceManager& race = *at("race").get<raceManager>();
+        Ref<SceneObject> node;
+        for (int pick = 0; pick < 40; ++pick) {
+            for (int draw = 0; draw < others; ++draw)
+                Random::value();
+            node = race.getNextNode(node);
+            lines[others > 0].push_back(node->position());
+        }
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+}
+
 // A turn carries her wide as much one way as the other, at any frame rate: a course that bends one way feels harder
 // only for its bends.
 TEST_F(VehiclesTest, TurningLeftAndRightMirrorEachOtherAtAnyFrameRate)
@@ -171,6 +191,36 @@ TEST_F(VehiclesTest, TurningLeftAndRightMirrorEachOtherAtAnyFrameRate)
         EXPECT_NEAR(moved[0].z, moved[1].z, 0.2) << length;
         EXPECT_NEAR(turned[0], -turned[1], 1) << length;
     }
+}
+
+// Held nose-first against a wall, she scrapes along it as fast at one frame rate as at another: the knock a contact
+// takes off her speed is for the time spent touching, not for the number of frames.
+TEST_F(VehiclesTest, ScrapingAlongAWallIsAsSlowAtAnyFrameRate)
+{
+    enter(R"(
+  - {name: lane, at: [0, 0, 100], components: {BoxCollider: {size: [2, 10, 300]}},
+     children: [{at: [-10, 0, 0], components: {BoxCollider: {size: [2, 10, 300]}}}]}
+  - {name: hover, use: vehicles/hover, at: [-5, 1.3, 0], turn: 155})");
+    std::vector<float> scraped;
+    for (const double length : {1.0 / 60, 1.0 / 30, 1.0 / 144}) {
+        SceneObject& skimmer = at("hover");
+        vehicle("hover").playerEnter();
+        run(1.2, length);
+        DeviceEvents::key(Key::w, true);
+        run(1, length);
+        const float start = skimmer.position().z;
+        run(2, length);
+        DeviceEvents::releaseAll();
+        scraped.push_back(skimmer.position().z - start);
+        controls().exitVehicle();
+        run(8, length);
+        skimmer.setPosition({-5, 1.3f, 0});
+    }
+    // A knock once a frame has her creep along it at 30 frames a second at twice the pace of 60, and at 144 at under
+    // half.
+    ASSERT_GT(scraped[0], 0.2);
+    EXPECT_NEAR(scraped[1], scraped[0], scraped[0] * 0.4f);
+    EXPECT_NEAR(scraped[2], scraped[0], scraped[0] * 0.4f);
 }
 
 } // namespace

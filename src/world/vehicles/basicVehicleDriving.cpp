@@ -103,10 +103,13 @@ void basicVehicle::updateRider()
     target->setLocalRotation(ease(target->localRotation(), Quat::euler(gaze), 3));
 }
 
+// The shake is only for show, and is drawn every frame near top speed: it has a stream of its own, so that the frame
+// rate does not change what the game's rules draw.
 void basicVehicle::setNewShakePos(float i)
 {
+    static RandomStream shake;
     const float most = shakeIntensity * i;
-    shakePos = {Random::range(-most, most), Random::range(-most, most), Random::range(-most, most)};
+    shakePos = {shake.range(-most, most), shake.range(-most, most), shake.range(-most, most)};
 }
 
 void basicVehicle::hover()
@@ -185,8 +188,10 @@ void basicVehicle::onControllerHit(const ControllerHit& hit)
         doCollisionSound();
         doCollisionParticle(hit.point);
     }
+    // Halved for every sixtieth of a second of contact rather than for every frame: held against another vehicle, she
+    // would otherwise crawl the slower the higher the frame rate.
     if (endOn)
-        forwardMomentum /= 2;
+        forwardMomentum *= std::pow(0.5f, Time::delta() * 60);
     else
         strafeMomentum = 0.01f;
 }
