@@ -134,26 +134,6 @@ TEST_F(VehiclesTest, OnlyCheckpointsInOrderCountAndEqualTimesShareTheWorsePlace)
     EXPECT_EQ(racers[0].currentLap, 2);
 }
 
-// The rivals' lines are drawn from the race's own stream: whatever else draws from the game's generator meanwhile, a
-// race made from the same start takes the same lines.
-TEST_F(VehiclesTest, TheRivalsLinesDoNotDependOnOtherDraws)
-{
-    std::vector<Vec3> lines[2];
-    for (const int others : {0, 5}) {
-        Random::seed(3);
-        enter("  - {name: race, use: race/course, at: [100, 0, 0]}");
-        const raceManager& race = *at("race").get<raceManager>();
-        Ref<SceneObject> node;
-        for (int pick = 0; pick < 40; ++pick) {
-            for (int draw = 0; draw < others; ++draw)
-                Random::value();
-            node = race.getNextNode(node);
-            lines[others > 0].push_back(node->position());
-        }
-    }
-    EXPECT_EQ(lines[0], lines[1]);
-}
-
 // A turn carries her wide as much one way as the other, at any frame rate: a course that bends one way feels harder
 // only for its bends.
 TEST_F(VehiclesTest, TurningLeftAndRightMirrorEachOtherAtAnyFrameRate)

@@ -27,8 +27,7 @@ private:
     std::uint64_t increment;
 };
 
-// The one generator that game rules draw from, or seed their own streams from where their draws must not hang on what
-// else ran (a race's lines). Whatever is only for show (particles, sound, scatter, shake) has its own.
+// The one generator that game rules draw from. Whatever is only for show (particles, sound, scatter) has its own.
 // C++ leaves the order of function arguments open: give each draw its own statement, or put them in braces.
 namespace Random {
 

@@ -103,13 +103,10 @@ void basicVehicle::updateRider()
     target->setLocalRotation(ease(target->localRotation(), Quat::euler(gaze), 3));
 }
 
-// The shake is only for show, and is drawn every frame near top speed: it has a stream of its own, so that the frame
-// rate does not change what the game's rules draw.
 void basicVehicle::setNewShakePos(float i)
 {
-    static RandomStream shake;
     const float most = shakeIntensity * i;
-    shakePos = {shake.range(-most, most), shake.range(-most, most), shake.range(-most, most)};
+    shakePos = {Random::range(-most, most), Random::range(-most, most), Random::range(-most, most)};
 }
 
 void basicVehicle::hover()

@@ -60,7 +60,6 @@ void raceManager::describe(Type<raceManager>& type)
 
 void raceManager::onCreate()
 {
-    route = RandomStream(Random::global().next());
     stopVehicles();
     if (redLight && greenLight) {
         redLight->material().setColor(redInactive);
@@ -158,8 +157,7 @@ Ref<SceneObject> raceManager::getNextNode(Ref<SceneObject> curNode) const
     for (std::size_t group = 0; group < waypoints.size(); ++group)
         if (std::ranges::count(waypoints[group].waypoints, curNode) > 0)
             next = (group + 1) % waypoints.size();
-    const std::vector<Ref<SceneObject>>& group = waypoints.at(next).waypoints;
-    return group.at(route.range(0, countOf(group)));
+    return Random::pick(waypoints.at(next).waypoints);
 }
 
 void raceManager::setVehicleState(bool state)

@@ -88,9 +88,6 @@ private:
     bool isRacing = false;
     float raceTime = 0;
     bool finishedRace = false;
-    // The rivals' choices of line, drawn from a stream of the race's own, seeded once when it is made: what else in the
-    // scene draws meanwhile, and how often, changes none of them.
-    mutable RandomStream route;
 };
 
 // Reports the vehicles that pass a checkpoint, or the lap line.
