@@ -173,4 +173,34 @@ TEST_F(VehiclesTest, TurningLeftAndRightMirrorEachOtherAtAnyFrameRate)
     }
 }
 
+// Held nose-first against a wall, she scrapes along it as fast at one frame rate as at another: the knock a contact
+// takes off her speed is for the time spent touching, not for the number of frames.
+TEST_F(VehiclesTest, ScrapingAlongAWallIsAsSlowAtAnyFrameRate)
+{
+    enter(R"(
+  - {name: lane, at: [0, 0, 100], components: {BoxCollider: {size: [2, 10, 300]}},
+     children: [{at: [-10, 0, 0], components: {BoxCollider: {size: [2, 10, 300]}}}]}
+  - {name: hover, use: vehicles/hover, at: [-5, 1.3, 0], turn: 155})");
+    std::vector<float> scraped;
+    for (const double length : {1.0 / 60, 1.0 / 30, 1.0 / 144}) {
+        SceneObject& skimmer = at("hover");
+        vehicle("hover").playerEnter();
+        run(1.2, length);
+        DeviceEvents::key(Key::w, true);
+        run(1, length);
+        const float start = skimmer.position().z;
+        run(2, length);
+        DeviceEvents::releaseAll();
+        scraped.push_back(skimmer.position().z - start);
+        controls().exitVehicle();
+        run(8, length);
+        skimmer.setPosition({-5, 1.3f, 0});
+    }
+    // A knock once a frame has her creep along it at 30 frames a second at twice the pace of 60, and at 144 at under
+    // half.
+    ASSERT_GT(scraped[0], 0.2);
+    EXPECT_NEAR(scraped[1], scraped[0], scraped[0] * 0.4f);
+    EXPECT_NEAR(scraped[2], scraped[0], scraped[0] * 0.4f);
+}
+
 } // namespace

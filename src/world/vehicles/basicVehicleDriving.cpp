@@ -185,8 +185,10 @@ void basicVehicle::onControllerHit(const ControllerHit& hit)
         doCollisionSound();
         doCollisionParticle(hit.point);
     }
+    // Halved for every sixtieth of a second of contact rather than for every frame: held against another vehicle, she
+    // would otherwise crawl the slower the higher the frame rate.
     if (endOn)
-        forwardMomentum /= 2;
+        forwardMomentum *= std::pow(0.5f, Time::delta() * 60);
     else
         strafeMomentum = 0.01f;
 }
