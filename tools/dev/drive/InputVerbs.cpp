@@ -26,14 +26,18 @@ int framesIn(const Journey& journey, float seconds)
     return std::max(static_cast<int>(std::lround(seconds / journey.sandbox.frameLength)), 1);
 }
 
-// With `for SECONDS`, holds for that long and lets go. Without, holds on while the journey continues.
+// With `for SECONDS`, holds for that long and lets go: the step takes just that time, and the first frame of the step
+// after takes the release in. Without, holds on while the journey continues. A control that a frame lets go of can be
+// pressed again only in the frame after, so a hold that follows a release first lets that frame pass.
 void holdFor(Journey& journey, std::optional<float> seconds, const std::function<void(bool)>& hold)
 {
+    if (journey.releaseQueued)
+        journey.frame();
     hold(true);
     journey.run(seconds.value_or(0));
     if (seconds) {
         hold(false);
-        journey.frame();
+        journey.releaseQueued = true;
     }
 }
 
@@ -47,10 +51,12 @@ void chooseDevice(Journey& journey, Words& words)
     journey.clicksByFocus = name == "keyboard" && words.accept("only");
 }
 
+// Each down for one frame and up in the next.
 void press(Journey& journey, Words& words)
 {
     do {
         holdFor(journey, 0, [&, control = words.take()](bool down) { journey.hands.set(control, down); });
+        journey.frame();
     } while (!words.empty());
 }
 
@@ -116,8 +122,12 @@ void point(Journey& journey, Words& words)
 void tap(Journey& journey, Words& words)
 {
     const Vec2 place = screenPoint(words.take());
-    holdFor(journey, words.option("for").value_or(0),
+    const std::optional<float> seconds = words.option("for");
+    holdFor(journey, seconds.value_or(0),
             [&](bool down) { down ? journey.hands.pointerDown(place) : journey.hands.pointerUp(); });
+    // A tap without a time is a press.
+    if (!seconds)
+        journey.frame();
 }
 
 void drag(Journey& journey, Words& words)

@@ -98,6 +98,7 @@ void Journey::screenshot(const std::string& name)
 
 void Journey::frame()
 {
+    releaseQueued = false;
     sandbox.frame();
     checkLog();
 }
