@@ -458,6 +458,13 @@ TEST_F(DrawingTest, ATargetShownOnTheInterfaceIsDrawnAtThePixelsItCoversAndRemad
     EXPECT_EQ(drawnAt(1920, 1080), (PixelSize{256, 256}));
     EXPECT_EQ(drawnAt(640, 360), (PixelSize{112, 112}));
 
+    // A box that grows on its way in makes it grow; shrinking back, it keeps that size while the window keeps its own.
+    at("page/face").setLocalScale(Vec3::one * 1.5f);
+    const PixelSize grown = drawnAt(640, 360);
+    EXPECT_GT(grown.width, 112);
+    at("page/face").setLocalScale(Vec3::one);
+    EXPECT_EQ(drawnAt(640, 360), grown);
+
     // A camera that no longer draws leaves its last picture, kept through the change of size.
     at("filming").get<Camera>()->setEnabled(false);
     EXPECT_EQ(drawnAt(1280, 720), (PixelSize{208, 208}));
