@@ -465,9 +465,9 @@ TEST_F(DrawingTest, ATargetShownOnTheInterfaceIsDrawnAtThePixelsItCoversAndRemad
     at("page/face").setLocalScale(Vec3::one);
     EXPECT_EQ(drawnAt(640, 360), grown);
 
-    // A camera that no longer draws leaves its last picture, kept through the change of size.
+    // A camera that no longer draws leaves its last picture, at the size it was drawn.
     at("filming").get<Camera>()->setEnabled(false);
-    EXPECT_EQ(drawnAt(1280, 720), (PixelSize{208, 208}));
+    EXPECT_EQ(drawnAt(1280, 720), grown);
 
     const Picture read = Texture::readTarget(face);
     ASSERT_EQ(read.width, 256);

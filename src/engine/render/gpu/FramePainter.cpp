@@ -117,8 +117,14 @@ void FramePainter::paintFrame(const DrawTarget& screen)
     // Its pictures go to the card before anything is drawn, when that costs the least.
     const ItemQueue overlay = collectOverlay(screen);
     items.sendPictures(overlay);
-    device.uploads.fitTargets({Screen::width(), Screen::height()}, screen.size().y / std::max(Screen::size().y, 1.f));
-    for (const Ref<Camera>& camera : Camera::all())
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    std::vector<const Texture*> drawn;
+    for (const Ref<Camera>& camera : cameras)
+        if (camera->target)
+            drawn.push_back(camera->target.get());
+    device.uploads.fitTargets({Screen::width(), Screen::height()}, screen.size().y / std::max(Screen::size().y, 1.f),
+                              drawn);
+    for (const Ref<Camera>& camera : cameras)
         paintTarget(*camera);
     paintCameras(screen);
     paintOverlay(overlay, screen);

@@ -3,6 +3,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -301,13 +302,14 @@ PixelSize Uploads::sizeOf(const Texture& texture) const
     return {found->second.buffer->target().width, found->second.buffer->target().height};
 }
 
-void Uploads::fitTargets(PixelSize size, float frameScale)
+void Uploads::fitTargets(PixelSize size, float frameScale, std::span<const Texture* const> drawn)
 {
     const bool rescaled = std::exchange(scale, frameScale) != frameScale;
     const bool resized = std::exchange(window, size) != size || rescaled;
     for (auto& [key, target] : targets) {
         const std::shared_ptr<Texture> texture = target.texture.lock();
-        if (!texture || !target.buffer)
+        // One that no camera draws into now keeps its picture, and its size with it.
+        if (!texture || !target.buffer || std::ranges::find(drawn, texture.get()) == drawn.end())
             continue;
         if (resized)
             target.fitted = false;
@@ -326,16 +328,9 @@ void Uploads::fitTargets(PixelSize size, float frameScale)
 
 void Uploads::resize(Target& target, PixelSize size)
 {
-    FrameBuffer next(size.width, size.height, FrameBuffer::Layout::colorAndDepth);
-    if (target.buffer) {
-        const DrawTarget& from = target.buffer->target();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.id);
-        glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, next.target().width, next.target().height,
-                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        target.fresh = true;
-    }
-    target.buffer.emplace(std::move(next));
+    target.buffer.emplace(size.width, size.height, FrameBuffer::Layout::colorAndDepth);
     target.copy.reset();
+    target.fresh = false;
 }
 
 void Uploads::drewInto(const Texture& texture)

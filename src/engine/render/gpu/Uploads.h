@@ -6,6 +6,7 @@
 #include "engine/render/gpu/FrameBuffer.h"
 #include "engine/render/gpu/Patches.h"
 
+#include <span>
 #include <unordered_map>
 
 namespace engine {
@@ -42,11 +43,12 @@ public:
     GLuint of(const Texture& texture);
     // Stays for as long as the texture lives. Its size is the texture's authored one, or what `fitTargets` gave it.
     FrameBuffer& targetFor(const Asset<Texture>& texture);
-    // Before the cameras draw into their targets: sizes those that the interface showed in this frame to the pixels
-    // they covered, `scale` times over when the frame is drawn larger than the window. While the window keeps its
-    // size a target only grows, so that a box that grows or shrinks on the way in or out does not remake it in every
-    // frame; once the window is resized, or a frame is drawn at another scale, the next showing sets its size anew.
-    void fitTargets(PixelSize window, float scale);
+    // Before the cameras draw into their targets: sizes those that the interface showed in this frame, and that are
+    // `drawn` in it, to the pixels they covered, `scale` times over when the frame is drawn larger than the window.
+    // While the window keeps its size a target only grows, so that a box that grows or shrinks on the way in or out
+    // does not remake it in every frame; once the window is resized, or a frame is drawn at another scale, the next
+    // showing sets its size anew. A remade target is empty until its camera draws.
+    void fitTargets(PixelSize window, float scale, std::span<const Texture* const> drawn);
     // Of the texture's frame buffer; its authored size before it has one.
     PixelSize sizeOf(const Texture& texture) const;
     // After a camera has drawn into the texture's frame buffer.
@@ -88,7 +90,6 @@ private:
     };
 
     void copy(Target& target);
-    // Keeps the picture so far, scaled, for a camera that does not draw again.
     static void resize(Target& target, PixelSize size);
     PixelSize sizeFor(Target& target, Texture& texture);
 
