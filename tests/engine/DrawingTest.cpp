@@ -465,9 +465,13 @@ TEST_F(DrawingTest, ATargetShownOnTheInterfaceIsDrawnAtThePixelsItCoversAndRemad
     at("page/face").setLocalScale(Vec3::one);
     EXPECT_EQ(drawnAt(640, 360), grown);
 
-    // A camera that no longer draws leaves its last picture, at the size it was drawn.
-    at("filming").get<Camera>()->setEnabled(false);
-    EXPECT_EQ(drawnAt(1280, 720), grown);
+    // A camera that no longer draws leaves its last picture, at the size it was drawn; drawing again, it fits anew.
+    Camera& filming = *at("filming").get<Camera>();
+    filming.setEnabled(false);
+    EXPECT_EQ(drawnAt(100, 100), grown);
+    filming.setEnabled(true);
+    EXPECT_EQ(drawnAt(100, 100), (PixelSize{16, 16}));
+    filming.setEnabled(false);
 
     const Picture read = Texture::readTarget(face);
     ASSERT_EQ(read.width, 256);

@@ -308,13 +308,13 @@ void Uploads::fitTargets(PixelSize size, float frameScale, std::span<const Textu
     const bool resized = std::exchange(window, size) != size || rescaled;
     for (auto& [key, target] : targets) {
         const std::shared_ptr<Texture> texture = target.texture.lock();
-        // One that no camera draws into now keeps its picture, and its size with it.
-        if (!texture || !target.buffer || std::ranges::find(drawn, texture.get()) == drawn.end())
+        if (!texture || !target.buffer)
             continue;
         if (resized)
             target.fitted = false;
         const Vec2 shown = texture->takeShown();
-        if (shown == Vec2{} || texture->keepsAuthoredSize())
+        // One that no camera draws into now keeps its picture, and its size with it.
+        if (shown == Vec2{} || texture->keepsAuthoredSize() || std::ranges::find(drawn, texture.get()) == drawn.end())
             continue;
         const PixelSize wanted =
             Texture::fittedTarget({texture->picture().width, texture->picture().height}, shown * scale);
