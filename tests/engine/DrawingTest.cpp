@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Graphic.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -431,6 +432,78 @@ TEST_F(DrawingTest, ATargetDrawnInEachFrameShowsThatFramesPictureInTheWorldAndOn
         EXPECT_THAT(seenAt(5, 5), Shows(color));
         EXPECT_THAT(seenAt(-6, -6), Shows(color));
     }
+}
+
+// The dialogue box's face is such a camera's picture: drawn at the pixels that it covers, at most its authored size,
+// and remade when the window changes size. One that is read back is read whole.
+TEST_F(DrawingTest, ATargetShownOnTheInterfaceIsDrawnAtThePixelsItCoversAndRemadeWithTheWindow)
+{
+    load(R"(objects:
+      - {name: filming, at: [100, 0, 0], components: {Camera: {target: {target: [256, 256]}, clear: color, background: 00ff00}}}
+      - {name: page, components: {Canvas: {}}, children: [{name: face, rect: {size: 200}, components: {Image: {}}}]})");
+    const Asset<Texture> face = at("filming").get<Camera>()->target;
+    at("page/face").get<Image>()->sprite = face;
+    const auto drawnAt = [&](int width, int height) {
+        Screen::resize(width, height);
+        step();
+        const Picture shown = Picture::ofScreen();
+        EXPECT_THAT(shown.pixels[shown.height / 2 * shown.width + shown.width / 2].toColor(), Shows(Color::green))
+            << width << "x" << height;
+        return Texture::drawnSize(face);
+    };
+
+    EXPECT_EQ(drawnAt(100, 100), (PixelSize{16, 16}));
+    EXPECT_EQ(drawnAt(640, 360), (PixelSize{112, 112}));
+    EXPECT_EQ(drawnAt(1280, 720), (PixelSize{208, 208}));
+    EXPECT_EQ(drawnAt(1920, 1080), (PixelSize{256, 256}));
+    EXPECT_EQ(drawnAt(640, 360), (PixelSize{112, 112}));
+
+    // A box that grows on its way in makes it grow; shrinking back, it keeps that size while the window keeps its own.
+    at("page/face").setLocalScale(Vec3::one * 1.5f);
+    const PixelSize grown = drawnAt(640, 360);
+    EXPECT_GT(grown.width, 112);
+    at("page/face").setLocalScale(Vec3::one);
+    EXPECT_EQ(drawnAt(640, 360), grown);
+
+    // A camera that no longer draws leaves its last picture, at the size it was drawn; drawing again, it fits anew.
+    Camera& filming = *at("filming").get<Camera>();
+    filming.setEnabled(false);
+    EXPECT_EQ(drawnAt(100, 100), grown);
+    filming.setEnabled(true);
+    EXPECT_EQ(drawnAt(100, 100), (PixelSize{16, 16}));
+    filming.setEnabled(false);
+
+    const Picture read = Texture::readTarget(face);
+    ASSERT_EQ(read.width, 256);
+    EXPECT_THAT(read.pixels[128 * 256 + 128].toColor(), Shows(Color::green));
+    EXPECT_EQ(drawnAt(640, 360), (PixelSize{256, 256}));
+}
+
+// A copy for reading costs the rasteriser a pass over the picture, so only a target that is read is copied: in the
+// frame that reads it and the one after, as the overlay reads once the copies are made.
+TEST_F(DrawingTest, OnlyATargetThatIsReadIsCopied)
+{
+    Camera& second = addCamera();
+    second.target = Texture::renderTarget(32, 32);
+    second.orthographicSize = 1;
+    static const auto mesh = square();
+    static const auto panel = paint(Color::white);
+    panel->texture = second.target;
+    const auto copies = [] {
+        Picture::ofScreen();
+        return RenderStats::lastFrame().targetCopies;
+    };
+    EXPECT_EQ(copies(), 0);
+    EXPECT_EQ(copies(), 0);
+    fillOverlay = [](Overlay& overlay) {
+        overlay.push_back({{mesh.get(), 0, panel.get(), Mat4::pose({20, 20, 0}, {}, Vec3::one * 20), Color::white}});
+    };
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(copies(), 1) << frame;
+    fillOverlay = nullptr;
+    EXPECT_EQ(copies(), 1);
+    EXPECT_EQ(copies(), 0);
+    EXPECT_EQ(copies(), 0);
 }
 
 TEST_F(DrawingTest, EditedMeshesAndTexturesAreDrawnAnew)

@@ -121,6 +121,29 @@ TEST_F(TextureTest, PortraitFramesTheNearestSurfaceWithoutADisplay)
     EXPECT_EQ(pixel(sprite, 2, 10).a, 0);
 }
 
+// Authored, shown, drawn.
+TEST(FittedTargetTest, ATargetIsDrawnAtThePixelsItIsShownAtInStepsAndInItsShape)
+{
+    const std::tuple<PixelSize, Vec2, PixelSize> cases[] = {
+        {{256, 256}, {100, 100}, {112, 112}}, // a face in the dialogue box at 1280x720
+        {{256, 256}, {112, 112}, {112, 112}},
+        {{256, 256}, {3, 3}, {16, 16}},
+        {{256, 256}, {300, 300}, {256, 256}},
+        {{256, 256}, {}, {256, 256}},
+        {{10, 10}, {4, 4}, {10, 10}},
+        {{720, 411}, {360, 205}, {368, 210}},
+        // Stretched out of shape, it covers both sides and keeps its own.
+        {{720, 411}, {100, 300}, {528, 301}},
+        {{160, 320}, {40, 80}, {40, 80}},
+        {{20, 10}, {5, 5}, {16, 8}},
+    };
+    for (const auto& [authored, shown, drawn] : cases) {
+        const PixelSize fitted = Texture::fittedTarget(authored, shown);
+        EXPECT_EQ(fitted, drawn) << authored.width << "x" << authored.height << " shown at " << toText(shown) << " is "
+                                 << fitted.width << "x" << fitted.height;
+    }
+}
+
 TEST_F(TextureTest, WrongRecipesAreRefused)
 {
     for (const char* shape : {"{path: 'M0 0 X'}", "{path: 'M0 0L4'}", "{path: 'M0 0Z 1'}", "{circle: [1, 2]}",

@@ -13,6 +13,8 @@ struct RenderStats {
     int uploads = 0;
     double uploadMilliseconds = 0;
     double paintMilliseconds = 0;
+    // Pictures of cameras' targets copied for reading.
+    int targetCopies = 0;
 
     // Of the last frame or screen picture that was drawn.
     static RenderStats lastFrame();

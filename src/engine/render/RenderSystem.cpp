@@ -86,6 +86,13 @@ Picture Texture::readTarget(const Asset<Texture>& target)
     return blackPicture(target->picture().width, target->picture().height);
 }
 
+PixelSize Texture::drawnSize(const Asset<Texture>& target)
+{
+    if (activePainter)
+        return activePainter->drawnSize(*target);
+    return {target->picture().width, target->picture().height};
+}
+
 RenderStats RenderStats::lastFrame()
 {
     return activePainter ? activePainter->lastStats() : RenderStats{};

@@ -25,6 +25,9 @@ constexpr float largestExactSide = 96;
 constexpr float stepsPerDoubling = 4;
 // Dragging the window's edge passes through many sizes that are never needed again.
 constexpr std::size_t mostRepaints = 48;
+// Of a render target shown on the interface, so that a box that is resized a little at a time does not ask for a new
+// picture in every frame.
+constexpr int targetStep = 16;
 // Threads that paint sprites at once, this one among them.
 constexpr std::size_t mostHelpers = 8;
 
@@ -120,6 +123,31 @@ Asset<Texture> Texture::sharpened(const Asset<Texture>& texture, float density)
         repaint->setDensity(std::round(side) / units);
     }
     return repaint;
+}
+
+PixelSize Texture::fittedTarget(PixelSize authored, Vec2 shown)
+{
+    const bool wide = authored.width >= authored.height;
+    const int longest = wide ? authored.width : authored.height;
+    const int shortest = wide ? authored.height : authored.width;
+    // Stretched to cover the shown rectangle on both sides.
+    const float needed = std::max(wide ? shown.x : shown.y, (wide ? shown.y : shown.x) * longest / shortest);
+    if (!(needed > 0) || needed >= longest)
+        return authored;
+    const int longer = std::min(longest, std::max(targetStep, (static_cast<int>(std::ceil(needed)) + targetStep - 1) /
+                                                                  targetStep * targetStep));
+    const int shorter = clampInt(roundToInt(static_cast<float>(longer) * shortest / longest), 1, shortest);
+    return wide ? PixelSize{longer, shorter} : PixelSize{shorter, longer};
+}
+
+void Texture::showAt(Vec2 pixels)
+{
+    shown = {std::max(shown.x, pixels.x), std::max(shown.y, pixels.y)};
+}
+
+Vec2 Texture::takeShown()
+{
+    return std::exchange(shown, {});
 }
 
 void Texture::setDensity(float density)

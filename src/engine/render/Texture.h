@@ -8,6 +8,14 @@
 
 namespace engine {
 
+// Whole pixels each way.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
 // A sprite, an icon or a camera's target. Content draws sprites as vector outlines or names a model to portray;
 // `{target: [256, 256]}` makes a render texture, which keeps the last picture that a camera drew into it.
 class Texture : public AssetBase {
@@ -37,6 +45,18 @@ public:
     static void paintAll(std::span<const Texture* const> textures);
     // What a camera last drew into this render target, opaque. Black without a display.
     static Picture readTarget(const Asset<Texture>& target);
+    // The pixels that a camera draws into this render target now.
+    static PixelSize drawnSize(const Asset<Texture>& target);
+    // A render target that the interface shows is drawn at the pixels it covers there, at most its authored size:
+    // the longer side rounded up to a multiple of 16 and the other in proportion, so that its picture keeps its shape.
+    static PixelSize fittedTarget(PixelSize authored, Vec2 shown);
+    // The interface shows this render target at that many pixels in this frame.
+    void showAt(Vec2 pixels);
+    // The most pixels that it was shown at since the last call, or none.
+    Vec2 takeShown();
+    // A render target whose picture is read back keeps its authored size from then on.
+    void keepAuthoredSize() { keepsSize = true; }
+    bool keepsAuthoredSize() const { return keepsSize; }
     // Gives the pixels for changing, and tells the renderer.
     Picture& edit();
     // New after every edit, and never the same for two textures.
@@ -51,6 +71,8 @@ private:
     // The most pixels a unit that the recipe is worth.
     float detail = 1;
     bool target = false;
+    bool keepsSize = false;
+    Vec2 shown;
     std::uint64_t stamp;
     std::function<Picture(int width, int height)> painter;
     // A portrait draws a model, whose loading goes through the content on the engine's thread; shapes alone may be

@@ -92,6 +92,8 @@ void Brush::paint(const Asset<Texture>& texture, Rect rect, Rect uv, Color color
     if (texture != current)
         flush();
     current = texture;
+    if (texture && texture->isRenderTarget() && uv.size().x > 0 && uv.size().y > 0)
+        texture->showAt(Vec2{rect.size().x / uv.size().x, rect.size().y / uv.size().y} * density);
 
     polygon.clear();
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})

@@ -62,6 +62,22 @@ void FramePainter::paintTarget(Camera& camera)
     }
 }
 
+Picture FramePainter::readTarget(const Asset<Texture>& target)
+{
+    // What is read back is kept whole, even where the interface shows it smaller.
+    if (!target->keepsAuthoredSize()) {
+        const DrawTarget& drawn = device.uploads.targetFor(target).target();
+        const bool smaller =
+            PixelSize{drawn.width, drawn.height} != PixelSize{target->picture().width, target->picture().height};
+        target->keepAuthoredSize();
+        if (smaller)
+            for (const Ref<Camera>& camera : Scenes::findAll<Camera>(Search::all))
+                if (camera->target == target)
+                    paintTarget(*camera);
+    }
+    return device.uploads.targetFor(target).read();
+}
+
 int FramePainter::prepareScene()
 {
     const int before = device.prepared;
@@ -101,13 +117,21 @@ void FramePainter::paintFrame(const DrawTarget& screen)
     // Its pictures go to the card before anything is drawn, when that costs the least.
     const ItemQueue overlay = collectOverlay(screen);
     items.sendPictures(overlay);
-    for (const Ref<Camera>& camera : Camera::all())
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    std::vector<const Texture*> drawn;
+    for (const Ref<Camera>& camera : cameras)
+        if (camera->target)
+            drawn.push_back(camera->target.get());
+    device.uploads.fitTargets({Screen::width(), Screen::height()}, screen.size().y / std::max(Screen::size().y, 1.f),
+                              drawn);
+    for (const Ref<Camera>& camera : cameras)
         paintTarget(*camera);
     paintCameras(screen);
     paintOverlay(overlay, screen);
     device.uploads.endFrame();
     stats = std::exchange(device.stats, {});
     stats.uploads = std::exchange(device.uploads.sent, 0);
+    stats.targetCopies = std::exchange(device.uploads.targetsCopied, 0);
     stats.uploadMilliseconds = std::exchange(device.uploads.sendingMilliseconds, 0);
     stats.paintMilliseconds = std::exchange(device.uploads.paintingMilliseconds, 0);
 }

@@ -13,7 +13,8 @@ public:
     void paintOffscreen();
     Picture capture(int scale);
     void paintTarget(Camera& camera);
-    Picture readTarget(const Asset<Texture>& target) { return device.uploads.targetFor(target).read(); }
+    Picture readTarget(const Asset<Texture>& target);
+    PixelSize drawnSize(const Texture& target) const { return device.uploads.sizeOf(target); }
 
     const RenderStats& lastStats() const { return stats; }
     // Frees the meshes and textures that the next frame does not use.

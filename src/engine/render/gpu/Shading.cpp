@@ -192,7 +192,8 @@ const Texture* Shading::pictureOf(const Material& material)
 
 void Shading::sendPicture(const Material& material)
 {
-    if (const Texture* picture = pictureOf(material))
+    // A camera's picture is not sent, and reading it before the cameras draw would copy it for nothing.
+    if (const Texture* picture = pictureOf(material); picture && !picture->isRenderTarget())
         device.uploads.of(*picture);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -256,21 +257,80 @@ GLuint Uploads::of(const Texture& texture)
     if (found == targets.end() || found->second.texture.expired())
         return 0;
     Target& target = found->second;
+    target.lastRead = frame;
     if (target.fresh)
         copy(target);
-    return target.hasCopy ? GLuint{target.copy} : target.buffer->color();
+    return target.copy ? GLuint{*target.copy} : target.buffer->color();
 }
 
 FrameBuffer& Uploads::targetFor(const Asset<Texture>& texture)
 {
     Target& target = targets[texture.get()];
     if (target.texture.expired()) {
-        target.hasCopy = false;
-        target.fresh = false;
+        target.buffer.reset();
+        target.copy.reset();
+        target.fresh = target.fitted = false;
+        target.lastRead = 0;
         target.texture = texture.owner();
-        target.buffer.emplace(texture->picture().width, texture->picture().height, FrameBuffer::Layout::colorAndDepth);
     }
+    const PixelSize size = sizeFor(target, *texture);
+    if (!target.buffer || PixelSize{target.buffer->target().width, target.buffer->target().height} != size)
+        resize(target, size);
     return *target.buffer;
+}
+
+PixelSize Uploads::sizeFor(Target& target, Texture& texture)
+{
+    const PixelSize authored{texture.picture().width, texture.picture().height};
+    if (texture.keepsAuthoredSize())
+        return authored;
+    if (target.buffer)
+        return {target.buffer->target().width, target.buffer->target().height};
+    // Shown before its camera first drew.
+    const Vec2 shown = texture.takeShown();
+    if (shown == Vec2{})
+        return authored;
+    target.fitted = true;
+    return Texture::fittedTarget(authored, shown * scale);
+}
+
+PixelSize Uploads::sizeOf(const Texture& texture) const
+{
+    const auto found = targets.find(&texture);
+    if (found == targets.end() || !found->second.buffer || found->second.texture.expired())
+        return {texture.picture().width, texture.picture().height};
+    return {found->second.buffer->target().width, found->second.buffer->target().height};
+}
+
+void Uploads::fitTargets(PixelSize size, float frameScale, std::span<const Texture* const> drawn)
+{
+    const bool rescaled = std::exchange(scale, frameScale) != frameScale;
+    const bool resized = std::exchange(window, size) != size || rescaled;
+    for (auto& [key, target] : targets) {
+        const std::shared_ptr<Texture> texture = target.texture.lock();
+        if (!texture || !target.buffer)
+            continue;
+        if (resized)
+            target.fitted = false;
+        const Vec2 shown = texture->takeShown();
+        // One that no camera draws into now keeps its picture, and its size with it.
+        if (shown == Vec2{} || texture->keepsAuthoredSize() || std::ranges::find(drawn, texture.get()) == drawn.end())
+            continue;
+        const PixelSize wanted =
+            Texture::fittedTarget({texture->picture().width, texture->picture().height}, shown * scale);
+        const DrawTarget& now = target.buffer->target();
+        const bool grows = std::max(wanted.width, wanted.height) > std::max(now.width, now.height);
+        if ((!target.fitted || grows) && wanted != PixelSize{now.width, now.height})
+            resize(target, wanted);
+        target.fitted = true;
+    }
+}
+
+void Uploads::resize(Target& target, PixelSize size)
+{
+    target.buffer.emplace(size.width, size.height, FrameBuffer::Layout::colorAndDepth);
+    target.copy.reset();
+    target.fresh = false;
 }
 
 void Uploads::drewInto(const Texture& texture)
@@ -282,7 +342,7 @@ void Uploads::drewInto(const Texture& texture)
 void Uploads::copyTargets()
 {
     for (auto& [texture, target] : targets)
-        if (target.fresh && !target.texture.expired())
+        if (target.fresh && target.lastRead > 0 && target.lastRead + 1 >= frame && !target.texture.expired())
             copy(target);
 }
 
@@ -292,16 +352,19 @@ void Uploads::copy(Target& target)
     GLint drawing = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, area.id);
-    bindTexture(TextureUnit::picture, target.copy);
-    if (!target.hasCopy) {
+    if (!target.copy) {
+        target.copy.emplace();
+        bindTexture(TextureUnit::picture, *target.copy);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, area.width, area.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        target.hasCopy = true;
+    } else {
+        bindTexture(TextureUnit::picture, *target.copy);
     }
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, area.width, area.height);
     bindTexture(TextureUnit::picture, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawing));
     target.fresh = false;
+    ++targetsCopied;
 }
 
 void Uploads::endFrame()
@@ -309,6 +372,11 @@ void Uploads::endFrame()
     age(meshes);
     age(textures);
     std::erase_if(targets, [](const auto& entry) { return entry.second.texture.expired(); });
+    // The next frame copies only what this one read.
+    for (auto& [texture, target] : targets)
+        if (target.copy && target.lastRead < frame)
+            target.copy.reset();
+    ++frame;
 }
 
 void Uploads::expireAll()

@@ -2,9 +2,11 @@
 
 #include "engine/content/Asset.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gpu/FrameBuffer.h"
 #include "engine/render/gpu/Patches.h"
 
+#include <span>
 #include <unordered_map>
 
 namespace engine {
@@ -39,18 +41,28 @@ public:
     MeshCopy& of(const Mesh& mesh);
     // Its alpha is premultiplied. 0 for a render target that nothing has drawn into.
     GLuint of(const Texture& texture);
-    // Stays for as long as the texture lives.
+    // Stays for as long as the texture lives. Its size is the texture's authored one, or what `fitTargets` gave it.
     FrameBuffer& targetFor(const Asset<Texture>& texture);
+    // Before the cameras draw into their targets: sizes those that the interface showed in this frame, and that are
+    // `drawn` in it, to the pixels they covered, `scale` times over when the frame is drawn larger than the window.
+    // While the window keeps its size a target only grows, so that a box that grows or shrinks on the way in or out
+    // does not remake it in every frame; once the window is resized, or a frame is drawn at another scale, the next
+    // showing sets its size anew. A remade target is empty until its camera draws.
+    void fitTargets(PixelSize window, float scale, std::span<const Texture* const> drawn);
+    // Of the texture's frame buffer; its authored size before it has one.
+    PixelSize sizeOf(const Texture& texture) const;
     // After a camera has drawn into the texture's frame buffer.
     void drewInto(const Texture& texture);
     // A software rasteriser that is asked to read a texture that it has drawn into waits until it has drawn all that
     // it was given so far, even what came after. The picture is read from a plain copy instead, made once it is
-    // drawn: here, where the cameras' pictures have just been waited for, or else when it is first read.
+    // drawn: here, where the cameras' pictures have just been waited for, or else when it is first read. Only those
+    // read in this frame or the one before are copied here; the overlay reads after this point.
     void copyTargets();
 
     void endFrame();
     // What this frame has sent so far.
     int sent = 0;
+    int targetsCopied = 0;
     double sendingMilliseconds = 0;
     double paintingMilliseconds = 0;
     // Frees whatever the next frame does not use.
@@ -67,13 +79,19 @@ private:
     struct Target {
         std::weak_ptr<Texture> texture;
         std::optional<FrameBuffer> buffer;
-        GlTexture copy;
-        bool hasCopy = false;
+        // Only while something reads the picture.
+        std::optional<GlTexture> copy;
         // Drawn into since it was last copied.
         bool fresh = false;
+        // Sized to where the interface shows it since the window last changed size.
+        bool fitted = false;
+        // The frame that last read it; 0 for none.
+        std::uint64_t lastRead = 0;
     };
 
-    static void copy(Target& target);
+    void copy(Target& target);
+    static void resize(Target& target, PixelSize size);
+    PixelSize sizeFor(Target& target, Texture& texture);
 
     template <class Cache, class Source>
     auto& currentCopy(Cache& cache, const Source& source);
@@ -81,6 +99,10 @@ private:
     std::unordered_map<const Mesh*, Cached<MeshCopy>> meshes;
     std::unordered_map<const Texture*, Cached<GlTexture>> textures;
     std::unordered_map<const Texture*, Target> targets;
+    // Counts the frames from 1.
+    std::uint64_t frame = 1;
+    PixelSize window;
+    float scale = 1;
 };
 
 } // namespace engine
