@@ -2,6 +2,8 @@
 
 #include "game.h"
 
+#include <cstdint>
+
 class enemyAnimator;
 class raceManager;
 
@@ -125,6 +127,7 @@ private:
     void turnAndBank();
     void move();
     void rotateToSlope();
+    void knock();
     void doCollisionSound();
     void doCollisionParticle(Vec3 point) const;
     Routine resetCollisionSound();
@@ -158,6 +161,9 @@ private:
     Vec3 shakePos;
     float shakeCounter = 0;
     bool useCollisionSound = true;
+    // When the last head-on contact took its knock off her speed.
+    float lastKnockTime = -1;
+    std::int64_t lastKnockFrame = -1;
 
     // The vertical speed of a fall.
     float gravity = 0;

@@ -185,12 +185,26 @@ void basicVehicle::onControllerHit(const ControllerHit& hit)
         doCollisionSound();
         doCollisionParticle(hit.point);
     }
-    // Halved for every sixtieth of a second of contact rather than for every frame: held against another vehicle, she
-    // would otherwise crawl the slower the higher the frame rate.
     if (endOn)
-        forwardMomentum *= std::pow(0.5f, Time::delta() * 60);
+        knock();
     else
         strafeMomentum = 0.01f;
+}
+
+// Each head-on contact halves her speed, but held against another vehicle or a wall she touches it in every frame, and
+// would crawl the slower the higher the frame rate: after the contacts of one frame, the next knock waits for a
+// sixtieth of a second. Up to sixty frames a second nothing changes.
+void basicVehicle::knock()
+{
+    constexpr float knockInterval = 1.f / 60;
+    constexpr float tolerance = 1e-4f;
+    const bool sameFrame = Time::frame() == lastKnockFrame;
+    const float since = Time::now() - lastKnockTime;
+    if (!sameFrame && since >= 0 && since < knockInterval - tolerance)
+        return;
+    forwardMomentum /= 2;
+    lastKnockTime = Time::now();
+    lastKnockFrame = Time::frame();
 }
 
 void basicVehicle::doCollisionSound()
