@@ -1,5 +1,6 @@
 #include "engine/widgets/Text.h"
 #include "story/dialogue/npcDialogue.h"
+#include "story/dialogue/textPanelManager.h"
 #include "support/EngineTest.h"
 
 class Dialogue : public EngineTest {
@@ -9,6 +10,7 @@ protected:
         load(R"(
 objects:
   - {use: story/dialogueBox}
+  - {use: story/textPanel}
   - {name: flag, active: false}
   - name: listener
     components: {FireEventOnDialogueFinish: {m_EventToTriggerOnDialogueFinished: {to: /flag, call: setActive, with: true}}})");
@@ -67,4 +69,40 @@ TEST_F(Dialogue, TheFirstDestinationOpensTheDashboardOnlyWhenItShows)
     EXPECT_EQ(logged("should have done special open"), 0);
     run(1.1);
     EXPECT_EQ(logged("should have done special open"), 1);
+}
+
+// A frame longer than a letter's pause shows every letter that fell due in it, and a shorter one waits: the text takes
+// as long at any frame rate, but for a frame at the start and at the end of each line.
+TEST_F(Dialogue, TypingTakesAsLongAtAnyFrameRate)
+{
+    const std::string line = "Letters come in their own time, however long a frame is.";
+    const auto letters = static_cast<double>(std::ranges::count_if(line, [](char c) { return c != ' '; }));
+    struct Typed {
+        const char* name;
+        std::function<Typist&()> show;
+        double pause;
+    };
+    const std::vector<Typed> typists{
+        {"box", [&]() -> Typist& { return say(line, 10), box(); }, 0.031},
+        {"panel",
+         [&]() -> Typist& {
+             return textPanelManager::panel()->showPanelText("Notice", line), *textPanelManager::panel();
+         },
+         0.0125},
+    };
+    for (const auto& [name, show, pause] : typists) {
+        for (const double frame : {1.0 / 30, 1.0 / 60, 1.0 / 144}) {
+            const Typist& typist = show();
+            step(1, frame);
+            double typed = frame;
+            while (typist.typing && typed < 10) {
+                step(1, frame);
+                typed += frame;
+            }
+            EXPECT_NEAR(typed, letters * pause, 3 * frame) << name << ", in frames of " << frame;
+            box().closeDialogue();
+            textPanelManager::panel()->closePanel();
+            run(1, frame);
+        }
+    }
 }

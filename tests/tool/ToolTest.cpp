@@ -145,3 +145,17 @@ TEST_F(ToolTest, AShotFramesItsSubjectWhereverItIs)
         EXPECT_GT(middle.r, 2 * middle.b);
     }
 }
+
+// A story level seeds the game's generator from its planet's seed, 0; the run's seed must still reach play there.
+TEST_F(ToolTest, TheSeedReachesPlayInAStoryLevel)
+{
+    const std::string journey =
+        write("j", "save menuFirstLoaded 1 storyId 3\nboot\nload level3\nwait 1\nprint nextdraw");
+    const auto drawnWith = [&](int seed) {
+        EXPECT_TRUE(succeeds(fmt::format("drive --seed {} {}", seed, journey))) << output;
+        return output;
+    };
+    const std::string first = drawnWith(2);
+    EXPECT_EQ(drawnWith(2), first);
+    EXPECT_NE(drawnWith(3), first);
+}

@@ -116,6 +116,7 @@ void enemyShip::rotateToTarget(Vec3 point)
     lookRot = wanted;
     bankAngle = lerp(bankAngle, yawStep * bankPerDegree, 1.5f * Time::delta());
     const Quat goal = Quat::euler(angles.withZ(bankAngle));
+    // A fixed share in every frame, by the rule of the fighters: they turn, and so aim, faster at a higher frame rate.
     object().setRotation(slerp(object().rotation(), goal, Time::physicsStep * turnSpeed));
 }
 

@@ -10,6 +10,12 @@ bool isWithinLetter(const std::string& line, std::size_t index)
     return index + 1 < line.size() && (static_cast<unsigned char>(line[index + 1]) & 0xc0) == 0x80;
 }
 
+// The clock that a pause is counted on.
+double clockOf(const Wait& pause)
+{
+    return pause.kind == Wait::Kind::realTime ? Time::clock().real : Time::clock().game;
+}
+
 } // namespace
 
 std::vector<std::string> Typist::linesOf(const std::string& words) const
@@ -32,6 +38,9 @@ Routine Typist::typeInto(Ref<Text> page, std::string words, Wait pause, int line
     page->text.clear();
     co_await endOfFrame();
 
+    // Each letter is due a pause after the one before it, counted from here, so that a frame longer than a pause
+    // shows all the letters that fell due in it and the text takes as long at any frame rate.
+    double due = clockOf(pause);
     std::string shown;
     int finishedLines = 0;
     for (const std::string& line : linesOf(words)) {
@@ -39,8 +48,11 @@ Routine Typist::typeInto(Ref<Text> page, std::string words, Wait pause, int line
             shown += line[i];
             if (isWithinLetter(line, i))
                 continue;
-            if (!doComplete && line[i] != ' ')
-                co_await pause;
+            if (!doComplete && line[i] != ' ') {
+                due += pause.duration;
+                if (const double ahead = due - clockOf(pause); ahead > 0)
+                    co_await Wait{{}, pause.kind, static_cast<float>(ahead)};
+            }
             page->text = shown;
         }
         shown += '\n';

@@ -15,7 +15,8 @@ public:
 protected:
     static constexpr int allLines = std::numeric_limits<int>::max();
 
-    // `pause` comes before every letter but a space. Beyond `linesInView`, the oldest line leaves.
+    // Every letter but a space comes a `pause` after the one before it, however long the frames are. Beyond
+    // `linesInView`, the oldest line leaves.
     Routine typeInto(Ref<Text> page, std::string words, Wait pause, int linesInView);
 
 private:

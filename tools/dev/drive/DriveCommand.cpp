@@ -6,7 +6,9 @@ namespace {
 
 int run(Arguments& arguments)
 {
-    PlayOptions options{.verbose = arguments.flag("-v"), .seed = arguments.wholeNumber("--seed", 1)};
+    const std::optional<std::string> seed = arguments.option("--seed");
+    PlayOptions options{
+        .verbose = arguments.flag("-v"), .seed = seed ? toWholeNumber(*seed) : 1, .reseedsLevels = seed.has_value()};
     options.framesPerSecond = std::max(arguments.number("--fps", options.framesPerSecond), 1.f);
     const std::optional<std::string> shotFolder = arguments.option("--shots-in");
     const bool takesShots = arguments.flag("--shots");

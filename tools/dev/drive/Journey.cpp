@@ -3,6 +3,7 @@
 #include "dev/drive/Targets.h"
 #include "dev/shot/ContactSheet.h"
 #include "engine/core/Format.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 
@@ -51,6 +52,21 @@ Journey::Journey(const PlayOptions& options, const std::filesystem::path& userFo
     : options(options), sandbox(settingsFor(options, userFolder)), allowedErrors(expectedErrors())
 {
     sandbox.frameLength = 1.0 / options.framesPerSecond;
+    if (options.reseedsLevels)
+        sandbox.afterFrame.add(this, [this](double) { reseedAfterLevel(); });
+}
+
+void Journey::reseedAfterLevel()
+{
+    // The line with which a level seeds the generator from its planet's seed; a story level's is 0.
+    constexpr std::string_view levelSeeded = "RANDOM SEED CALLED FOR TERRAIN GENERATOR: ";
+    bool seeded = false;
+    for (; seedCheckedLines < sandbox.log.size(); ++seedCheckedLines) {
+        const std::string& text = sandbox.log[seedCheckedLines].text;
+        seeded = seeded || (text.starts_with(levelSeeded) && text.ends_with(" 0"));
+    }
+    if (seeded)
+        Random::seed(options.seed);
 }
 
 void Journey::perform(const Step& step)

@@ -36,6 +36,9 @@ struct PlayOptions {
     bool needsDisplay = false;
     bool verbose = false;
     int seed = 1;
+    // Given on the command line: once a scene without a planet of its own has seeded the game's generator, as a story
+    // level does, the generator is seeded again with `seed`, so that play there draws differently for each seed.
+    bool reseedsLevels = false;
     float framesPerSecond = 60;
     // Empty: a scratch folder that goes with the journey. Else the save is kept there, to be played on.
     std::filesystem::path userFolder;
@@ -77,7 +80,10 @@ public:
     std::size_t firstCountedLine = 0;
 
 private:
+    void reseedAfterLevel();
+
     std::size_t checkedLines = 0;
+    std::size_t seedCheckedLines = 0;
 };
 
 // Whether `text` holds the pieces of `pattern` between its `*`s, in order.

@@ -2,7 +2,8 @@
 
 #include "dev/drive/Journey.h"
 #include "dev/drive/Targets.h"
-#include "engine/audio/AudioSource.h"
+#include "engine//audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
@@ -81,6 +82,8 @@ const Register<Probe> probes{
     {"roll", angle<&Vec3::z>},
     {"distance", distanceBetween},
     {"time", [](Journey&, Words&) { return toText(Time::now()); }},
+    // The game's generator is copied, so that looking draws nothing.
+    {"nextdraw", [](Journey&, Words&) { return toText(RandomStream(Random::global()).value()); }},
     {"sounds", [](Journey&, Words&) { return fmt::format("{}", fmt::join(AudioSource::soundingClips(), " ")); }},
     {"timescale", [](Journey&, Words&) { return toText(Time::scale()); }},
     {"lookinput", [](Journey& journey, Words&) { return toText(journey.hands.lastLook().length()); }},
