@@ -197,9 +197,10 @@ TEST_F(VehiclesTest, ScrapingAlongAWallIsNoSlowerAtAHighFrameRate)
         skimmer.setPosition({-5, 1.3f, 0});
     }
     // A knock once a frame had her creep along it at 144 frames a second at under half the pace of 60. At 30 a frame's
-    // knock is still one a frame, and she goes no slower than at 60.
+    // knock is still one a frame, and she goes at about twice the pace of 60, as races at 30 were tuned to; a knock
+    // scaled by the frame's length would have her as slow there as at 60.
     ASSERT_GT(scraped[0], 0.2);
-    EXPECT_GE(scraped[1], scraped[0] * 0.9f);
+    EXPECT_GT(scraped[1], scraped[0] * 1.5f);
     EXPECT_NEAR(scraped[2], scraped[0], scraped[0] * 0.4f);
 }
 
