@@ -146,16 +146,19 @@ TEST_F(ToolTest, AShotFramesItsSubjectWhereverItIs)
     }
 }
 
-// A story level seeds the game's generator from its planet's seed, 0; the run's seed must still reach play there.
+// A story level seeds the game's generator from the story's seed, whoever plays it: loaded by itself, 0, and reached
+// from the star map, its planet's. The run's seed must still reach play there.
 TEST_F(ToolTest, TheSeedReachesPlayInAStoryLevel)
 {
-    const std::string journey =
-        write("j", "save menuFirstLoaded 1 storyId 3\nboot\nload level3\nwait 1\nprint nextdraw");
-    const auto drawnWith = [&](int seed) {
-        EXPECT_TRUE(succeeds(fmt::format("drive --seed {} {}", seed, journey))) << output;
-        return output;
-    };
-    const std::string first = drawnWith(2);
-    EXPECT_EQ(drawnWith(2), first);
-    EXPECT_NE(drawnWith(3), first);
+    for (const std::string planetSeed : {"", " currentPlanetSeed 196272039"}) {
+        const std::string journey =
+            write("j", "save menuFirstLoaded 1 storyId 3" + planetSeed + "\nboot\nload level3\nwait 1\nprint nextdraw");
+        const auto drawnWith = [&](int seed) {
+            EXPECT_TRUE(succeeds(fmt::format("drive --seed {} {}", seed, journey))) << output;
+            return output;
+        };
+        const std::string first = drawnWith(2);
+        EXPECT_EQ(drawnWith(2), first) << planetSeed;
+        EXPECT_NE(drawnWith(3), first) << planetSeed;
+    }
 }

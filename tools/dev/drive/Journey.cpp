@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "planet/terrain/terrainGenerator.h"
 
 namespace dev {
 namespace {
@@ -58,14 +59,14 @@ Journey::Journey(const PlayOptions& options, const std::filesystem::path& userFo
 
 void Journey::reseedAfterLevel()
 {
-    // The line with which a level seeds the generator from its planet's seed; a story level's is 0.
+    // The line with which a level seeds the generator from its planet's seed. A story level's seed is the story's own
+    // (or 0 when it is loaded without one), whoever plays it; a generated planet's terrain must follow its seed.
     constexpr std::string_view levelSeeded = "RANDOM SEED CALLED FOR TERRAIN GENERATOR: ";
     bool seeded = false;
-    for (; seedCheckedLines < sandbox.log.size(); ++seedCheckedLines) {
-        const std::string& text = sandbox.log[seedCheckedLines].text;
-        seeded = seeded || (text.starts_with(levelSeeded) && text.ends_with(" 0"));
-    }
-    if (seeded)
+    for (; seedCheckedLines < sandbox.log.size(); ++seedCheckedLines)
+        seeded = seeded || sandbox.log[seedCheckedLines].text.starts_with(levelSeeded);
+    const auto generators = seeded ? Scenes::findAll<terrainGenerator>() : std::vector<Ref<terrainGenerator>>{};
+    if (std::ranges::any_of(generators, [](const Ref<terrainGenerator>& level) { return level->staticPlanet; }))
         Random::seed(options.seed);
 }
 

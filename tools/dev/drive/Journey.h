@@ -36,8 +36,8 @@ struct PlayOptions {
     bool needsDisplay = false;
     bool verbose = false;
     int seed = 1;
-    // Given on the command line: once a scene without a planet of its own has seeded the game's generator, as a story
-    // level does, the generator is seeded again with `seed`, so that play there draws differently for each seed.
+    // Given on the command line: once a story level has seeded the game's generator from the story's seed, it is seeded
+    // again with `seed`, so that play there draws differently for each seed. A generated planet keeps its own.
     bool reseedsLevels = false;
     float framesPerSecond = 60;
     // Empty: a scratch folder that goes with the journey. Else the save is kept there, to be played on.

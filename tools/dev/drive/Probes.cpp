@@ -2,7 +2,7 @@
 
 #include "dev/drive/Journey.h"
 #include "dev/drive/Targets.h"
-#include "engine//audio/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Application.h"
