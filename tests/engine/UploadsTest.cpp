@@ -79,6 +79,8 @@ TEST_F(UploadsTest, AnEditedPartIsSentAloneAndEverySizeMatchesTheWhole)
     struct Step {
         std::vector<Area> edits;
         bool whole = false;
+        // Changed while a frame draws, the texture goes whole into a new one.
+        bool drawing = false;
     };
     const std::pair<int, int> shapes[] = {{64, 64}, {32, 8}};
     const Step steps[] = {
@@ -88,6 +90,8 @@ TEST_F(UploadsTest, AnEditedPartIsSentAloneAndEverySizeMatchesTheWhole)
         {{{30, 1, 40, 40}}},
         {{}, true},
         {{{1, 1, 1, 1}}},
+        {{{20, 30, 6, 6}}, false, true},
+        {{{40, 2, 3, 3}}},
     };
     for (const auto& [width, height] : shapes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
@@ -96,6 +100,7 @@ TEST_F(UploadsTest, AnEditedPartIsSentAloneAndEverySizeMatchesTheWhole)
         Uploads uploads;
         uploads.of(*texture);
         for (const Step& step : steps) {
+            const GLuint before = uploads.of(*texture);
             uploads.sentBytes = 0;
             for (const Area& area : step.edits) {
                 Picture& pixels = texture->edit(area);
@@ -105,9 +110,11 @@ TEST_F(UploadsTest, AnEditedPartIsSentAloneAndEverySizeMatchesTheWhole)
             }
             if (step.whole)
                 texture->edit().pixels = noise(width, height, random).pixels;
+            uploads.drawing = step.drawing;
             const GLuint sent = uploads.of(*texture);
             if (!step.whole && width == height) {
-                EXPECT_LT(uploads.sentBytes, static_cast<std::size_t>(width * height) * 4);
+                EXPECT_EQ(sent != before, step.drawing);
+                EXPECT_EQ(uploads.sentBytes < static_cast<std::size_t>(width * height) * 4, !step.drawing);
             }
 
             Uploads fresh;

@@ -213,15 +213,26 @@ void sendArea(int level, const Picture& size, Texture::Area area)
                     block.data());
 }
 
+void sendWhole(const std::vector<Picture>& sizes)
+{
+    for (std::size_t level = 0; level < sizes.size(); ++level)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, sizes[level].width, sizes[level].height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, sizes[level].pixels.data());
+}
+
 // Sends what changed within the area, with the smaller sizes that it touches, and gives the bytes sent. Nothing when
 // the copy was not kept.
-std::optional<std::size_t> sendChanged(Uploads::TextureCopy& copy, const Texture& texture, Texture::Area area)
+//
+// A software rasteriser that is asked to change a texture that it may yet draw with, such as the last one that it was
+// given, waits until it has drawn all that it was given so far: up to a whole scene, once a frame has begun drawing.
+// A texture changed then, as a page of glyphs that a model's screen adds to while the scene is drawn, goes whole into
+// one of its own instead: far more bytes, but no waiting.
+std::optional<std::size_t> sendChanged(Uploads::TextureCopy& copy, const Texture& texture, Texture::Area area,
+                                       bool inUse)
 {
     const Picture& picture = texture.picture();
     if (copy.sizes.empty() || copy.sizes.front().width != picture.width || copy.sizes.front().height != picture.height)
         return std::nullopt;
-    bindTexture(TextureUnit::picture, copy.texture);
-    std::size_t bytes = 0;
     Picture& full = copy.sizes.front();
     for (int y = area.y; y < area.y + area.height; ++y)
         for (int x = area.x; x < area.x + area.width; ++x) {
@@ -229,6 +240,10 @@ std::optional<std::size_t> sendChanged(Uploads::TextureCopy& copy, const Texture
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x);
             full.pixels[at] = premultiplied(picture.pixels[at]);
         }
+    if (inUse)
+        copy.texture = GlTexture{};
+    bindTexture(TextureUnit::picture, copy.texture);
+    std::size_t bytes = 0;
     for (std::size_t level = 0; level < copy.sizes.size() && area.width > 0 && area.height > 0; ++level) {
         if (level > 0) {
             const int right = (area.x + area.width + 1) / 2;
@@ -236,21 +251,30 @@ std::optional<std::size_t> sendChanged(Uploads::TextureCopy& copy, const Texture
             area = {area.x / 2, area.y / 2, right - area.x / 2, top - area.y / 2};
             halveEvenly(copy.sizes[level - 1], copy.sizes[level], area);
         }
-        sendArea(static_cast<int>(level), copy.sizes[level], area);
+        if (!inUse)
+            sendArea(static_cast<int>(level), copy.sizes[level], area);
         bytes += static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height) * sizeof(Color32);
+    }
+    if (inUse) {
+        sendWhole(copy.sizes);
+        bytes = 0;
+        for (const Picture& size : copy.sizes)
+            bytes += size.pixels.size() * sizeof(Color32);
     }
     bindTexture(TextureUnit::picture, 0);
     return bytes;
 }
 
-std::size_t upload(Uploads::TextureCopy& copy, const Texture& texture, std::uint64_t sentRevision)
+std::size_t upload(Uploads::TextureCopy& copy, const Texture& texture, std::uint64_t sentRevision, bool inUse)
 {
     copy.framesUnchanged = 0;
     if (sentRevision != 0)
         if (const std::optional<Texture::Area> area = texture.changedSince(sentRevision))
-            if (const std::optional<std::size_t> bytes = sendChanged(copy, texture, *area))
+            if (const std::optional<std::size_t> bytes = sendChanged(copy, texture, *area, inUse))
                 return *bytes;
 
+    if (inUse && sentRevision != 0)
+        copy.texture = GlTexture{};
     Picture picture = texture.picture();
     for (Color32& pixel : picture.pixels)
         pixel = premultiplied(pixel);
@@ -316,7 +340,7 @@ auto& Uploads::currentCopy(Cache& cache, const Source& source)
             start = painted;
         }
         if constexpr (std::is_same_v<Source, Texture>)
-            sentBytes += upload(cached.copy, source, cached.revision);
+            sentBytes += upload(cached.copy, source, cached.revision, drawing);
         else
             sentBytes += upload(cached.copy, source);
         cached.revision = source.revision();
@@ -453,6 +477,7 @@ void Uploads::copy(Target& target)
 
 void Uploads::endFrame()
 {
+    drawing = false;
     age(meshes);
     age(textures);
     for (auto& [texture, cached] : textures)

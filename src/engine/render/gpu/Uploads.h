@@ -74,6 +74,8 @@ public:
     std::size_t sentBytes = 0;
     double sendingMilliseconds = 0;
     double paintingMilliseconds = 0;
+    // Whether this frame has drawn anything yet.
+    bool drawing = false;
     // Frees whatever the next frame does not use.
     void expireAll();
 
