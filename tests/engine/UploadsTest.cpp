@@ -1,4 +1,5 @@
 #include "engine/render/gpu/Uploads.h"
+#include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
 #include <random>
@@ -58,6 +59,75 @@ TEST_F(UploadsTest, SmallerSizesAreThoseThatTheCardBuildsOrNone)
     for (const auto& [width, height] : {std::pair{257, 20}, {8, 514}, {231, 8}})
         EXPECT_TRUE(
             smallerSizesOf({width, height, std::vector<Color32>(static_cast<std::size_t>(width * height))}).empty());
+}
+
+Picture noise(int width, int height, std::minstd_rand& random)
+{
+    Picture picture{width, height, std::vector<Color32>(static_cast<std::size_t>(width * height))};
+    for (Color32& pixel : picture.pixels)
+        pixel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                 static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
+    return picture;
+}
+
+// A texture edited in parts, as a glyph page is, sends only what changed; the card must then hold in every size just
+// what sending the whole would give.
+TEST_F(UploadsTest, AnEditedPartIsSentAloneAndEverySizeMatchesTheWhole)
+{
+    std::minstd_rand random(9);
+    using Area = Texture::Area;
+    struct Step {
+        std::vector<Area> edits;
+        bool whole = false;
+        // Changed while a frame draws, the texture goes whole into a new one.
+        bool drawing = false;
+    };
+    const std::pair<int, int> shapes[] = {{64, 64}, {32, 8}};
+    const Step steps[] = {
+        {{{0, 0, 5, 3}}},
+        // Odd corners, the far edges, two edits at once, and one that reaches past the picture.
+        {{{13, 7, 9, 11}, {59, 60, 5, 4}}},
+        {{{30, 1, 40, 40}}},
+        {{}, true},
+        {{{1, 1, 1, 1}}},
+        {{{20, 30, 6, 6}}, false, true},
+        {{{40, 2, 3, 3}}},
+    };
+    for (const auto& [width, height] : shapes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const Asset<Texture> texture = Texture::fromPicture(noise(width, height, random));
+        texture->edit(Area{0, 0, 1, 1});
+        Uploads uploads;
+        uploads.of(*texture);
+        for (const Step& step : steps) {
+            const GLuint before = uploads.of(*texture);
+            uploads.sentBytes = 0;
+            for (const Area& area : step.edits) {
+                Picture& pixels = texture->edit(area);
+                for (int y = area.y; y < std::min(area.y + area.height, height); ++y)
+                    for (int x = area.x; x < std::min(area.x + area.width, width); ++x)
+                        pixels.pixels[static_cast<std::size_t>(y * width + x)] = noise(1, 1, random).pixels[0];
+            }
+            if (step.whole)
+                texture->edit().pixels = noise(width, height, random).pixels;
+            uploads.drawing = step.drawing;
+            const GLuint sent = uploads.of(*texture);
+            if (!step.whole && width == height) {
+                EXPECT_EQ(sent != before, step.drawing);
+                EXPECT_EQ(uploads.sentBytes < static_cast<std::size_t>(width * height) * 4, !step.drawing);
+            }
+
+            Uploads fresh;
+            const Asset<Texture> copy = Texture::fromPicture(texture->picture());
+            const GLuint whole = fresh.of(*copy);
+            int level = 0;
+            for (int w = width, h = height;; w = std::max(w / 2, 1), h = std::max(h / 2, 1), ++level) {
+                EXPECT_TRUE(same(readLevel(sent, level, w, h), readLevel(whole, level, w, h))) << "size " << level;
+                if (w == 1 && h == 1)
+                    break;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 // What drawing cost, over all passes: shadows, cameras, effects and the overlay.
@@ -11,6 +13,7 @@ struct RenderStats {
     int programsBuilt = 0;
     double buildMilliseconds = 0;
     int uploads = 0;
+    std::size_t uploadBytes = 0;
     double uploadMilliseconds = 0;
     double paintMilliseconds = 0;
     // Pictures of cameras' targets copied for reading.

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <limits>
 #include <system_error>
 #include <thread>
 
@@ -30,6 +31,8 @@ constexpr std::size_t mostRepaints = 48;
 constexpr int targetStep = 16;
 // Threads that paint sprites at once, this one among them.
 constexpr std::size_t mostHelpers = 8;
+// The edits of parts that are remembered. A renderer that missed more sends the whole.
+constexpr std::size_t mostAreas = 256;
 
 std::uint64_t nextStamp()
 {
@@ -52,7 +55,7 @@ Vec2 readSize(const Node& node)
 
 } // namespace
 
-Texture::Texture() : stamp(nextStamp()) {}
+Texture::Texture() : stamp(nextStamp()), areasFrom(stamp) {}
 
 Asset<Texture> Texture::fromContent(const Node& recipe)
 {
@@ -199,7 +202,52 @@ Picture& Texture::edit()
     painter = nullptr;
     repaints.clear();
     stamp = nextStamp();
+    areas.clear();
+    areasFrom = stamp;
     return painted;
+}
+
+Picture& Texture::edit(Area area)
+{
+    std::vector<std::pair<std::uint64_t, Area>> kept = std::move(areas);
+    const std::uint64_t keptFrom = areasFrom;
+    Picture& pixels = edit();
+    areas = std::move(kept);
+    areasFrom = keptFrom;
+    area.x = std::clamp(area.x, 0, pixels.width);
+    area.y = std::clamp(area.y, 0, pixels.height);
+    area.width = std::clamp(area.width, 0, pixels.width - area.x);
+    area.height = std::clamp(area.height, 0, pixels.height - area.y);
+    areas.emplace_back(stamp, area);
+    if (areas.size() > mostAreas) {
+        areasFrom = areas.front().first;
+        areas.erase(areas.begin());
+    }
+    editedInParts = true;
+    return pixels;
+}
+
+std::optional<Texture::Area> Texture::changedSince(std::uint64_t revision) const
+{
+    if (revision == stamp)
+        return Area{};
+    if (revision < areasFrom || revision > stamp)
+        return std::nullopt;
+    int left = std::numeric_limits<int>::max();
+    int bottom = left;
+    int right = 0;
+    int top = 0;
+    for (const auto& [made, area] : areas) {
+        if (made <= revision || area.width == 0 || area.height == 0)
+            continue;
+        left = std::min(left, area.x);
+        bottom = std::min(bottom, area.y);
+        right = std::max(right, area.x + area.width);
+        top = std::max(top, area.y + area.height);
+    }
+    if (right == 0)
+        return Area{};
+    return Area{left, bottom, right - left, top - bottom};
 }
 
 } // namespace engine

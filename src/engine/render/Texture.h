@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -57,8 +58,22 @@ public:
     // A render target whose picture is read back keeps its authored size from then on.
     void keepAuthoredSize() { keepsSize = true; }
     bool keepsAuthoredSize() const { return keepsSize; }
+    // A block of pixels, counted from the bottom left.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
     // Gives the pixels for changing, and tells the renderer.
     Picture& edit();
+    // The same for changing only those within the area, so that the renderer may send just those.
+    Picture& edit(Area area);
+    // What the edits since that revision of this texture changed, all within one block; none when that is not known,
+    // as after an edit of the whole. An empty area when nothing changed.
+    std::optional<Area> changedSince(std::uint64_t revision) const;
+    // Whether it has had edits of a part, and will most likely have more.
+    bool isEditedInParts() const { return editedInParts; }
     // New after every edit, and never the same for two textures.
     std::uint64_t revision() const { return stamp; }
 
@@ -74,6 +89,10 @@ private:
     bool keepsSize = false;
     Vec2 shown;
     std::uint64_t stamp;
+    // The latest edits of parts, each with the revision that it made, after `areasFrom`.
+    std::vector<std::pair<std::uint64_t, Area>> areas;
+    std::uint64_t areasFrom = 0;
+    bool editedInParts = false;
     std::function<Picture(int width, int height)> painter;
     // A portrait draws a model, whose loading goes through the content on the engine's thread; shapes alone may be
     // painted on any thread.

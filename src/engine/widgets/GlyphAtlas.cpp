@@ -15,8 +15,8 @@ constexpr std::size_t mostAtlases = 64;
 constexpr float coverageGamma = 0.85f;
 
 // A page holds about ten ems a side, but a large size gets one of a few glyphs at a time: those are most often a
-// number that counts, and each new glyph sends its whole page to the graphics card again, which for a page of 1024
-// pixels takes a software rasteriser some 20 ms. A glyph with its gaps stays well within two ems.
+// number that counts, and a new page goes to the graphics card whole, which for a page of 1024 pixels takes a
+// software rasteriser some 20 ms. A glyph with its gaps stays well within two ems.
 int pageSide(float size)
 {
     const unsigned tenEms = std::bit_ceil(static_cast<unsigned>(size * 10));
@@ -71,7 +71,7 @@ GlyphAtlas::Glyph GlyphAtlas::render(char32_t character, int phase)
     const int gap = 1 + static_cast<int>(pixelsPerEm / 16);
     makeRoom(bitmap.width + 2 * gap, bitmap.height + 2 * gap);
 
-    Picture& picture = page->edit();
+    Picture& picture = page->edit({shelfX + gap, shelfY + gap, bitmap.width, bitmap.height});
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const float covered = bitmap.coverage[(bitmap.height - 1 - y) * bitmap.width + x] / 255.f;

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// The glyphs of one weight at one size in pixels, rendered as they are first needed. Its pages are small, so that
-// adding a glyph sends little to the graphics card.
+// The glyphs of one weight at one size in pixels, rendered as they are first needed. A glyph added to a page goes
+// to the graphics card alone, and the pages are small, so that a new one sends little too.
 class GlyphAtlas {
 public:
     // How many positions within a pixel a glyph can take.

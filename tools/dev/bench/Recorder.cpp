@@ -199,7 +199,8 @@ void Recorder::listSpikes() const
             line += fmt::format(" | {} programs built in {:.1f}", frame.drawing.programsBuilt,
                                 frame.drawing.buildMilliseconds);
         if (frame.drawing.uploads > 0)
-            line += fmt::format(" | {} uploads in {:.1f}", frame.drawing.uploads, frame.drawing.uploadMilliseconds);
+            line += fmt::format(" | {} uploads of {:.1f} kB in {:.1f}", frame.drawing.uploads,
+                                frame.drawing.uploadBytes / 1000.0, frame.drawing.uploadMilliseconds);
         if (frame.drawing.paintMilliseconds >= 0.1)
             line += fmt::format(" | sprites painted in {:.1f}", frame.drawing.paintMilliseconds);
         fmt::print(stderr, "{}\n", line);

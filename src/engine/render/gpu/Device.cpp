@@ -108,6 +108,7 @@ void Device::count(int triangles)
 {
     stats.triangles += triangles;
     ++stats.drawCalls;
+    uploads.drawing = true;
 
     unflushed += triangles;
     if (software && unflushed >= trianglesPerFlush) {

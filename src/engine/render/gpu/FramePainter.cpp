@@ -132,6 +132,7 @@ void FramePainter::paintFrame(const DrawTarget& screen)
     stats = std::exchange(device.stats, {});
     stats.uploads = std::exchange(device.uploads.sent, 0);
     stats.targetCopies = std::exchange(device.uploads.targetsCopied, 0);
+    stats.uploadBytes = std::exchange(device.uploads.sentBytes, 0);
     stats.uploadMilliseconds = std::exchange(device.uploads.sendingMilliseconds, 0);
     stats.paintMilliseconds = std::exchange(device.uploads.paintingMilliseconds, 0);
 }

@@ -12,6 +12,11 @@ class GlObject {
 public:
     GlObject() { (*create)(1, &name); }
     GlObject(GlObject&& other) noexcept : name(std::exchange(other.name, 0)) {}
+    GlObject& operator=(GlObject&& other) noexcept
+    {
+        std::swap(name, other.name);
+        return *this;
+    }
     ~GlObject() { (*destroy)(1, &name); }
 
     operator GLuint() const { return name; }

@@ -7,11 +7,13 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <ranges>
 
 namespace engine {
 namespace {
 
 constexpr int framesKeptUnused = 1800;
+constexpr int framesKeptUnchanged = 600;
 
 // Faces are built with corners of their own, so the same corner often comes several times. The card gets each one
 // once, which spares a software rasteriser's vertex stage, on a single thread, up to half of its work. A mesh that
@@ -52,7 +54,7 @@ std::vector<Vertex> weld(const Mesh& mesh, std::vector<std::uint32_t>& remap)
     return unique;
 }
 
-void upload(Uploads::MeshCopy& copy, const Mesh& mesh)
+std::size_t upload(Uploads::MeshCopy& copy, const Mesh& mesh)
 {
     static_assert(sizeof(Vertex) == 9 * sizeof(float), "vertices are compared byte for byte, so they have no padding");
     copy.welded.clear();
@@ -60,6 +62,7 @@ void upload(Uploads::MeshCopy& copy, const Mesh& mesh)
         fillBuffer(GL_ARRAY_BUFFER, copy.vertices, weld(mesh, copy.welded), GL_STATIC_DRAW);
     else
         fillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices, GL_STATIC_DRAW);
+    const std::size_t vertexBytes = (copy.welded.empty() ? mesh.vertices.size() : copy.welded.size()) * sizeof(Vertex);
     std::vector<std::uint32_t> indices;
     copy.surfaces.clear();
     for (const Mesh::Surface& surface : mesh.surfaces) {
@@ -71,6 +74,7 @@ void upload(Uploads::MeshCopy& copy, const Mesh& mesh)
                 indices.push_back(copy.welded.at(index));
     }
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, indices, GL_STATIC_DRAW);
+    return vertexBytes + indices.size() * sizeof indices[0];
 }
 
 // A side of odd length shrinks by a little more than half, and the software rasteriser's filter then weighs two
@@ -133,6 +137,30 @@ std::vector<Tap> tapsOf(int larger, int smaller)
     return {mix(a.r, b.r, weight), mix(a.g, b.g, weight), mix(a.b, b.b, weight), mix(a.a, b.a, weight)};
 }
 
+bool isHalvedEvenly(const Picture& larger, const Picture& smaller)
+{
+    return larger.width == 2 * smaller.width && larger.height == 2 * smaller.height;
+}
+
+// Halving an even side weighs each pair of pixels alike. Channel by channel, that is a loop that the compiler can run
+// on many at once. Only the area of the smaller picture is made.
+void halveEvenly(const Picture& larger, Picture& smaller, Texture::Area area)
+{
+    const auto average = [](int a, int b) { return (a + b + 1) >> 1; };
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto* lower = reinterpret_cast<const std::uint8_t*>(
+            larger.pixels.data() + (static_cast<std::ptrdiff_t>(2 * y) * larger.width + 2 * area.x));
+        const auto* upper = lower + static_cast<std::ptrdiff_t>(larger.width) * 4;
+        auto* out = reinterpret_cast<std::uint8_t*>(smaller.pixels.data() +
+                                                    (static_cast<std::ptrdiff_t>(y) * smaller.width + area.x));
+        for (int i = 0; i < area.width * 4; ++i) {
+            const int pixel = i / 4 * 8 + i % 4;
+            out[i] = static_cast<std::uint8_t>(
+                average(average(lower[pixel], lower[pixel + 4]), average(upper[pixel], upper[pixel + 4])));
+        }
+    }
+}
+
 Picture halved(const Picture& larger)
 {
     Picture smaller{std::max(larger.width / 2, 1), std::max(larger.height / 2, 1), {}};
@@ -141,20 +169,8 @@ Picture halved(const Picture& larger)
     const std::vector<Tap> up = tapsOf(larger.height, smaller.height);
     const auto rowOf = [&](int y) { return larger.pixels.data() + static_cast<std::ptrdiff_t>(y) * larger.width; };
     Color32* next = smaller.pixels.data();
-    // Halving an even side weighs each pair of pixels alike. Channel by channel, that is a loop that the compiler
-    // can run on many at once.
-    if (larger.width == 2 * smaller.width && larger.height == 2 * smaller.height) {
-        const auto average = [](int a, int b) { return (a + b + 1) >> 1; };
-        for (int y = 0; y < smaller.height; ++y) {
-            const auto* lower = reinterpret_cast<const std::uint8_t*>(rowOf(2 * y));
-            const auto* upper = reinterpret_cast<const std::uint8_t*>(rowOf(2 * y + 1));
-            auto* out = reinterpret_cast<std::uint8_t*>(next + static_cast<std::ptrdiff_t>(y) * smaller.width);
-            for (int i = 0; i < smaller.width * 4; ++i) {
-                const int pixel = i / 4 * 8 + i % 4;
-                out[i] = static_cast<std::uint8_t>(
-                    average(average(lower[pixel], lower[pixel + 4]), average(upper[pixel], upper[pixel + 4])));
-            }
-        }
+    if (isHalvedEvenly(larger, smaller)) {
+        halveEvenly(larger, smaller, {0, 0, smaller.width, smaller.height});
         return smaller;
     }
     for (const Tap& row : up) {
@@ -170,35 +186,124 @@ Picture halved(const Picture& larger)
     return smaller;
 }
 
-void upload(GlTexture& copy, const Texture& texture)
+// Premultiplied, so that filtering draws no dark fringe from clear pixels. Most pixels of a sprite are opaque, and
+// stay as they are, or clear, and turn black.
+Color32 premultiplied(Color32 pixel)
 {
-    // Premultiplied, so that filtering draws no dark fringe from clear pixels. Most pixels of a sprite are opaque,
-    // and stay as they are, or clear, and turn black.
-    Picture picture = texture.picture();
-    for (Color32& pixel : picture.pixels) {
-        const int alpha = pixel.a;
-        if (alpha == 255)
-            continue;
-        if (alpha == 0) {
-            pixel = {};
-            continue;
-        }
-        const auto times = [alpha](std::uint8_t channel) {
-            return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
-        };
-        pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+    const int alpha = pixel.a;
+    if (alpha == 255)
+        return pixel;
+    if (alpha == 0)
+        return {};
+    const auto times = [alpha](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    return {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+}
+
+void sendArea(int level, const Picture& size, Texture::Area area)
+{
+    std::vector<Color32> block;
+    block.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto row = size.pixels.begin() + (static_cast<std::ptrdiff_t>(y) * size.width + area.x);
+        block.insert(block.end(), row, row + area.width);
     }
-    bindTexture(TextureUnit::picture, copy);
+    glTexSubImage2D(GL_TEXTURE_2D, level, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    block.data());
+}
+
+void sendWhole(const std::vector<Picture>& sizes)
+{
+    for (std::size_t level = 0; level < sizes.size(); ++level)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, sizes[level].width, sizes[level].height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, sizes[level].pixels.data());
+}
+
+// Sends what changed within the area, with the smaller sizes that it touches, and gives the bytes sent. Nothing when
+// the copy was not kept.
+//
+// A software rasteriser that is asked to change a texture that it may yet draw with, such as the last one that it was
+// given, waits until it has drawn all that it was given so far: up to a whole scene, once a frame has begun drawing.
+// A texture changed then, as a page of glyphs that a model's screen adds to while the scene is drawn, goes whole into
+// one of its own instead: far more bytes, but no waiting.
+std::optional<std::size_t> sendChanged(Uploads::TextureCopy& copy, const Texture& texture, Texture::Area area,
+                                       bool inUse)
+{
+    const Picture& picture = texture.picture();
+    if (copy.sizes.empty() || copy.sizes.front().width != picture.width || copy.sizes.front().height != picture.height)
+        return std::nullopt;
+    Picture& full = copy.sizes.front();
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const std::size_t at =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x);
+            full.pixels[at] = premultiplied(picture.pixels[at]);
+        }
+    if (inUse)
+        copy.texture = GlTexture{};
+    bindTexture(TextureUnit::picture, copy.texture);
+    std::size_t bytes = 0;
+    for (std::size_t level = 0; level < copy.sizes.size() && area.width > 0 && area.height > 0; ++level) {
+        if (level > 0) {
+            const int right = (area.x + area.width + 1) / 2;
+            const int top = (area.y + area.height + 1) / 2;
+            area = {area.x / 2, area.y / 2, right - area.x / 2, top - area.y / 2};
+            halveEvenly(copy.sizes[level - 1], copy.sizes[level], area);
+        }
+        if (!inUse)
+            sendArea(static_cast<int>(level), copy.sizes[level], area);
+        bytes += static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height) * sizeof(Color32);
+    }
+    if (inUse) {
+        sendWhole(copy.sizes);
+        bytes = 0;
+        for (const Picture& size : copy.sizes)
+            bytes += size.pixels.size() * sizeof(Color32);
+    }
+    bindTexture(TextureUnit::picture, 0);
+    return bytes;
+}
+
+std::size_t upload(Uploads::TextureCopy& copy, const Texture& texture, std::uint64_t sentRevision, bool inUse)
+{
+    copy.framesUnchanged = 0;
+    if (sentRevision != 0)
+        if (const std::optional<Texture::Area> area = texture.changedSince(sentRevision))
+            if (const std::optional<std::size_t> bytes = sendChanged(copy, texture, *area, inUse))
+                return *bytes;
+
+    if (inUse && sentRevision != 0)
+        copy.texture = GlTexture{};
+    Picture picture = texture.picture();
+    for (Color32& pixel : picture.pixels)
+        pixel = premultiplied(pixel);
+    bindTexture(TextureUnit::picture, copy.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
     // A software rasteriser builds the smaller sizes by drawing each from the one before, and waits for every one:
     // some milliseconds even for an icon. Built here, where they can be, they are the same bytes.
-    const std::vector<Picture> smaller = smallerSizesOf(picture);
+    std::vector<Picture> smaller = smallerSizesOf(picture);
     if (smaller.empty())
         glGenerateMipmap(GL_TEXTURE_2D);
-    for (std::size_t level = 0; level < smaller.size(); ++level)
+    std::size_t bytes = picture.pixels.size() * sizeof(Color32);
+    for (std::size_t level = 0; level < smaller.size(); ++level) {
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level + 1), GL_RGBA8, smaller[level].width,
                      smaller[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, smaller[level].pixels.data());
+        bytes += smaller[level].pixels.size() * sizeof(Color32);
+    }
+    // Each size is kept only where every one is half the one before, so that a part of it can be made again alone.
+    copy.sizes.clear();
+    const bool halvesEvenly = !smaller.empty() && isHalvedEvenly(picture, smaller.front()) &&
+                              std::ranges::all_of(std::views::iota(std::size_t{1}, smaller.size()), [&](std::size_t i) {
+                                  return isHalvedEvenly(smaller[i - 1], smaller[i]);
+                              });
+    if (texture.isEditedInParts() && halvesEvenly) {
+        copy.sizes.push_back(std::move(picture));
+        copy.sizes.insert(copy.sizes.end(), std::make_move_iterator(smaller.begin()),
+                          std::make_move_iterator(smaller.end()));
+    }
+    return bytes;
 }
 
 template <class Cache>
@@ -234,7 +339,10 @@ auto& Uploads::currentCopy(Cache& cache, const Source& source)
             paintingMilliseconds += std::chrono::duration<double, std::milli>(painted - start).count();
             start = painted;
         }
-        upload(cached.copy, source);
+        if constexpr (std::is_same_v<Source, Texture>)
+            sentBytes += upload(cached.copy, source, cached.revision, drawing);
+        else
+            sentBytes += upload(cached.copy, source);
         cached.revision = source.revision();
         ++sent;
         sendingMilliseconds +=
@@ -252,7 +360,7 @@ Uploads::MeshCopy& Uploads::of(const Mesh& mesh)
 GLuint Uploads::of(const Texture& texture)
 {
     if (!texture.isRenderTarget())
-        return currentCopy(textures, texture);
+        return currentCopy(textures, texture).texture;
     const auto found = targets.find(&texture);
     if (found == targets.end() || found->second.texture.expired())
         return 0;
@@ -369,8 +477,12 @@ void Uploads::copy(Target& target)
 
 void Uploads::endFrame()
 {
+    drawing = false;
     age(meshes);
     age(textures);
+    for (auto& [texture, cached] : textures)
+        if (!cached.copy.sizes.empty() && ++cached.copy.framesUnchanged > framesKeptUnchanged)
+            cached.copy.sizes = {};
     std::erase_if(targets, [](const auto& entry) { return entry.second.texture.expired(); });
     // The next frame copies only what this one read.
     for (auto& [texture, target] : targets)

@@ -38,6 +38,14 @@ public:
         int uploads = 0;
     };
 
+    struct TextureCopy {
+        GlTexture texture;
+        // Of a texture that is edited in parts: each size as it was sent, for sending only what an edit changed.
+        // Let go once it has not changed for a while, as a full glyph page will not.
+        std::vector<Picture> sizes;
+        int framesUnchanged = 0;
+    };
+
     MeshCopy& of(const Mesh& mesh);
     // Its alpha is premultiplied. 0 for a render target that nothing has drawn into.
     GLuint of(const Texture& texture);
@@ -63,8 +71,11 @@ public:
     // What this frame has sent so far.
     int sent = 0;
     int targetsCopied = 0;
+    std::size_t sentBytes = 0;
     double sendingMilliseconds = 0;
     double paintingMilliseconds = 0;
+    // Whether this frame has drawn anything yet.
+    bool drawing = false;
     // Frees whatever the next frame does not use.
     void expireAll();
 
@@ -97,7 +108,7 @@ private:
     auto& currentCopy(Cache& cache, const Source& source);
 
     std::unordered_map<const Mesh*, Cached<MeshCopy>> meshes;
-    std::unordered_map<const Texture*, Cached<GlTexture>> textures;
+    std::unordered_map<const Texture*, Cached<TextureCopy>> textures;
     std::unordered_map<const Texture*, Target> targets;
     // Counts the frames from 1.
     std::uint64_t frame = 1;
