@@ -55,6 +55,14 @@ TEST_F(BossTest, TheBarClampsFlashesGlidesAndTypes)
         EXPECT_NEAR(bar.barImage->color.g, bar.barColor.g, 0.01);
     }
     EXPECT_EQ(bar.bossTitle->text, "Zezoze");
+
+    // Hidden while it types, it comes back with the whole name.
+    bar.getBossName("Davud Spider");
+    run(0.05);
+    bar.object().setActive(false);
+    run(0.5);
+    bar.object().setActive(true);
+    EXPECT_EQ(bar.bossTitle->text, "Davud Spider");
 }
 
 TEST_F(BossTest, AStartHappensOnceAndNeverAfterTheDeath)

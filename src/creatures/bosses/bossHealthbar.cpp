@@ -40,6 +40,18 @@ void bossHealthbar::updateHealth(float amount)
     barImage->color = hurtColor;
 }
 
+void bossHealthbar::getBossName(const std::string& given)
+{
+    name = given;
+    start(typeName(bossTitle, name));
+}
+
+void bossHealthbar::onEnable()
+{
+    if (bossTitle && !name.empty())
+        bossTitle->setText(name);
+}
+
 void bossHealthbar::update()
 {
     const float glide = glideRate * Time::delta();

@@ -17,12 +17,16 @@ public:
     // Also refills the bar.
     void getTotalHealth(float amount);
     void updateHealth(float amount);
-    void getBossName(const std::string& name) { start(typeName(bossTitle, name)); }
+    void getBossName(const std::string& name);
 
     static void describe(Type<bossHealthbar>& type);
 
 private:
+    void onEnable() override;
     void update() override;
 
     static Routine typeName(Ref<Text> text, std::string name);
+
+    // Hidden while it types, as the spider hides it while it is away, it would come back with the name cut short.
+    std::string name;
 };

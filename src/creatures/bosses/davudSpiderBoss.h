@@ -125,6 +125,7 @@ private:
     void move();
     void approachCenter();
     void passOverPlayer(bool through);
+    void stepOffPlayer();
     void rotateTo(Vec3 point);
     void rotateGuns(Vec3 player);
     void setXRotation(float angle);

@@ -91,7 +91,8 @@ Routine davudSpiderBoss::jumpAttack()
         if (progress < homingShare)
             walkDest = playerControls::player->position().flat();
         const Vec3 here = object().position();
-        if (Time::delta() > 0)
+        // Once down, it would slide over the floor to the mark, through walls and into her.
+        if (Time::delta() > 0 && !endingJump)
             object().setPosition(lerp(here, walkDest.withY(here.y), progress));
         co_await endOfFrame();
     }

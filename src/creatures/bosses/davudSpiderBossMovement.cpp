@@ -25,6 +25,8 @@ constexpr float shortestWalk = 1;
 constexpr float hoverArrival = 4;
 constexpr float hoverScatter = 4;
 constexpr float centeredWithin = 0.1f;
+// Between its capsule and hers once it has landed, so that she can always walk out between it and a wall.
+constexpr float roomToLeave = 1.5f;
 constexpr int drawsPerDestination = 21;
 constexpr int legsToWalk = 3;
 
@@ -131,6 +133,8 @@ void davudSpiderBoss::hover(Vec3 player)
 void davudSpiderBoss::move()
 {
     passOverPlayer(jumping && !endingJump && !died);
+    if (endingJump && !died)
+        stepOffPlayer();
     if (died) {
         controller->move(Vec3::down * sinkSpeed * Time::delta());
     } else if (isHovering()) {
@@ -155,6 +159,27 @@ void davudSpiderBoss::passOverPlayer(bool through)
         if (passingOver)
             Physics::ignorePair(*controller, *hers, true);
     }
+}
+
+// Landed beside her where a wall meets a pillar or another wall, its round underside, which reaches the floor between
+// its legs, would close the corner with her in it: she could not walk out until it walked on, and never once it has
+// too few legs left to walk. So it steps back off her as it lands, until there is room for her to leave.
+void davudSpiderBoss::stepOffPlayer()
+{
+    const Ref<CharacterController> hers = playerControls::controller;
+    if (!hers || !hers->isEnabled())
+        return;
+    const Bounds mine = controller->bounds();
+    const Bounds theirs = hers->bounds();
+    if (theirs.min.y > mine.max.y || theirs.max.y < mine.min.y)
+        return;
+    Vec3 away = (mine.center() - theirs.center()).flat();
+    const float apart = away.length();
+    const float room = controller->radius() + hers->radius() + roomToLeave;
+    if (apart >= room)
+        return;
+    away = apart > 0 ? away / apart : -yChild->forward().flat().normalized();
+    controller->move(away * std::min(room - apart, runSpeed * Time::delta()));
 }
 
 void davudSpiderBoss::approachCenter()
