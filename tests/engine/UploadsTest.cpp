@@ -81,8 +81,16 @@ TEST_F(UploadsTest, AnEditedPartIsSentAloneAndEverySizeMatchesTheWhole)
         bool whole = false;
         // Changed while a frame draws, the texture goes whole into a new one.
         bool drawing = false;
+        // Frames that pass unchanged before the edits: after a while the kept sizes are let go, and the next edit
+        // goes whole.
+        int frames = 0;
     };
     const std::pair<int, int> shapes[] = {{64, 64}, {32, 8}};
+    // More edits between two sends than the texture remembers: the first of them, away from the rest, must not be
+    // lost.
+    std::vector<Area> many;
+    for (int i = 0; i < 320; ++i)
+        many.push_back(i < 20 ? Area{50 + i % 10, 55 + i / 10, 1, 1} : Area{i % 30, i / 30, 1, 1});
     const Step steps[] = {
         {{{0, 0, 5, 3}}},
         // Odd corners, the far edges, two edits at once, and one that reaches past the picture.
@@ -92,6 +100,10 @@ TEST_F(UploadsTest, AnEditedPartIsSentAloneAndEverySizeMatchesTheWhole)
         {{{1, 1, 1, 1}}},
         {{{20, 30, 6, 6}}, false, true},
         {{{40, 2, 3, 3}}},
+        {many},
+        {{{3, 50, 2, 2}}, false, false, 550},
+        {{{9, 41, 3, 2}}, false, false, 601},
+        {{{33, 17, 2, 5}}},
     };
     for (const auto& [width, height] : shapes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
@@ -100,7 +112,10 @@ TEST_F(UploadsTest, AnEditedPartIsSentAloneAndEverySizeMatchesTheWhole)
         Uploads uploads;
         uploads.of(*texture);
         for (const Step& step : steps) {
+            SCOPED_TRACE("step " + std::to_string(&step - steps));
             const GLuint before = uploads.of(*texture);
+            for (int frame = 0; frame < step.frames; ++frame)
+                uploads.endFrame();
             uploads.sentBytes = 0;
             for (const Area& area : step.edits) {
                 Picture& pixels = texture->edit(area);
@@ -114,7 +129,13 @@ TEST_F(UploadsTest, AnEditedPartIsSentAloneAndEverySizeMatchesTheWhole)
             const GLuint sent = uploads.of(*texture);
             if (!step.whole && width == height) {
                 EXPECT_EQ(sent != before, step.drawing);
-                EXPECT_EQ(uploads.sentBytes < static_cast<std::size_t>(width * height) * 4, !step.drawing);
+                // So do more edits than are remembered.
+                const bool goesWhole = step.drawing || step.frames > 600 || step.edits.size() > 256;
+                EXPECT_EQ(uploads.sentBytes < static_cast<std::size_t>(width * height) * 4, !goesWhole);
+            }
+            // The one that it replaced is let go.
+            if (sent != before) {
+                EXPECT_FALSE(glIsTexture(before));
             }
 
             Uploads fresh;
