@@ -184,3 +184,21 @@ TEST_F(PropsTest, AStretchedCragIsSolidWhereItIsDrawn)
         step();
     }
 }
+
+// A prop is solid wherever it is drawn: she cannot walk into the small rock beside a boulder or the tyre that leans
+// on a stack.
+TEST_F(PropsTest, EveryRockAndTyreOfAPropIsSolid)
+{
+    struct Case {
+        const char* model;
+        Vec3 over;
+    };
+    for (const auto& [model, over] :
+         {Case{"planet/boulder", {2.1f, 0, 0.8f}}, Case{"levels/midden/tyres", {3, 0, 0.4f}}}) {
+        load(fmt::format("objects: [{{name: prop, model: {}}}]", model));
+        step();
+        const Bounds drawn = at("prop").get<MeshRenderer>()->bounds();
+        const auto hit = Physics::raycast({over + Vec3{0, 50, 0}, Vec3::down}, 100, LayerMask::all);
+        EXPECT_TRUE(hit && hit->point.y > drawn.min.y + 0.3f) << model;
+    }
+}
