@@ -7,7 +7,6 @@
 #include <array>
 #include <chrono>
 #include <cstring>
-#include <ranges>
 
 namespace engine {
 namespace {
@@ -294,10 +293,11 @@ std::size_t upload(Uploads::TextureCopy& copy, const Texture& texture, std::uint
     }
     // Each size is kept only where every one is half the one before, so that a part of it can be made again alone.
     copy.sizes.clear();
-    const bool halvesEvenly = !smaller.empty() && isHalvedEvenly(picture, smaller.front()) &&
-                              std::ranges::all_of(std::views::iota(std::size_t{1}, smaller.size()), [&](std::size_t i) {
-                                  return isHalvedEvenly(smaller[i - 1], smaller[i]);
-                              });
+    const bool halvesEvenly =
+        !smaller.empty() && isHalvedEvenly(picture, smaller.front()) &&
+        std::adjacent_find(smaller.begin(), smaller.end(), [](const Picture& larger, const Picture& half) {
+            return !isHalvedEvenly(larger, half);
+        }) == smaller.end();
     if (texture.isEditedInParts() && halvesEvenly) {
         copy.sizes.push_back(std::move(picture));
         copy.sizes.insert(copy.sizes.end(), std::make_move_iterator(smaller.begin()),
