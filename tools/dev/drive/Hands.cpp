@@ -15,6 +15,7 @@ namespace {
 
 constexpr int controllerId = 0;
 enum Finger { pointerFinger, stickFinger, lookFinger, firstActionFinger };
+constexpr int firstScriptFinger = 100;
 
 // A key counts as pressed for a direction that leans its way by more than half of 45 degrees.
 constexpr float keyShare = 0.38f;
@@ -99,13 +100,15 @@ void Hands::plugController(bool plugged)
 void Hands::releaseAll()
 {
     DeviceEvents::releaseAll();
+    letGo.merge(held);
+    held.clear();
     stickOrigin = lookPoint = std::nullopt;
 }
 
 void Hands::set(const std::string& control, bool down)
 {
     if (control.starts_with("mouse:"))
-        DeviceEvents::mouseButton(controlNamed<MouseButton>("mouse button", control.substr(6)), down);
+        setMouseButton(controlNamed<MouseButton>("mouse button", control.substr(6)), down);
     else if (control.starts_with("pad:"))
         setPadButton(controlNamed<PadButton>("controller button", control.substr(4)), down);
     else if (control.starts_with('-'))
@@ -113,7 +116,48 @@ void Hands::set(const std::string& control, bool down)
     else if (std::isupper(control[0]))
         setAction(control, 1, down);
     else
-        DeviceEvents::key(controlNamed<Key>("key", std::isdigit(control[0]) ? "digit" + control : control), down);
+        setKey(controlNamed<Key>("key", std::isdigit(control[0]) ? "digit" + control : control), down);
+}
+
+void Hands::change(const std::string& control, bool down, const std::function<void()>& queue)
+{
+    if (down && letGo.contains(control) && nextFrame)
+        nextFrame();
+    if (down)
+        held.insert(control);
+    else if (held.erase(control))
+        letGo.insert(control);
+    queue();
+}
+
+void Hands::setKey(Key key, bool down)
+{
+    change(fmt::format("key:{}", enumName(key)), down, [&] { DeviceEvents::key(key, down); });
+}
+
+void Hands::setMouseButton(MouseButton button, bool down)
+{
+    change(fmt::format("mouse:{}", enumName(button)), down, [&] { DeviceEvents::mouseButton(button, down); });
+}
+
+void Hands::setTouch(int finger, std::optional<Vec2> down)
+{
+    change(fmt::format("finger:{}", finger), down.has_value(), [&] {
+        if (down)
+            DeviceEvents::touchBegan(finger, *down);
+        else
+            DeviceEvents::touchEnded(finger);
+    });
+}
+
+void Hands::finger(int number, std::optional<Vec2> down)
+{
+    setTouch(firstScriptFinger + number, down);
+}
+
+void Hands::moveFinger(int number, Vec2 place)
+{
+    DeviceEvents::touchMoved(firstScriptFinger + number, place);
 }
 
 void Hands::setAction(const std::string& action, float direction, bool down)
@@ -123,9 +167,9 @@ void Hands::setAction(const std::string& action, float direction, bool down)
     const Bindings& bindings = Bindings::of(action);
     if (current == Device::keyboard) {
         if (const auto key = firstBound(bindings.keys, direction))
-            return DeviceEvents::key(*key, down);
+            return setKey(*key, down);
         if (const auto button = firstBound(bindings.mouse, direction))
-            return DeviceEvents::mouseButton(*button, down);
+            return setMouseButton(*button, down);
     } else {
         if (const auto button = firstBound(bindings.pad, direction))
             return setPadButton(*button, down);
@@ -139,17 +183,17 @@ void Hands::setByTouch(const std::string& action, bool down)
 {
     const int finger = actionFingers.try_emplace(action, firstActionFinger + countOf(actionFingers)).first->second;
     if (!down)
-        return DeviceEvents::touchEnded(finger);
+        return setTouch(finger, std::nullopt);
     const std::string button = touchButtons.contains(action) ? touchButtons[action] : "touch" + action;
     // Whatever answers Action also answers a tap on it.
     const bool tapsTheView = action == "Action" && !touchButtons.contains(action) && objectsNamed(button).empty();
-    DeviceEvents::touchBegan(finger, tapsTheView ? Screen::center() : screenPoint(button));
+    setTouch(finger, tapsTheView ? Screen::center() : screenPoint(button));
 }
 
 void Hands::setPadButton(PadButton button, bool down)
 {
     plugController(true);
-    DeviceEvents::padButton(controllerId, button, down);
+    change(fmt::format("pad:{}", enumName(button)), down, [&] { DeviceEvents::padButton(controllerId, button, down); });
 }
 
 void Hands::setPadAxis(PadAxis axis, float value)
@@ -183,19 +227,19 @@ void Hands::pointAt(Vec2 screenPoint)
 void Hands::pointerDown(Vec2 screenPoint)
 {
     if (current == Device::touch)
-        return DeviceEvents::touchBegan(pointerFinger, screenPoint);
+        return setTouch(pointerFinger, screenPoint);
     if (Screen::isMouseCaptured())
         throw Missing("the mouse is captured, so it cannot point");
     pointAt(screenPoint);
-    DeviceEvents::mouseButton(MouseButton::left, true);
+    setMouseButton(MouseButton::left, true);
 }
 
 void Hands::pointerUp()
 {
     if (current == Device::touch)
-        DeviceEvents::touchEnded(pointerFinger);
+        setTouch(pointerFinger, std::nullopt);
     else
-        DeviceEvents::mouseButton(MouseButton::left, false);
+        setMouseButton(MouseButton::left, false);
 }
 
 void Hands::move(Vec2 direction)
@@ -213,12 +257,12 @@ void Hands::move(Vec2 direction)
 void Hands::moveByTouch(Vec2 direction)
 {
     if (direction == Vec2{}) {
-        DeviceEvents::touchEnded(stickFinger);
+        setTouch(stickFinger, std::nullopt);
         stickOrigin.reset();
         return;
     }
     if (!stickOrigin)
-        DeviceEvents::touchBegan(stickFinger, stickOrigin.emplace(freeSpotIn(stickArea, stickHalf)));
+        setTouch(stickFinger, stickOrigin.emplace(freeSpotIn(stickArea, stickHalf)));
     const float reach = lerp(stickSlack, stickReach, direction.length());
     DeviceEvents::touchMoved(stickFinger, *stickOrigin + direction.normalized() * reach);
 }
@@ -240,7 +284,7 @@ Vec2 Hands::lookByTouch(Vec2 movement)
 {
     if (!lookPoint) {
         if (movement != Vec2{})
-            DeviceEvents::touchBegan(lookFinger, lookPoint.emplace(freeSpotIn(lookLandingArea, lookHalf)));
+            setTouch(lookFinger, lookPoint.emplace(freeSpotIn(lookLandingArea, lookHalf)));
         return {};
     }
     const Vec2 swipe = movement.normalized() * std::min(movement.length(), longestSwipe * Screen::size().y);
@@ -249,7 +293,7 @@ Vec2 Hands::lookByTouch(Vec2 movement)
         DeviceEvents::touchMoved(lookFinger, *lookPoint);
         return swipe;
     }
-    DeviceEvents::touchEnded(lookFinger);
+    setTouch(lookFinger, std::nullopt);
     lookPoint.reset();
     return {};
 }

@@ -2,16 +2,25 @@
 
 #include "engine/input/DeviceEvents.h"
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace dev {
 
 using namespace engine;
 
 // A player's hands on one kind of device. Everything they do becomes device events, which the next frame takes in.
+// A frame changes each key, button or finger once, and a change that must wait holds up all queued behind it; so a
+// control let go of since the last frame is pressed again only after `nextFrame` has run one.
 class Hands {
 public:
+    // Runs a frame of the game.
+    std::function<void()> nextFrame;
+    // Called after each frame.
+    void frameTaken() { letGo.clear(); }
+
     // The keyboard comes with the mouse.
     enum class Device { keyboard, controller, touch };
 
@@ -32,6 +41,9 @@ public:
     void pointAt(Vec2 screenPoint);
     void pointerDown(Vec2 screenPoint);
     void pointerUp();
+    // The journey's own fingers, clear of the ones that these hands use: down there, or up.
+    void finger(int number, std::optional<Vec2> down);
+    void moveFinger(int number, Vec2 place);
 
     // x to the right and y forward, each -1..1, until it is called again.
     void move(Vec2 direction);
@@ -45,6 +57,11 @@ public:
     std::map<std::string, std::string> touchButtons;
 
 private:
+    // One key ("key:w"), mouse button, controller button or finger going down or up by `change`.
+    void change(const std::string& control, bool down, const std::function<void()>& queue);
+    void setKey(Key key, bool down);
+    void setMouseButton(MouseButton button, bool down);
+    void setTouch(int finger, std::optional<Vec2> down);
     void setAction(const std::string& action, float direction, bool down);
     void setByTouch(const std::string& action, bool down);
     void setPadButton(PadButton button, bool down);
@@ -58,6 +75,9 @@ private:
     std::optional<Vec2> lookPoint;
     Vec2 looked;
     std::map<std::string, int> actionFingers;
+    // Controls down as far as the queued events go, and those let go of since the last frame.
+    std::set<std::string> held;
+    std::set<std::string> letGo;
 };
 
 } // namespace dev

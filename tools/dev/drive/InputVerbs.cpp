@@ -9,8 +9,6 @@ namespace dev {
 namespace {
 
 constexpr float dragSeconds = 0.3f;
-// Clear of the fingers that Hands uses.
-constexpr int firstScriptFinger = 100;
 
 Vec2 takePair(Words& words)
 {
@@ -27,18 +25,13 @@ int framesIn(const Journey& journey, float seconds)
 }
 
 // With `for SECONDS`, holds for that long and lets go: the step takes just that time, and the first frame of the step
-// after takes the release in. Without, holds on while the journey continues. A control that a frame lets go of can be
-// pressed again only in the frame after, so a hold that follows a release first lets that frame pass.
+// after takes the release in, together with what that step does. Without, holds on while the journey continues.
 void holdFor(Journey& journey, std::optional<float> seconds, const std::function<void(bool)>& hold)
 {
-    if (journey.releaseQueued)
-        journey.frame();
     hold(true);
     journey.run(seconds.value_or(0));
-    if (seconds) {
+    if (seconds)
         hold(false);
-        journey.releaseQueued = true;
-    }
 }
 
 void chooseDevice(Journey& journey, Words& words)
@@ -148,13 +141,13 @@ void drag(Journey& journey, Words& words)
 
 void finger(Journey& journey, Words& words)
 {
-    const int number = firstScriptFinger + toWholeNumber(words.take());
+    const int number = toWholeNumber(words.take());
     if (words.accept("up"))
-        DeviceEvents::touchEnded(number);
+        journey.hands.finger(number, std::nullopt);
     else if (words.accept("to"))
-        DeviceEvents::touchMoved(number, screenPoint(words.take()));
+        journey.hands.moveFinger(number, screenPoint(words.take()));
     else if (words.accept("down"))
-        DeviceEvents::touchBegan(number, screenPoint(words.take()));
+        journey.hands.finger(number, screenPoint(words.take()));
     else
         throw std::runtime_error("a finger goes `down PLACE`, `to PLACE` or `up`");
     journey.frame();

@@ -53,6 +53,7 @@ Journey::Journey(const PlayOptions& options, const std::filesystem::path& userFo
     : options(options), sandbox(settingsFor(options, userFolder)), allowedErrors(expectedErrors())
 {
     sandbox.frameLength = 1.0 / options.framesPerSecond;
+    hands.nextFrame = [this] { frame(); };
     if (options.reseedsLevels)
         sandbox.afterFrame.add(this, [this](double) { reseedAfterLevel(); });
 }
@@ -115,8 +116,8 @@ void Journey::screenshot(const std::string& name)
 
 void Journey::frame()
 {
-    releaseQueued = false;
     sandbox.frame();
+    hands.frameTaken();
     checkLog();
 }
 

@@ -74,8 +74,6 @@ public:
     // An error line is allowed if it holds one of these; `*` stands for any text. Only `allowedFaults` excuse a fault.
     std::vector<std::string> allowedErrors;
     std::vector<std::string> allowedFaults;
-    // Whether a timed hold has let go of its controls and no frame has yet taken that in.
-    bool releaseQueued = false;
     // The `log` probe counts from this line.
     std::size_t firstCountedLine = 0;
 
