@@ -64,9 +64,13 @@ void drDavudCanister::describe(Type<drDavudCanister>& type)
         .message("explosionHit", &drDavudCanister::explosionHit);
 }
 
+// Until then it sits on a layer that bolts pass through, as it takes no hits: from in front, the mark of a leg at the
+// spider's back lies behind a canister. Armed, it stops them as the body that carries it does.
 void drDavudCanister::setupCanister()
 {
     object().setTag("Enemy");
+    if (const Ref<SceneObject> body = object().parent())
+        object().setLayer(body->layer());
     canDestroy = true;
 }
 
