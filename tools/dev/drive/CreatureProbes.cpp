@@ -1,6 +1,8 @@
+#include "creatures/ground/basicGroundEnemy.h"
 #include "creatures/health/enemyHealth.h"
 #include "creatures/movers/fishBehaviour.h"
 #include "dev/drive/Journey.h"
+#include "dev/drive/Targets.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
@@ -39,7 +41,53 @@ std::string shotStop(Journey&, Words&)
     return hit ? fmt::format("{} at {}", hit->object().path(), toText(hit->distance)) : "none";
 }
 
-const Register<Probe> probes{{"creaturefault", creatureFault}, {"shotstop", shotStop}};
+// Whether the main camera shows that point of the creature, with nothing solid between.
+bool inView(SceneObject& creature, Vec3 point)
+{
+    const Ref<Camera> camera = Camera::main();
+    if (!camera)
+        return false;
+    const Vec3 onView = camera->worldToViewport(point);
+    if (onView.z <= 0 || onView.x < 0 || onView.x > 1 || onView.y < 0 || onView.y > 1)
+        return false;
+    const auto hit = Physics::linecast(camera->object().position(), point, LayerMask::rays, Triggers::ignore);
+    return !hit || hit->object().isWithin(creature);
+}
+
+// The ground creatures after the player, nearest first, each as "NAME at X,Z, D m, attacking, seen", or "none".
+// "attacking" while it is in an attack and has her in its own sight; "seen" when the view shows its middle or its head.
+std::string engaged(Journey&, Words&)
+{
+    const Ref<SceneObject> hunted = player();
+    if (!hunted)
+        return "none";
+    const auto state = [](const basicGroundEnemy& creature, const char* name) {
+        const FieldInfo* field = creature.type().field(name);
+        return field && field->ops->print(field->in(&creature)) == "true";
+    };
+    std::vector<std::pair<float, std::string>> found;
+    for (const Ref<basicGroundEnemy>& creature : Scenes::findAll<basicGroundEnemy>()) {
+        if (creature->isDead || !creature->isAggro || creature->getAggroObject() != hunted)
+            continue;
+        SceneObject& body = creature->object();
+        const Vec3 middle = Target(body).center();
+        const bool seen = inView(body, middle) || inView(body, middle + Vec3::up * 0.6f);
+        const bool attacks = state(*creature, "isAttacking") && state(*creature, "targetVisible");
+        const float away = distance(body.position(), hunted->position());
+        found.emplace_back(away, fmt::format("{} at {},{}, {} m{}, {}", body.name(), toText(body.position().x),
+                                             toText(body.position().z), toText(away), attacks ? ", attacking" : "",
+                                             seen ? "seen" : "unseen"));
+    }
+    if (found.empty())
+        return "none";
+    std::ranges::sort(found);
+    std::string list;
+    for (const auto& [away, line] : found)
+        list += (list.empty() ? "" : "; ") + line;
+    return list;
+}
+
+const Register<Probe> probes{{"creaturefault", creatureFault}, {"shotstop", shotStop}, {"engaged", engaged}};
 
 } // namespace
 } // namespace dev
