@@ -9,9 +9,15 @@ uniform vec4 strength;
 // xy: the picture's last pixel.
 uniform vec4 corner;
 
+// A pixel reads neighbours up to two away. INSIDE draws those that are at least that far from the border, whose
+// neighbours all lie in the picture; by the border a neighbour outside it is the nearest pixel inside.
 vec3 pixelAt(ivec2 at)
 {
+#ifdef INSIDE
+    return texelFetch(picture, at, 0).rgb;
+#else
     return texelFetch(picture, clamp(at, ivec2(0), ivec2(corner.xy)), 0).rgb;
+#endif
 }
 
 // Blurs along edges, which turns their steps into ramps. Plain fetches cost a fraction of filtered reads.

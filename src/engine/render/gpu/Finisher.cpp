@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -10,6 +12,8 @@ namespace {
 constexpr int glowHeight = 180;
 constexpr int blurHeight = 90;
 constexpr float bloomGain = 2;
+// How far from a pixel the smoothing reads.
+constexpr int reach = 2;
 
 template <class Effect>
 void takeStrongest(float& strength, const Camera& camera, float Effect::*amount)
@@ -39,10 +43,28 @@ void Finisher::finish(const FrameBuffer& scene, const Effects& effects, const Dr
         bindTexture(TextureUnit::glow, blurredGlow(scene).color());
     screen.bind();
     bindTexture(TextureUnit::picture, scene.color());
-    Program& program = device.use("screen.vert", "finish.frag", effects.bloom > 0 ? "BLOOM" : "");
-    program.set("strength", {effects.bloom * bloomGain, effects.vignette, effects.vintage});
-    program.set("corner", packed(toVec3(scene.target().size() - Vec2{1, 1})));
-    device.fill();
+    const std::string_view bloom = effects.bloom > 0 ? "BLOOM" : "";
+    const auto draw = [&](std::string_view switches, std::initializer_list<std::array<int, 4>> areas) {
+        Program& program = device.use("screen.vert", "finish.frag", switches);
+        program.set("strength", {effects.bloom * bloomGain, effects.vignette, effects.vintage});
+        program.set("corner", packed(toVec3(scene.target().size() - Vec2{1, 1})));
+        for (const auto& [left, bottom, width, height] : areas) {
+            glScissor(left, bottom, std::max(width, 0), std::max(height, 0));
+            device.fill();
+        }
+    };
+
+    // Only the border's pixels need their reads kept inside the picture: that care costs a tenth of the pass.
+    const int width = screen.width;
+    const int height = screen.height;
+    glEnable(GL_SCISSOR_TEST);
+    if (width > 2 * reach && height > 2 * reach)
+        draw(effects.bloom > 0 ? "BLOOM INSIDE" : "INSIDE", {{reach, reach, width - 2 * reach, height - 2 * reach}});
+    draw(bloom, {{0, 0, width, reach},
+                 {0, height - reach, width, reach},
+                 {0, reach, reach, height - 2 * reach},
+                 {width - reach, reach, reach, height - 2 * reach}});
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Finisher::prepare(const Effects& effects)
@@ -52,7 +74,7 @@ void Finisher::prepare(const Effects& effects)
     bindTexture(TextureUnit::picture, read);
     bindTexture(TextureUnit::glow, read);
     // A camera may lose its bloom, or another take over.
-    for (const std::string_view switches : {"", "BLOOM"}) {
+    for (const std::string_view switches : {"", "BLOOM", "INSIDE", "BLOOM INSIDE"}) {
         device.prepare("screen.vert", "finish.frag", switches).use();
         device.fillTrial(FrameBuffer::Layout::colorAndDepth);
     }
