@@ -1,4 +1,5 @@
-// The one full-size pass after the cameras: smooth edges, bloom, vintage and vignette.
+// The one full-size pass after the cameras: smooth edges, bloom, vintage and vignette. GRADED is on when vintage or
+// vignette has a strength; off, the picture is the same without their maths, a quarter of the pass.
 in vec2 point;
 out vec4 result;
 
@@ -47,11 +48,14 @@ void main()
     color += bloom * (1.0 - 0.75 * color);
 #endif
 
+#ifdef GRADED
     float grey = dot(color, vec3(0.3, 0.55, 0.15));
     vec3 faded = mix(color, vec3(grey), 0.3) * vec3(0.98, 0.9, 0.74) + vec3(0.08, 0.05, 0.07);
     color = mix(color, faded, strength.z);
 
     vec2 centred = point * 2.0 - 1.0;
     float outward = dot(centred, centred) * 0.5;
-    result = vec4(color * (1.0 - strength.y * outward * (0.25 + 0.75 * outward)), 1.0);
+    color *= 1.0 - strength.y * outward * (0.25 + 0.75 * outward);
+#endif
+    result = vec4(color, 1.0);
 }

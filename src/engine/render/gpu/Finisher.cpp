@@ -4,6 +4,7 @@
 #include "engine/render/ImageEffects.h"
 
 #include <array>
+#include <string>
 
 namespace engine {
 namespace {
@@ -28,6 +29,24 @@ Vec2 pixelOf(const FrameBuffer& buffer)
     return {1 / size.x, 1 / size.y};
 }
 
+// Effects without strength are left out of the program; INSIDE draws the pixels whose reads all lie in the picture.
+std::string switchesFor(bool blooms, bool graded, bool inside)
+{
+    std::string switches;
+    if (blooms)
+        switches += " BLOOM";
+    if (graded)
+        switches += " GRADED";
+    if (inside)
+        switches += " INSIDE";
+    return switches;
+}
+
+bool isGraded(const Finisher::Effects& effects)
+{
+    return effects.vignette > 0 || effects.vintage > 0;
+}
+
 } // namespace
 
 void Finisher::Effects::addThoseOf(const Camera& camera)
@@ -43,9 +62,9 @@ void Finisher::finish(const FrameBuffer& scene, const Effects& effects, const Dr
         bindTexture(TextureUnit::glow, blurredGlow(scene).color());
     screen.bind();
     bindTexture(TextureUnit::picture, scene.color());
-    const std::string_view bloom = effects.bloom > 0 ? "BLOOM" : "";
-    const auto draw = [&](std::string_view switches, std::initializer_list<std::array<int, 4>> areas) {
-        Program& program = device.use("screen.vert", "finish.frag", switches);
+    const auto draw = [&](bool inside, std::initializer_list<std::array<int, 4>> areas) {
+        Program& program =
+            device.use("screen.vert", "finish.frag", switchesFor(effects.bloom > 0, isGraded(effects), inside));
         program.set("strength", {effects.bloom * bloomGain, effects.vignette, effects.vintage});
         program.set("corner", packed(toVec3(scene.target().size() - Vec2{1, 1})));
         for (const auto& [left, bottom, width, height] : areas) {
@@ -59,8 +78,8 @@ void Finisher::finish(const FrameBuffer& scene, const Effects& effects, const Dr
     const int height = screen.height;
     glEnable(GL_SCISSOR_TEST);
     if (width > 2 * reach && height > 2 * reach)
-        draw(effects.bloom > 0 ? "BLOOM INSIDE" : "INSIDE", {{reach, reach, width - 2 * reach, height - 2 * reach}});
-    draw(bloom, {{0, 0, width, reach},
+        draw(true, {{reach, reach, width - 2 * reach, height - 2 * reach}});
+    draw(false, {{0, 0, width, reach},
                  {0, height - reach, width, reach},
                  {0, reach, reach, height - 2 * reach},
                  {width - reach, reach, reach, height - 2 * reach}});
@@ -73,11 +92,16 @@ void Finisher::prepare(const Effects& effects)
     const GLuint read = device.trialTarget(FrameBuffer::Layout::color, 3).color();
     bindTexture(TextureUnit::picture, read);
     bindTexture(TextureUnit::glow, read);
-    // A camera may lose its bloom, or another take over.
-    for (const std::string_view switches : {"", "BLOOM", "INSIDE", "BLOOM INSIDE"}) {
-        device.prepare("screen.vert", "finish.frag", switches).use();
-        device.fillTrial(FrameBuffer::Layout::colorAndDepth);
-    }
+    // A camera may lose its bloom or its grading, or another take over. Those drawn now come first, in case the trials
+    // run out.
+    const bool blooms = effects.bloom > 0;
+    const bool graded = isGraded(effects);
+    for (const auto& [bloom, grade] :
+         {std::pair{blooms, graded}, {!blooms, graded}, {blooms, !graded}, {!blooms, !graded}})
+        for (const bool inside : {true, false}) {
+            device.prepare("screen.vert", "finish.frag", switchesFor(bloom, grade, inside)).use();
+            device.fillTrial(FrameBuffer::Layout::colorAndDepth);
+        }
     if (effects.bloom > 0)
         for (const std::string_view shader : {"glow.frag", "blur.frag"}) {
             device.prepare("screen.vert", shader).use();
