@@ -537,6 +537,15 @@ TEST_F(DrawingTest, BloomSpreadsOnlyWhatGlowsAndVignetteDarkensCorners)
     EXPECT_LT(seenAt(9.9f, 9.9f).r, 0.25f);
 }
 
+TEST_F(DrawingTest, VintageAloneFadesAndWarmsThePicture)
+{
+    camera.background = {0.5f, 0.5f, 0.5f};
+    EXPECT_THAT(seenAt(0, 0), Shows(camera.background));
+    camera.object().add<Vintage>().amount = 1;
+    EXPECT_THAT(seenAt(0, 0), Shows(Color{0.57f, 0.5f, 0.44f}));
+    EXPECT_THAT(seenAt(9.9f, 9.9f), Shows(Color{0.57f, 0.5f, 0.44f}));
+}
+
 // The smoothing reads up to two pixels away; by the border, and in pictures too small to have a middle, those reads
 // must stay inside the picture.
 TEST_F(DrawingTest, AnEvenPictureStaysEvenToItsBorderAtAnySize)
