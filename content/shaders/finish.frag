@@ -21,15 +21,22 @@ vec3 pixelAt(ivec2 at)
 #endif
 }
 
+// A neighbour at a fixed step; read with the step as a constant, it costs a little less.
+#ifdef INSIDE
+#define NEAR(dx, dy) texelFetchOffset(picture, at, 0, ivec2(dx, dy)).rgb
+#else
+#define NEAR(dx, dy) pixelAt(at + ivec2(dx, dy))
+#endif
+
 // Blurs along edges, which turns their steps into ramps. Plain fetches cost a fraction of filtered reads.
 vec3 smoothed()
 {
     ivec2 at = ivec2(gl_FragCoord.xy);
     vec3 middle = pixelAt(at);
-    vec3 left = pixelAt(at - ivec2(1, 0)) - middle;
-    vec3 right = pixelAt(at + ivec2(1, 0)) - middle;
-    vec3 below = pixelAt(at - ivec2(0, 1)) - middle;
-    vec3 above = pixelAt(at + ivec2(0, 1)) - middle;
+    vec3 left = NEAR(-1, 0) - middle;
+    vec3 right = NEAR(1, 0) - middle;
+    vec3 below = NEAR(0, -1) - middle;
+    vec3 above = NEAR(0, 1) - middle;
     float sideways = abs(left.r + left.g) + abs(right.r + right.g);
     float upwards = abs(below.r + below.g) + abs(above.r + above.g);
 
