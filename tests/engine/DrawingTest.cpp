@@ -537,6 +537,32 @@ TEST_F(DrawingTest, BloomSpreadsOnlyWhatGlowsAndVignetteDarkensCorners)
     EXPECT_LT(seenAt(9.9f, 9.9f).r, 0.25f);
 }
 
+TEST_F(DrawingTest, VintageAloneFadesAndWarmsThePicture)
+{
+    camera.background = {0.5f, 0.5f, 0.5f};
+    EXPECT_THAT(seenAt(0, 0), Shows(camera.background));
+    camera.object().add<Vintage>().amount = 1;
+    EXPECT_THAT(seenAt(0, 0), Shows(Color{0.57f, 0.5f, 0.44f}));
+    EXPECT_THAT(seenAt(9.9f, 9.9f), Shows(Color{0.57f, 0.5f, 0.44f}));
+}
+
+// The smoothing reads up to two pixels away; by the border, and in pictures too small to have a middle, those reads
+// must stay inside the picture.
+TEST_F(DrawingTest, AnEvenPictureStaysEvenToItsBorderAtAnySize)
+{
+    camera.background = {0.3f, 0.5f, 0.7f};
+    for (const auto& [width, height] : {std::pair{100, 100}, {37, 23}, {5, 64}, {64, 4}, {3, 3}}) {
+        Screen::resize(width, height);
+        step();
+        const Picture picture = Picture::ofScreen();
+        ASSERT_EQ(picture.pixels.size(), static_cast<std::size_t>(width * height));
+        const auto uneven =
+            std::ranges::count_if(picture.pixels, [&](Color32 pixel) { return !(pixel == picture.pixels[0]); });
+        EXPECT_EQ(uneven, 0) << width << "x" << height;
+        EXPECT_THAT(picture.pixels[0].toColor(), Shows(camera.background)) << width << "x" << height;
+    }
+}
+
 TEST_F(DrawingTest, TheOverlayKeepsItsOrderAndClipAtAnyCaptureSize)
 {
     static const auto mesh = square();

@@ -3,6 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffects.h"
 
+#include <array>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -10,6 +13,8 @@ namespace {
 constexpr int glowHeight = 180;
 constexpr int blurHeight = 90;
 constexpr float bloomGain = 2;
+// How far from a pixel the smoothing reads.
+constexpr int reach = 2;
 
 template <class Effect>
 void takeStrongest(float& strength, const Camera& camera, float Effect::*amount)
@@ -22,6 +27,24 @@ Vec2 pixelOf(const FrameBuffer& buffer)
 {
     const Vec2 size = buffer.target().size();
     return {1 / size.x, 1 / size.y};
+}
+
+// Effects without strength are left out of the program; INSIDE draws the pixels whose reads all lie in the picture.
+std::string switchesFor(bool blooms, bool graded, bool inside)
+{
+    std::string switches;
+    if (blooms)
+        switches += " BLOOM";
+    if (graded)
+        switches += " GRADED";
+    if (inside)
+        switches += " INSIDE";
+    return switches;
+}
+
+bool isGraded(const Finisher::Effects& effects)
+{
+    return effects.vignette > 0 || effects.vintage > 0;
 }
 
 } // namespace
@@ -39,10 +62,28 @@ void Finisher::finish(const FrameBuffer& scene, const Effects& effects, const Dr
         bindTexture(TextureUnit::glow, blurredGlow(scene).color());
     screen.bind();
     bindTexture(TextureUnit::picture, scene.color());
-    Program& program = device.use("screen.vert", "finish.frag", effects.bloom > 0 ? "BLOOM" : "");
-    program.set("strength", {effects.bloom * bloomGain, effects.vignette, effects.vintage});
-    program.set("corner", packed(toVec3(scene.target().size() - Vec2{1, 1})));
-    device.fill();
+    const auto draw = [&](bool inside, std::initializer_list<std::array<int, 4>> areas) {
+        Program& program =
+            device.use("screen.vert", "finish.frag", switchesFor(effects.bloom > 0, isGraded(effects), inside));
+        program.set("strength", {effects.bloom * bloomGain, effects.vignette, effects.vintage});
+        program.set("corner", packed(toVec3(scene.target().size() - Vec2{1, 1})));
+        for (const auto& [left, bottom, width, height] : areas) {
+            glScissor(left, bottom, std::max(width, 0), std::max(height, 0));
+            device.fill();
+        }
+    };
+
+    // Only the border's pixels need their reads kept inside the picture: that care costs a tenth of the pass.
+    const int width = screen.width;
+    const int height = screen.height;
+    glEnable(GL_SCISSOR_TEST);
+    if (width > 2 * reach && height > 2 * reach)
+        draw(true, {{reach, reach, width - 2 * reach, height - 2 * reach}});
+    draw(false, {{0, 0, width, reach},
+                 {0, height - reach, width, reach},
+                 {0, reach, reach, height - 2 * reach},
+                 {width - reach, reach, reach, height - 2 * reach}});
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Finisher::prepare(const Effects& effects)
@@ -51,11 +92,16 @@ void Finisher::prepare(const Effects& effects)
     const GLuint read = device.trialTarget(FrameBuffer::Layout::color, 3).color();
     bindTexture(TextureUnit::picture, read);
     bindTexture(TextureUnit::glow, read);
-    // A camera may lose its bloom, or another take over.
-    for (const std::string_view switches : {"", "BLOOM"}) {
-        device.prepare("screen.vert", "finish.frag", switches).use();
-        device.fillTrial(FrameBuffer::Layout::colorAndDepth);
-    }
+    // A camera may lose its bloom or its grading, or another take over. Those drawn now come first, in case the trials
+    // run out.
+    const bool blooms = effects.bloom > 0;
+    const bool graded = isGraded(effects);
+    for (const auto& [bloom, grade] :
+         {std::pair{blooms, graded}, {!blooms, graded}, {blooms, !graded}, {!blooms, !graded}})
+        for (const bool inside : {true, false}) {
+            device.prepare("screen.vert", "finish.frag", switchesFor(bloom, grade, inside)).use();
+            device.fillTrial(FrameBuffer::Layout::colorAndDepth);
+        }
     if (effects.bloom > 0)
         for (const std::string_view shader : {"glow.frag", "blur.frag"}) {
             device.prepare("screen.vert", shader).use();
