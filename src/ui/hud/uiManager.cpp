@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
+#include "player/controls/playerControls.h"
 #include "space/starmap/starmapCanvas.h"
 #include "space/starmap/starmapManager.h"
 #include "story/dialogue/npcDialogue.h"
@@ -47,6 +48,7 @@ void uiManager::describe(Type<uiManager>& type)
         .field("inventorySound", &uiManager::inventorySound)
         .field("bottomBar", &uiManager::bottomBar)
         .field("bottomBarVehicle", &uiManager::bottomBarVehicle)
+        .field("vehicleLeave", &uiManager::vehicleLeave)
         .state("curHealth", &uiManager::curHealth)
         .state("usingInventory", &uiManager::usingInventory)
         .message("updateHealth", &uiManager::updateHealth)
@@ -81,6 +83,7 @@ void uiManager::update()
 {
     easeHealthBar();
     readInput();
+    followLeaveState();
 }
 
 void uiManager::updateHealth(float amount)
@@ -111,6 +114,16 @@ void uiManager::readInput()
         if (Input::released("TabRight"))
             tabs->tabbedRight();
     }
+}
+
+// Whoever changes whether she may get off changes only the player's flag; the bar follows it here.
+void uiManager::followLeaveState()
+{
+    const auto controls = player ? player->get<playerControls>() : nullptr;
+    const bool mayLeave = !controls || controls->canExitVehicle;
+    for (const Ref<SceneObject>& way : vehicleLeave)
+        if (way)
+            way->setActive(mayLeave);
 }
 
 void uiManager::checkInventoryState()

@@ -17,6 +17,8 @@ public:
     Asset<AudioClip> inventorySound;
     Ref<SceneObject> bottomBar;
     Ref<SceneObject> bottomBarVehicle;
+    // The vehicle bar's ways to get off, hidden while she may not (a race keeps her aboard).
+    std::vector<Ref<SceneObject>> vehicleLeave;
     bool usingInventory = false;
 
     void setStatic() { manager = this; }
@@ -40,6 +42,7 @@ private:
 
     void easeHealthBar();
     void readInput();
+    void followLeaveState();
     bool isScreenTaken() const;
     Ref<SceneObject> inventoryScreen() const;
 
