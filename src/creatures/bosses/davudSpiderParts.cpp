@@ -64,8 +64,8 @@ void drDavudCanister::describe(Type<drDavudCanister>& type)
         .message("explosionHit", &drDavudCanister::explosionHit);
 }
 
-// Until then it sits on a layer that bolts pass through, as it takes no hits: from in front, the mark of a leg at the
-// spider's back lies behind a canister. Armed, it stops them as the body that carries it does.
+// Armed, it stops bolts as the body that carries it does. Until it is armed it sits on a layer that bolts pass through,
+// as it takes no hits: from in front, the mark of a leg at the spider's back lies behind a canister.
 void drDavudCanister::setupCanister()
 {
     object().setTag("Enemy");
