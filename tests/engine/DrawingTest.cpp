@@ -547,19 +547,32 @@ TEST_F(DrawingTest, VintageAloneFadesAndWarmsThePicture)
 }
 
 // The smoothing reads up to two pixels away; by the border, and in pictures too small to have a middle, those reads
-// must stay inside the picture.
-TEST_F(DrawingTest, AnEvenPictureStaysEvenToItsBorderAtAnySize)
+// must stay inside the picture. A picture even along its rows (or its columns) stays so: across a band's edge the
+// smoothing reads two pixels along it, which a read from outside the picture would darken by the border.
+TEST_F(DrawingTest, APictureStaysTrueToItsBorderAtAnySize)
 {
     camera.background = {0.3f, 0.5f, 0.7f};
+    MeshRenderer& lowerHalf = addSquare({0, -500, 5}, 1000, paint(Color::white));
+    MeshRenderer& leftHalf = addSquare({-500, 0, 5}, 1000, paint(Color::white));
     for (const auto& [width, height] : {std::pair{100, 100}, {37, 23}, {5, 64}, {64, 4}, {3, 3}}) {
         Screen::resize(width, height);
-        step();
-        const Picture picture = Picture::ofScreen();
-        ASSERT_EQ(picture.pixels.size(), static_cast<std::size_t>(width * height));
-        const auto uneven =
-            std::ranges::count_if(picture.pixels, [&](Color32 pixel) { return !(pixel == picture.pixels[0]); });
-        EXPECT_EQ(uneven, 0) << width << "x" << height;
-        EXPECT_THAT(picture.pixels[0].toColor(), Shows(camera.background)) << width << "x" << height;
+        for (const auto& [lower, left] : {std::pair{false, false}, {true, false}, {false, true}}) {
+            lowerHalf.object().setActive(lower);
+            leftHalf.object().setActive(left);
+            step();
+            const Picture picture = Picture::ofScreen();
+            ASSERT_EQ(picture.pixels.size(), static_cast<std::size_t>(width * height));
+            const auto at = [&](int x, int y) { return picture.pixels[static_cast<std::size_t>(y * width + x)]; };
+            // Each pixel against the first of its row, of its column, or of the picture.
+            int uneven = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    uneven += !(at(x, y) == at(left ? x : 0, lower ? y : 0));
+            EXPECT_EQ(uneven, 0) << width << "x" << height << (lower ? " lower half" : left ? " left half" : "");
+            if (!lower && !left) {
+                EXPECT_THAT(at(0, 0).toColor(), Shows(camera.background)) << width << "x" << height;
+            }
+        }
     }
 }
 
