@@ -260,6 +260,26 @@ TEST_F(WeaponsTest, WithTheOptionALockFiresUntilItsTargetDies)
     EXPECT_EQ(std::ranges::count(heardBy("foe"), "hit 1"), 3);
 }
 
+// A release during the lock is ignored, so only the end of the lock ends the fire; a target that goes away without
+// dying, as one that is removed, ends it too.
+TEST_F(WeaponsTest, WithTheOptionALockWhoseTargetGoesStopsFiring)
+{
+    enter(foe("foe", "3, 2, 20"));
+    optionsManager::targetValue = 1;
+    saveManager::SetInt("laserQuantity", 100);
+    targetingTrigger::trigger->setTapTarget(at("foe"));
+    weapons().mobileButtonDown();
+    weapons().mobileButtonUp();
+    run(0.6);
+    ASSERT_TRUE(weapons().shooting);
+    at("foe").destroy();
+    run(0.2);
+    const int rounds = weapons().getWeaponQuantity(laser);
+    run(2);
+    EXPECT_FALSE(weapons().shooting);
+    EXPECT_EQ(weapons().getWeaponQuantity(laser), rounds);
+}
+
 TEST_F(WeaponsTest, TheHoloscopeZoomsOnlyAfterHalfASecondOfOneHold)
 {
     enter();

@@ -72,6 +72,7 @@ void autoTargeting::onDisable()
 void autoTargeting::setTarget(Ref<SceneObject> other)
 {
     target = other;
+    locked = other != nullptr;
     wpns->setAutoTarget(other);
     requiredDistance = wpns->getWeaponDistance();
     wpns->unholsterWeapon();
@@ -98,8 +99,15 @@ void autoTargeting::update()
 
 bool autoTargeting::holdLock()
 {
-    if (!target)
+    // A target that went away without a kill, such as one removed from the scene, ends the lock as a kill does: the
+    // weapons ignore a release of fire while it lasts, and would otherwise fire on with nothing to stop them.
+    if (!target) {
+        if (locked) {
+            setTarget(nullptr);
+            targetingTrigger::trigger->primaryTarget = nullptr;
+        }
         return false;
+    }
     if (wpns->checkObjectVisibility(*target))
         return distance(object().position(), target->position()) < requiredDistance;
     setTarget(nullptr);

@@ -39,6 +39,8 @@ private:
 
     Ref<playerWeapons> wpns;
     Ref<SceneObject> target;
+    // A lock is held, though its target may have gone since.
+    bool locked = false;
     // That of the weapon with which the lock was made.
     float requiredDistance = 0;
     float retSize = 0;
