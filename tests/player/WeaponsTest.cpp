@@ -261,23 +261,32 @@ TEST_F(WeaponsTest, WithTheOptionALockFiresUntilItsTargetDies)
 }
 
 // A release during the lock is ignored, so only the end of the lock ends the fire; a target that goes away without
-// dying, as one that is removed, ends it too.
+// dying ends it too: removed, only hidden, or left behind in the scene before.
 TEST_F(WeaponsTest, WithTheOptionALockWhoseTargetGoesStopsFiring)
 {
-    enter(foe("foe", "3, 2, 20"));
-    optionsManager::targetValue = 1;
-    saveManager::SetInt("laserQuantity", 100);
-    targetingTrigger::trigger->setTapTarget(at("foe"));
-    weapons().mobileButtonDown();
-    weapons().mobileButtonUp();
-    run(0.6);
-    ASSERT_TRUE(weapons().shooting);
-    at("foe").destroy();
-    run(0.2);
-    const int rounds = weapons().getWeaponQuantity(laser);
-    run(2);
-    EXPECT_FALSE(weapons().shooting);
-    EXPECT_EQ(weapons().getWeaponQuantity(laser), rounds);
+    for (const std::string_view way : {"removed", "hidden", "left behind"}) {
+        SCOPED_TRACE(way);
+        enter(foe("foe", "3, 2, 20"));
+        optionsManager::targetValue = 1;
+        saveManager::SetInt("laserQuantity", 100);
+        targetingTrigger::trigger->setTapTarget(at("foe"));
+        weapons().mobileButtonDown();
+        weapons().mobileButtonUp();
+        run(0.6);
+        ASSERT_TRUE(weapons().shooting);
+        if (way == "removed")
+            at("foe").destroy();
+        else if (way == "hidden")
+            at("foe").setActive(false);
+        else
+            enter();
+        run(0.2);
+        const int rounds = weapons().getWeaponQuantity(laser);
+        run(2);
+        EXPECT_FALSE(weapons().shooting);
+        EXPECT_EQ(weapons().getWeaponQuantity(laser), rounds);
+        EXPECT_FALSE(targetingTrigger::trigger->primaryTarget);
+    }
 }
 
 TEST_F(WeaponsTest, TheHoloscopeZoomsOnlyAfterHalfASecondOfOneHold)

@@ -80,9 +80,9 @@ void autoTargeting::setTarget(Ref<SceneObject> other)
 
 void autoTargeting::update()
 {
-    if (const bool locked = holdLock(); locked != targeting) {
-        setTargetAnimationState(locked);
-        if (locked)
+    if (const bool inSight = holdLock(); inSight != targeting) {
+        setTargetAnimationState(inSight);
+        if (inSight)
             get<AudioSource>()->playOneShot(targetSound);
     }
     if (targeting)
@@ -99,19 +99,15 @@ void autoTargeting::update()
 
 bool autoTargeting::holdLock()
 {
-    // A target that went away without a kill, such as one removed from the scene, ends the lock as a kill does: the
-    // weapons ignore a release of fire while it lasts, and would otherwise fire on with nothing to stop them.
-    if (!target) {
-        if (locked) {
-            setTarget(nullptr);
-            targetingTrigger::trigger->primaryTarget = nullptr;
-        }
-        return false;
-    }
-    if (wpns->checkObjectVisibility(*target))
+    if (target && wpns->checkObjectVisibility(*target))
         return distance(object().position(), target->position()) < requiredDistance;
-    setTarget(nullptr);
-    targetingTrigger::trigger->primaryTarget = nullptr;
+    // A target out of sight ends the lock, and so does one that went away without a kill, such as one removed from the
+    // scene: the weapons ignore a release of fire while the lock lasts, and would otherwise fire on with nothing to
+    // stop them.
+    if (locked) {
+        setTarget(nullptr);
+        targetingTrigger::trigger->primaryTarget = nullptr;
+    }
     return false;
 }
 
