@@ -57,12 +57,15 @@ private:
         unsigned lamps;
         // Those at its start that may cross the picture's edge.
         int atEdge = 0;
+        // Whether the fog may show on any of it.
+        bool fogged = true;
     };
 
     void paintBatch(std::span<const QueuedItem> batch, std::size_t firstInstance, const Pass& pass);
     void bindTrialTarget(const Pass& pass);
     void drawTrial(const QueuedItem& item, const Pass& pass, const std::string& switches);
     void groupByLamps(const Pass& pass, bool takesLamps);
+    void formRuns(const Pass& pass, const QueuedItem& item);
     void bindVertices(GLuint vertices, std::size_t firstInstance);
 
     Device& device;
@@ -75,6 +78,13 @@ private:
     IndexList grouped;
     std::vector<Patches::Piece> pieces;
     std::vector<Run> runs;
+    // The pieces in the order in which they are sent: which, where each ends, and the lamps it is drawn with.
+    struct Sent {
+        std::size_t piece;
+        std::size_t end;
+        unsigned lamps;
+    };
+    std::vector<Sent> sent;
     GlBuffer trialCorners;
     // The combinations that trial draws have met, which the rasteriser keeps.
     std::set<std::string> tried;
