@@ -50,7 +50,8 @@ private:
     };
 
     void uploadInstances(std::span<const QueuedItem> items, Vec3 eye);
-    // Of the selection: where the triangles that one set of lamps reaches start, how many there are, and the lamps.
+    // Of the selection: where a stretch of triangles drawn with one set of lamps, and with the fog or without it,
+    // starts, how many there are, and the lamps.
     struct Run {
         std::size_t start;
         int corners;
@@ -59,6 +60,13 @@ private:
         int atEdge = 0;
         // Whether the fog may show on any of it.
         bool fogged = true;
+    };
+
+    // The pieces of the selection in the order in which they are sent: which, where each ends, and its lamps.
+    struct Sent {
+        std::size_t piece;
+        std::size_t end;
+        unsigned lamps;
     };
 
     void paintBatch(std::span<const QueuedItem> batch, std::size_t firstInstance, const Pass& pass);
@@ -78,12 +86,6 @@ private:
     IndexList grouped;
     std::vector<Patches::Piece> pieces;
     std::vector<Run> runs;
-    // The pieces in the order in which they are sent: which, where each ends, and the lamps it is drawn with.
-    struct Sent {
-        std::size_t piece;
-        std::size_t end;
-        unsigned lamps;
-    };
     std::vector<Sent> sent;
     GlBuffer trialCorners;
     // The combinations that trial draws have met, which the rasteriser keeps.
