@@ -376,6 +376,29 @@ TEST_F(DrawingTest, FogIsLinearAndMeetsTheSkyAtTheHorizon)
     EXPECT_THAT(seenAt(0, 0), Shows(Color::blue));
 }
 
+// A surface that reaches from well before the fog into it shows the fog from where it begins, though most of it, and
+// its middle, lie nearer; drawn as one piece or as a large mesh in patches, it shows the same.
+TEST_F(DrawingTest, FogShowsFromItsStartOnASurfaceThatMostlyLiesNearer)
+{
+    Lighting::current() = {.fog = true, .fogColor = Color::green, .fogStart = 100, .fogEnd = 300};
+    camera.background = Color::black;
+    for (const std::uint32_t cells : {1u, 40u}) {
+        // Turned nearly edge-on: across the picture it runs from a depth of 90 + 57 on the left to 90 - 57.
+        MeshRenderer& slope = addSquare({0, 0, 90}, 100, paint(Color::red), square(cells));
+        slope.object().setEulerAngles({0, 80, 0});
+        for (const float x : {-8.f, -1.f, 1.5f, 4.f, 8.f}) {
+            const float fog = std::clamp((90 - x * std::tan(80 * degToRad) - 100) / 200, 0.f, 1.f);
+            EXPECT_THAT(seenAt(x, 0), Shows(Color{1 - fog, fog, 0})) << cells << " cells, at " << x;
+        }
+        slope.object().setActive(false);
+    }
+
+    // What glows less than nothing meets the fog sooner: 1.3 times as far.
+    MeshRenderer& dim = addSquare({0, 0, 90}, 4, paint(Color::red));
+    dim.material().setNumber("_Glow", -1);
+    EXPECT_THAT(seenAt(0, 0), Shows(Color{0.915f, 0.085f, 0}));
+}
+
 TEST_F(DrawingTest, DissolvingRunsFromWholeToNothing)
 {
     Material& skin = addSquare({0, 0, 5}, 30, nullptr).material();
@@ -627,7 +650,7 @@ protected:
     void loadRoom()
     {
         load(R"(objects:
-      - {name: air, components: {Environment: {fogColor: 0c1030, stars: 1}}}
+      - {name: air, components: {Environment: {fog: true, fogStart: 20, fogColor: 0c1030, stars: 1}}}
       - {name: sun, turn: [40, 30, 0], components: {Light: {kind: sun, shadows: true}}}
       - {name: camera, at: [0, 2, -30], components: {Camera: {farClip: 500}, Bloom: {}}}
       - {name: lamp, at: [-6, 3, 0], components: {Light: {color: ffd9a8, range: 8}}}

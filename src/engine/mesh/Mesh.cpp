@@ -27,8 +27,12 @@ void Mesh::changed()
     static std::uint64_t lastStamp = 0;
     stamp = ++lastStamp;
     extent = {};
-    for (const Vertex& vertex : vertices)
+    uvExtent = vertices.empty() ? Rect{} : Rect{vertices[0].uv, vertices[0].uv};
+    for (const Vertex& vertex : vertices) {
         extent.add(vertex.position);
+        uvExtent.min = {std::min(uvExtent.min.x, vertex.uv.x), std::min(uvExtent.min.y, vertex.uv.y)};
+        uvExtent.max = {std::max(uvExtent.max.x, vertex.uv.x), std::max(uvExtent.max.y, vertex.uv.y)};
+    }
 }
 
 void Mesh::recomputeNormals()

@@ -45,12 +45,15 @@ public:
     void recomputeNormals();
 
     const Bounds& bounds() const { return extent; }
+    // The least and the most `uv` of any vertex; nought when there are none.
+    const Rect& uvBounds() const { return uvExtent; }
     int triangleCount() const;
     // New after every change, and never the same for two meshes that differ.
     std::uint64_t revision() const { return stamp; }
 
 private:
     Bounds extent;
+    Rect uvExtent;
     std::uint64_t stamp = 0;
 };
 

@@ -60,13 +60,14 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
             shadows.update(camera, view, sun->object().forward());
     }
 
-    const View* shadowed = toScreen && hasShadows ? &shadows.covered() : nullptr;
-    const Pass pass{view, purpose, camera.fogged(), shadowed, camera.lamps ? Lamps(view) : Lamps(), &occlusion};
     SceneUniforms scene = SceneUniforms::of(view);
     scene.setAir(Lighting::current(), camera.background);
     if (camera.ownFog)
         scene.setFog(camera.fogColor, camera.fogStart, camera.fogEnd, camera.fogMost);
     scene.setWind();
+    const View* shadowed = toScreen && hasShadows ? &shadows.covered() : nullptr;
+    const Pass pass{view,       purpose,          camera.fogged(), shadowed, camera.lamps ? Lamps(view) : Lamps(),
+                    &occlusion, scene.fogStart(), scene.windReach};
     if (sun)
         scene.setSun(*sun);
     if (pass.shadowed)

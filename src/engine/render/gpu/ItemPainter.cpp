@@ -273,14 +273,19 @@ void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firs
             for (std::uint32_t& index : selection)
                 index = copy.welded[index];
         groupByLamps(pass, Shading::takesLamps(*item.material));
+        formRuns(pass, item);
         fillBuffer(GL_ELEMENT_ARRAY_BUFFER, selectionBuffer, selection, GL_STREAM_DRAW);
     } else {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
-        runs.push_back({surface.start, corners, pass.lamps.reaching(bounds)});
+        Bounds drawn;
+        for (const QueuedItem& instance : batch)
+            drawn.add(item.mesh->bounds().transformed(instance.pose));
+        runs.push_back({surface.start, corners, pass.lamps.reaching(bounds), 0,
+                        Shading::fogReaches(*item.material, *item.mesh, drawn, pass)});
     }
 
     for (const Run& run : runs) {
-        shading.apply(*item.material, pass, bounds, run.lamps);
+        shading.apply(*item.material, pass, bounds, run.lamps, run.fogged);
         setRasterState(item, pass);
         bindVertices(copy.vertices, firstInstance);
         // A call that holds one triangle to be clipped takes the slow way with all of its others, so those that lie
@@ -322,32 +327,47 @@ void ItemPainter::groupByLamps(const Pass& pass, bool takesLamps)
             together |= set.lamps;
 
     std::vector<unsigned> lampsOf;
+    std::vector<unsigned> kinds;
     for (const std::size_t set : setOf) {
         const bool few = sets[set].corners * fewestLitShare < selection.size();
         lampsOf.push_back(few ? together : sets[set].lamps);
-        if (std::ranges::find(runs, lampsOf.back(), &Run::lamps) == runs.end())
-            runs.push_back({0, 0, lampsOf.back()});
-    }
-    if (runs.size() == 1) {
-        runs.front().corners = countOf(selection);
-        for (std::size_t i = 0; i < pieces.size() && pieces[i].atEdge; ++i)
-            runs.front().atEdge = static_cast<int>(pieces[i].end);
-        return;
+        if (std::ranges::find(kinds, lampsOf.back()) == kinds.end())
+            kinds.push_back(lampsOf.back());
     }
 
+    sent.clear();
+    if (kinds.size() == 1) {
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            sent.push_back({i, pieces[i].end, lampsOf[i]});
+        return;
+    }
     grouped.clear();
-    for (Run& run : runs) {
-        run.start = grouped.size() * sizeof(std::uint32_t);
+    for (const unsigned lamps : kinds)
         for (std::size_t i = 0, begin = 0; i < pieces.size(); begin = pieces[i].end, ++i)
-            if (lampsOf[i] == run.lamps) {
+            if (lampsOf[i] == lamps) {
                 grouped.insert(grouped.end(), selection.begin() + static_cast<std::ptrdiff_t>(begin),
                                selection.begin() + static_cast<std::ptrdiff_t>(pieces[i].end));
-                if (pieces[i].atEdge)
-                    run.atEdge = countOf(grouped) - static_cast<int>(run.start / sizeof(std::uint32_t));
+                sent.push_back({i, grouped.size(), lamps});
             }
-        run.corners = countOf(grouped) - static_cast<int>(run.start / sizeof(std::uint32_t));
-    }
     std::swap(selection, grouped);
+}
+
+// The pieces nearer than the fog are drawn without it. A run goes on while its lamps and its fog stay the same, so
+// that the triangles keep their order: a pixel where two are equally near shows the one drawn first.
+void ItemPainter::formRuns(const Pass& pass, const QueuedItem& item)
+{
+    runs.clear();
+    std::size_t begin = 0;
+    for (const auto& [piece, end, lamps] : sent) {
+        const bool fogged = Shading::fogReaches(*item.material, *item.mesh, pieces[piece].bounds, pass);
+        if (runs.empty() || runs.back().lamps != lamps || runs.back().fogged != fogged)
+            runs.push_back({begin * sizeof(std::uint32_t), 0, lamps, 0, fogged});
+        Run& run = runs.back();
+        run.corners += static_cast<int>(end - begin);
+        if (pieces[piece].atEdge && run.atEdge == run.corners - static_cast<int>(end - begin))
+            run.atEdge = run.corners;
+        begin = end;
+    }
 }
 
 void ItemPainter::bindVertices(GLuint vertices, std::size_t firstInstance)

@@ -50,19 +50,30 @@ private:
     };
 
     void uploadInstances(std::span<const QueuedItem> items, Vec3 eye);
-    // Of the selection: where the triangles that one set of lamps reaches start, how many there are, and the lamps.
+    // Of the selection: where a stretch of triangles drawn with one set of lamps, and with the fog or without it,
+    // starts, how many there are, and the lamps.
     struct Run {
         std::size_t start;
         int corners;
         unsigned lamps;
         // Those at its start that may cross the picture's edge.
         int atEdge = 0;
+        // Whether the fog may show on any of it.
+        bool fogged = true;
+    };
+
+    // The pieces of the selection in the order in which they are sent: which, where each ends, and its lamps.
+    struct Sent {
+        std::size_t piece;
+        std::size_t end;
+        unsigned lamps;
     };
 
     void paintBatch(std::span<const QueuedItem> batch, std::size_t firstInstance, const Pass& pass);
     void bindTrialTarget(const Pass& pass);
     void drawTrial(const QueuedItem& item, const Pass& pass, const std::string& switches);
     void groupByLamps(const Pass& pass, bool takesLamps);
+    void formRuns(const Pass& pass, const QueuedItem& item);
     void bindVertices(GLuint vertices, std::size_t firstInstance);
 
     Device& device;
@@ -75,6 +86,7 @@ private:
     IndexList grouped;
     std::vector<Patches::Piece> pieces;
     std::vector<Run> runs;
+    std::vector<Sent> sent;
     GlBuffer trialCorners;
     // The combinations that trial draws have met, which the rasteriser keeps.
     std::set<std::string> tried;

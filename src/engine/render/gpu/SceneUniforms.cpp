@@ -78,6 +78,11 @@ void SceneUniforms::setFog(Color color, float start, float end, float most)
     fogOffset = -start * fogScale;
 }
 
+float SceneUniforms::fogStart() const
+{
+    return fogScale > 0 ? -fogOffset / fogScale : 0;
+}
+
 void SceneUniforms::setSun(const Light& sun)
 {
     toSun = -sun.object().forward();

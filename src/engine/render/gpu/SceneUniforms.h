@@ -44,6 +44,8 @@ struct SceneUniforms {
     void setAir(const Lighting& lighting, Color background);
     // After setAir, in place of the scene's fog.
     void setFog(Color color, float start, float end, float most = 1);
+    // How far along the view the fog begins.
+    float fogStart() const;
     // After setAir.
     void setSun(const Light& sun);
     void setWind();

@@ -1,5 +1,6 @@
 #include "engine/render/gpu/Shading.h"
 
+#include "engine/mesh/Mesh.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
@@ -41,14 +42,19 @@ std::string familyOf(const Material& material)
     return material.shader == Shader::rim ? "RIM" : material.shader == Shader::water ? "WATER" : "LIT";
 }
 
-std::string switchesFor(const Material& material, const Pass& pass, bool shadowed, int lampCount, bool spots)
+bool isFogged(const Material& material, const Pass& pass)
+{
+    return pass.fogged && material.fogged;
+}
+
+std::string switchesFor(const Material& material, bool fogged, bool shadowed, int lampCount, bool spots)
 {
     std::string switches = familyOf(material) + " LAMPS=" + std::to_string(lampCount);
     if (spots)
         switches += " SPOTS";
     if (material.isSeeThrough())
         switches += " SEE_THROUGH";
-    if (pass.fogged && material.fogged)
+    if (fogged)
         switches += " FOGGED";
     if (shadowed && material.fogged && takesLight(material))
         switches += " SHADOWED";
@@ -128,12 +134,44 @@ bool Shading::takesLamps(const Material& material)
     return takesLight(material);
 }
 
+// The fog of a vertex grows from nought at `Pass::fogStart` along the view, later for what glows and sooner for what
+// glows less than nothing, and the fog of a pixel lies between its corners'. A draw whose vertices all lie nearer, with
+// room for rounding, shows no fog.
+bool Shading::fogReaches(const Material& material, const Mesh& mesh, const Bounds& box, const Pass& pass)
+{
+    if (!isFogged(material, pass))
+        return false;
+    if (box.isEmpty() || pass.fogStart <= 0)
+        return true;
+    // As surface.vert: a gust's two waves, each -1..1, move a vertex along x and z; the texture's x is glow.
+    const bool isLit = takesLight(material) && material.shader != Shader::water;
+    const float glow = material.number("_Glow");
+    const Color shine = material.color("_Emission");
+    const float emission = takesLight(material) ? std::max({shine.r, shine.g, shine.b}) : 0;
+    float leastGlow = isLit ? std::min(glow + mesh.uvBounds().min.x, 1.f) + emission : glow;
+    Vec3 most;
+    if (material.shader == Shader::water) {
+        most.y = std::abs(material.number("_WaveHeight"));
+        leastGlow += emission;
+    } else if (isLit && material.shader != Shader::ground) {
+        const float least = material.shader == Shader::wind ? leastWindSway : 0;
+        const float sway = std::max(mesh.uvBounds().max.y, least) * std::abs(material.number("_Sway") * pass.windReach);
+        most = {1.3f * sway, 0, 0.5f * sway};
+    }
+    const Vec3 forward = pass.view.forward;
+    const Vec3 reach{std::abs(forward.x), std::abs(forward.y), std::abs(forward.z)};
+    const float farthest = dot(box.center() - pass.view.position, forward) + dot(box.size() / 2 + most, reach);
+    const float stretch = 1 - 0.3f * std::min(leastGlow, 0.f);
+    constexpr float room = 0.99f;
+    return !(farthest * stretch <= pass.fogStart * room);
+}
+
 float Shading::wholeness(const Material& material)
 {
     return inverseLerp(Material::dissolved, Material::undissolved, material.number("_DissolvePower"));
 }
 
-void Shading::apply(const Material& material, const Pass& pass, const Bounds& bounds, unsigned lit)
+void Shading::apply(const Material& material, const Pass& pass, const Bounds& bounds, unsigned lit, bool fogged)
 {
     if (pass.purpose == Pass::Purpose::shadow) {
         device.use("surface.vert", "surface.frag", "DEPTH LAMPS=0");
@@ -143,9 +181,10 @@ void Shading::apply(const Material& material, const Pass& pass, const Bounds& bo
 
     const std::vector<Color> lamps = takesLight(material) ? pass.lamps.uniformsFor(lit) : std::vector<Color>{};
     const bool shadowed = pass.shadowed && pass.shadowed->holds(bounds);
-    Program& program = device.use("surface.vert", "surface.frag",
-                                  switchesFor(material, pass, shadowed, countOf(lamps) / Lamps::vectorsEach,
-                                              !lamps.empty() && pass.lamps.hasSpots(lit)));
+    Program& program =
+        device.use("surface.vert", "surface.frag",
+                   switchesFor(material, fogged && isFogged(material, pass), shadowed,
+                               countOf(lamps) / Lamps::vectorsEach, !lamps.empty() && pass.lamps.hasSpots(lit)));
     if (!lamps.empty())
         program.set("lamps", lamps);
     setLook(program, material);
@@ -170,19 +209,22 @@ void Shading::prepare(const Material& material, const Pass& pass, const Bounds& 
                                                  : std::vector<Lamps::Shape>{{}};
     const Texture* picture = pictureOf(material);
     const bool canTry = trial && (!picture || picture->isPainted());
+    // What the fog may not reach is drawn without it.
+    const bool fogged = isFogged(material, pass);
     for (const Lamps::Shape& shape : shapes)
-        for (const bool shadowed : {false, pass.shadowed != nullptr}) {
-            const std::string switches = switchesFor(material, pass, shadowed, shape.count, shape.spots);
-            Program& program = device.prepare("surface.vert", "surface.frag", switches);
-            if (!canTry)
-                continue;
-            program.use();
-            setLook(program, material);
-            setBlending(program, material, pass);
-            if (picture)
-                bindPicture(material);
-            trial(switches);
-        }
+        for (const bool shadowed : {false, pass.shadowed != nullptr})
+            for (const bool inFog : {fogged, false}) {
+                const std::string switches = switchesFor(material, inFog, shadowed, shape.count, shape.spots);
+                Program& program = device.prepare("surface.vert", "surface.frag", switches);
+                if (!canTry)
+                    continue;
+                program.use();
+                setLook(program, material);
+                setBlending(program, material, pass);
+                if (picture)
+                    bindPicture(material);
+                trial(switches);
+            }
 }
 
 const Texture* Shading::pictureOf(const Material& material)

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Material;
+class Mesh;
 class Occlusion;
 
 // What a run of items is drawn for.
@@ -23,6 +24,10 @@ struct Pass {
     Lamps lamps;
     // What walls hide from the eye, if anything.
     const Occlusion* occlusion = nullptr;
+    // How far along the view the fog begins, when `fogged`: a draw that lies wholly nearer is drawn without it.
+    float fogStart = 0;
+    // How far the wind may move a vertex whose sway is 1.
+    float windReach = 0;
 };
 
 // Turns a material into a shader, its uniforms, its texture and its blending.
@@ -30,8 +35,9 @@ class Shading {
 public:
     explicit Shading(Device& shared);
 
-    // For surfaces inside `bounds`, lit by the lamps of the pass that `lamps` picks.
-    void apply(const Material& material, const Pass& pass, const Bounds& bounds, unsigned lamps);
+    // For surfaces inside `bounds`, lit by the lamps of the pass that `lamps` picks, and fogged unless `fogReaches`
+    // said that the fog reaches none of them.
+    void apply(const Material& material, const Pass& pass, const Bounds& bounds, unsigned lamps, bool fogged = true);
     // Builds every program that `apply` may want for it in passes like this one, from wherever they are seen, and in
     // shadow and out of it when the pass has any. With each of them `trial` is called, once it is in use with the
     // material's uniforms, blending and picture, and given the program's switches; it is left out for a picture that
@@ -44,6 +50,9 @@ public:
     // 0 when it has dissolved, 1 when it is whole.
     static float wholeness(const Material& material);
     static bool takesLamps(const Material& material);
+    // Whether the pass's fog may show on any of the mesh's vertices inside `box`, which the vertex shader may then
+    // move by wind or waves.
+    static bool fogReaches(const Material& material, const Mesh& mesh, const Bounds& box, const Pass& pass);
     // The picture that the material is drawn with, if any.
     static const Texture* pictureOf(const Material& material);
     // Sends the card the picture that the material is drawn with, if it has one and it is not there yet.
