@@ -124,6 +124,7 @@ void playerControls::update()
 {
     x = z = 0;
     lookMove = {};
+    takeMouseMovement();
     if (!isPaused) {
         readTouches();
         applyGravity();

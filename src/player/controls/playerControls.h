@@ -139,6 +139,7 @@ private:
     void releaseStick();
     void showStick(bool shown);
     Routine showStickSoon();
+    void takeMouseMovement();
     void readDevices();
     void readButtons();
     void readWeaponButtons();

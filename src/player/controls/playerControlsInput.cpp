@@ -119,6 +119,15 @@ Routine playerControls::showStickSoon()
     showStick(usingJoystick);
 }
 
+// The movement came in before anything of this frame ran, so what it turns is asked of the frame's start: the capture
+// is only let go after every update, and the frame's time step was set when the frame began. A screen that opens
+// in this frame, the inventory by pausing the player and a list or menu by stopping time, does not lose it.
+void playerControls::takeMouseMovement()
+{
+    if (Screen::isMouseCaptured() && Time::delta() > 0)
+        mouseToTurn += Input::mouseMovement();
+}
+
 void playerControls::readDevices()
 {
     if (Input::used(InputDevice::keyboard) || Input::used(InputDevice::mouse) || Input::used(InputDevice::controller))
@@ -136,8 +145,6 @@ void playerControls::readDevices()
     sensitivity = stickSensitivity();
     lookMove = Vec2{Input::axis("LookHorizontal"), Input::axis("LookVertical")} * optionsManager::aimOptions() *
                (Time::delta() * lookStickRate);
-    if (Screen::isMouseCaptured())
-        mouseToTurn += Input::mouseMovement();
     // A vehicle has its own uses for them.
     if (!inVehicle)
         readButtons();
@@ -202,9 +209,11 @@ void playerControls::checkForAction()
 
 void playerControls::look()
 {
-    // The mouse's movement is paid out in full however the frames fall, so a distance always turns the same angle.
+    // The mouse's movement is paid out in full however the frames fall, so a distance always turns the same angle;
+    // when time has just been stopped, what is left is paid out at once, as the view stands still from now on.
     const float share = clamp01(Time::delta() * lookSmoothing);
-    const Vec2 mouse = mouseToTurn * (optionsManager::mouseSmoothValue == 1 ? share : 1);
+    const bool lastTurn = Time::scale() <= slowestLookTimeScale;
+    const Vec2 mouse = mouseToTurn * (optionsManager::mouseSmoothValue == 1 && !lastTurn ? share : 1);
     mouseToTurn -= mouse;
     smoothedLookMove = lerp(smoothedLookMove, lookMove, share);
     lookLerp = smoothedLookMove + mouse;
@@ -214,7 +223,8 @@ void playerControls::look()
     } else if (!controller->isEnabled()) {
         if (targetVehicle)
             easeRotation(*cam, Quat::identity, 6);
-    } else if (canAim && Time::scale() > slowestLookTimeScale) {
+    } else if (canAim && Time::delta() > slowestLookTimeScale * Time::realDelta()) {
+        // Time ran fast enough when the frame began, though a press of this frame may have stopped it since.
         const Vec2 turn = smoothedLookMove * sensitivity + mouse * optionsManager::pixelSensitivity();
         // In the world's frame, or standing on a platform that is turned would add its angle every frame.
         object().setEulerAngles({0, object().eulerAngles().y + turn.x, 0});

@@ -94,10 +94,16 @@ void moveMouse(Journey& journey, Words& words)
 {
     const Vec2 movement = takePair(words);
     const int frames = framesIn(journey, words.option("for").value_or(0));
+    // Pressed in the first frame of the movement and let go in the next, as by a hand that turns and presses at once.
+    const std::optional<Words> pressed = words.accept("with") ? std::optional(words.takeAll()) : std::nullopt;
     for (int frame = 0; frame < frames; ++frame) {
+        if (pressed && frame < 2)
+            setAll(journey, *pressed, frame == 0);
         journey.hands.moveMouse(movement / frames);
         journey.frame();
     }
+    if (pressed && frames == 1)
+        setAll(journey, *pressed, false);
 }
 
 void wheel(Journey& journey, Words& words)
