@@ -6,6 +6,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
+#include "engine/render/View.h"
+#include "engine/render/gpu/Shading.h"
 #include "engine/widgets/Graphic.h"
 #include "support/EngineTest.h"
 
@@ -397,6 +399,55 @@ TEST_F(DrawingTest, FogShowsFromItsStartOnASurfaceThatMostlyLiesNearer)
     MeshRenderer& dim = addSquare({0, 0, 90}, 4, paint(Color::red));
     dim.material().setNumber("_Glow", -1);
     EXPECT_THAT(seenAt(0, 0), Shows(Color{0.915f, 0.085f, 0}));
+}
+
+// A camera of its own fog shows it from its own start, though the scene's fog begins beyond what it sees.
+TEST_F(DrawingTest, ACameraOfItsOwnFogShowsItFromItsOwnStart)
+{
+    Lighting::current() = {.fog = true, .fogColor = Color::blue, .fogStart = 100, .fogEnd = 300};
+    camera.background = Color::black;
+    camera.ownFog = true;
+    camera.fogColor = Color::green;
+    camera.fogStart = 20;
+    camera.fogEnd = 220;
+    for (const std::uint32_t cells : {1u, 40u}) {
+        MeshRenderer& wall = addSquare({0, 0, 60}, 30, paint(Color::red), square(cells));
+        EXPECT_THAT(seenAt(0, 0), Shows(Color{0.8f, 0.2f, 0})) << cells << " cells";
+        wall.object().setActive(false);
+    }
+}
+
+// What the wind or the waves carry past where the fog begins is drawn with the fog, though it lies nearer at rest; the
+// fog at such a vertex is too faint to see in a picture.
+TEST_F(DrawingTest, WhatTheWindOrTheWavesCarryIntoTheFogIsDrawnWithIt)
+{
+    const struct {
+        const char* what;
+        Shader shader;
+        const char* number;
+        float value;
+        float depth;
+        bool fogged;
+    } cases[] = {
+        {"plain, nearer", Shader::unlit, "_Glow", 0, 98, false},
+        {"plain, reaching in", Shader::unlit, "_Glow", 0, 99.5f, true},
+        {"swaying, still", Shader::wind, "_Sway", 0, 98, false},
+        {"swaying", Shader::wind, "_Sway", 10, 98, true},
+        {"on waves, still", Shader::water, "_WaveHeight", 0, 98, false},
+        {"on waves", Shader::water, "_WaveHeight", 3, 98, true},
+    };
+    const Asset<Mesh> mesh = square();
+    for (const auto& [what, shader, number, value, depth, fogged] : cases) {
+        // Waves rise and fall, so those are seen from above.
+        const bool fromAbove = shader == Shader::water;
+        camera.object().setEulerAngles({fromAbove ? 90.f : 0.f, 0, 0});
+        const View view = camera.view(camera.pixelSize());
+        const Pass pass{view, Pass::Purpose::screen, true, nullptr, {}, nullptr, 100, 1};
+        Asset<Material> material = paint(Color::red, shader);
+        material->setNumber(number, value);
+        const Bounds box = Bounds::around(fromAbove ? Vec3{0, -depth, 0} : Vec3{0, 0, depth}, {1, 0, 1});
+        EXPECT_EQ(Shading::fogReaches(*material, *mesh, box, pass), fogged) << what;
+    }
 }
 
 TEST_F(DrawingTest, DissolvingRunsFromWholeToNothing)

@@ -22,7 +22,22 @@ private:
     void alerted() { ++alerts; }
 };
 
-const Registered<listener> registered;
+// Stops time in the physics steps, before any update of the frame, as a press read early in the frame does.
+class timeStopper : public Component {
+public:
+    bool stopping = false;
+
+    static void describe(Type<timeStopper>&) {}
+
+private:
+    void physicsUpdate() override
+    {
+        if (stopping)
+            Time::setScale(0);
+    }
+};
+
+const Registered<listener, timeStopper> registered;
 
 // The shipped player, free to move on a floor that ends at z = 20.
 class PlayerTest : public SignedInTest {
@@ -168,6 +183,27 @@ TEST_F(PlayerTest, TheTouchStickHasADeadZoneAndAFullTilt)
         EXPECT_NEAR(playerControls::controller->velocity().z, speed, 0.02f) << reach;
         EXPECT_FALSE(controls().usingController);
     }
+}
+
+// The touch pad turns only while time runs, though time ran when the frame began.
+TEST_F(PlayerTest, TheTouchPadTurnsNothingOnceTimeHasStopped)
+{
+    auto& stopper = make<timeStopper>();
+    DeviceEvents::touchBegan(0, {900, 300});
+    // Each frame with a physics step.
+    constexpr double length = 0.025;
+    float yaw = player().eulerAngles().y;
+    for (int frame = 0; frame < 6; ++frame) {
+        DeviceEvents::touchMoved(0, {900 + 20.f * static_cast<float>(frame + 1), 300});
+        stopper.stopping = frame == 4;
+        step(1, length);
+        const float turned = std::abs(deltaAngle(yaw, player().eulerAngles().y));
+        yaw = player().eulerAngles().y;
+        if (frame > 0) {
+            EXPECT_EQ(turned > 0.001f, frame < 4) << frame << ": " << turned;
+        }
+    }
+    Time::setScale(1);
 }
 
 TEST_F(PlayerTest, NoiseReachesCreaturesByPaceAndByShots)

@@ -209,11 +209,14 @@ void playerControls::checkForAction()
 
 void playerControls::look()
 {
+    // The sticks and the touch pad turn while time runs fast enough. The mouse moved before anything of this frame
+    // ran: it turns if time ran so when the frame began, though a press of this frame may have stopped it since.
+    const bool timeRuns = Time::scale() > slowestLookTimeScale;
+    const bool mouseTurns = Time::delta() > slowestLookTimeScale * Time::realDelta();
     // The mouse's movement is paid out in full however the frames fall, so a distance always turns the same angle;
     // when time has just been stopped, what is left is paid out at once, as the view stands still from now on.
     const float share = clamp01(Time::delta() * lookSmoothing);
-    const bool lastTurn = Time::scale() <= slowestLookTimeScale;
-    const Vec2 mouse = mouseToTurn * (optionsManager::mouseSmoothValue == 1 && !lastTurn ? share : 1);
+    const Vec2 mouse = mouseToTurn * (optionsManager::mouseSmoothValue == 1 && timeRuns ? share : 1);
     mouseToTurn -= mouse;
     smoothedLookMove = lerp(smoothedLookMove, lookMove, share);
     lookLerp = smoothedLookMove + mouse;
@@ -223,9 +226,9 @@ void playerControls::look()
     } else if (!controller->isEnabled()) {
         if (targetVehicle)
             easeRotation(*cam, Quat::identity, 6);
-    } else if (canAim && Time::delta() > slowestLookTimeScale * Time::realDelta()) {
-        // Time ran fast enough when the frame began, though a press of this frame may have stopped it since.
-        const Vec2 turn = smoothedLookMove * sensitivity + mouse * optionsManager::pixelSensitivity();
+    } else if (canAim && (timeRuns || mouseTurns)) {
+        const Vec2 turn = (timeRuns ? smoothedLookMove * sensitivity : Vec2{}) +
+                          (mouseTurns ? mouse * optionsManager::pixelSensitivity() : Vec2{});
         // In the world's frame, or standing on a platform that is turned would add its angle every frame.
         object().setEulerAngles({0, object().eulerAngles().y + turn.x, 0});
         rotY = clamp(rotY + turn.y, minY, maxY);
