@@ -110,6 +110,8 @@ public:
 
     void enteredVehicle(Ref<basicVehicle> vehicle);
     void exitVehicle();
+    // Whether a leave request would be taken now: the race lets her go and the vehicle is down to a walk.
+    bool mayExitVehicle() const;
     void fastExitVehicle();
     void finishVehicleExit();
 

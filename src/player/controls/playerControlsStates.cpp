@@ -219,9 +219,14 @@ void playerControls::enteredVehicle(Ref<basicVehicle> vehicle)
     pWeapons->HideWeapons();
 }
 
+bool playerControls::mayExitVehicle() const
+{
+    return canExitVehicle && targetVehicle && targetVehicle->getMagnitude() <= fastestVehicleExit;
+}
+
 void playerControls::exitVehicle()
 {
-    if (!canExitVehicle || !targetVehicle || targetVehicle->getMagnitude() > fastestVehicleExit)
+    if (!mayExitVehicle())
         return;
     targetVehicle->playerExit();
     targetVehicle = nullptr;

@@ -116,11 +116,13 @@ void uiManager::readInput()
     }
 }
 
-// Whoever changes whether she may get off changes only the player's flag; the bar follows it here.
+// Whoever changes whether she may get off changes only the player's flag or the vehicle's speed; the bar follows them
+// here, so that while she rides it offers the way off only when pressing it would be answered.
 void uiManager::followLeaveState()
 {
     const auto controls = player ? player->get<playerControls>() : nullptr;
-    const bool mayLeave = !controls || controls->canExitVehicle;
+    const bool mayLeave =
+        !controls || (controls->targetVehicle ? controls->mayExitVehicle() : controls->canExitVehicle);
     for (const Ref<SceneObject>& way : vehicleLeave)
         if (way)
             way->setActive(mayLeave);

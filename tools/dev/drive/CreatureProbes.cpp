@@ -5,6 +5,7 @@
 #include "dev/drive/Targets.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace dev {
 namespace {
@@ -39,6 +40,28 @@ std::string shotStop(Journey&, Words&)
     const auto hit = Physics::raycastFor("gotHit", 1.f, {eye.position(), eye.forward()}, infinity,
                                          LayerMask::rays & ~LayerMask::of({"Player"}));
     return hit ? fmt::format("{} at {}", hit->object().path(), toText(hit->distance)) : "none";
+}
+
+// What drawn thing stands first between the main camera and a target's middle: the path of a volume that carries a
+// mesh, trigger or not and whatever its layer, outside the target and the player; "none" when nothing. Shots see
+// through some of what the eye does not, such as parts that take no hits yet.
+std::string hiddenBy(Journey&, Words& words)
+{
+    const Target target(words.take());
+    const Ref<Camera> camera = Camera::main();
+    if (!camera || target.isGone())
+        return "none";
+    const Vec3 eye = camera->object().position();
+    const Vec3 toward = target.center() - eye;
+    const Ref<SceneObject> self = target.object();
+    const auto drawn = [&](const Collider& collider) {
+        const SceneObject& object = collider.object();
+        const Ref<MeshRenderer> mesh = object.get<MeshRenderer>();
+        return mesh && mesh->isEnabled() && !(self && object.isWithin(*self));
+    };
+    const auto hit = Physics::raycast({eye, toward}, distance(eye, target.center()), drawn,
+                                      LayerMask::all & ~LayerMask::of({"Player"}));
+    return hit ? hit->object().path() : "none";
 }
 
 // Whether the main camera shows that point of the creature, with nothing solid between.
@@ -87,7 +110,8 @@ std::string engaged(Journey&, Words&)
     return list;
 }
 
-const Register<Probe> probes{{"creaturefault", creatureFault}, {"shotstop", shotStop}, {"engaged", engaged}};
+const Register<Probe> probes{
+    {"creaturefault", creatureFault}, {"shotstop", shotStop}, {"hiddenby", hiddenBy}, {"engaged", engaged}};
 
 } // namespace
 } // namespace dev
