@@ -16,6 +16,8 @@ Rect Placement::frameOf(const Widget& widget)
 
 Rect Placement::refresh(SceneObject& object)
 {
+    // Each layout above the object shares its frame out among all its members, and those measure theirs in turn.
+    const Widget::MeasureMemo memo;
     return place(WidgetParts(object), areaOf(object));
 }
 
@@ -77,6 +79,7 @@ void Placement::coverScreen(Widget& widget, const Canvas& canvas)
 
 void Placement::layOut(SceneObject& object, Search search, std::vector<Ref<Renderer>>* models)
 {
+    const Widget::MeasureMemo memo;
     layOut(object, areaOf(object), search, models);
 }
 
