@@ -25,9 +25,10 @@ Rect Placement::areaOf(SceneObject& object)
 {
     if (!object.parent())
         return {};
-    const Rect frame = refresh(*object.parent());
-    const Layout* layout = WidgetParts(*object.parent()).layout;
-    return layout ? layout->areas(frame)[object.siblingIndex()] : frame;
+    SceneObject& parent = *object.parent();
+    const WidgetParts above(parent);
+    const Rect frame = place(above, areaOf(parent));
+    return above.layout ? above.layout->areas(frame)[object.siblingIndex()] : frame;
 }
 
 Rect Placement::place(const WidgetParts& parts, Rect area)
