@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+// A page paints with a brush for each of its objects, in every frame: the corners' room passes from one to the next.
+thread_local std::vector<Vertex> spareTriangles;
+thread_local std::vector<Vertex> sparePolygon;
+
 void cutPolygon(std::vector<Vertex>& polygon, Brush::Cut cut)
 {
     const auto depth = [&](const Vertex& corner) { return dot(corner.position.xy() - cut.point, cut.inward); };
@@ -63,12 +67,17 @@ void paintGraphic(const Graphic* graphic, const PageItem& item, float pageDensit
 } // namespace
 
 Brush::Brush(Batches& target, const Mat4& pose, float pixelsPerUnit, bool onPixels, std::optional<Rect> pageClip)
-    : density(pixelsPerUnit), crisp(onPixels), batches(target), toPage(pose), clip(pageClip)
-{}
+    : density(pixelsPerUnit), crisp(onPixels), batches(target), toPage(pose), clip(pageClip),
+      triangles(std::move(spareTriangles)), polygon(std::move(sparePolygon))
+{
+    triangles.clear();
+}
 
 Brush::~Brush()
 {
     flush();
+    spareTriangles = std::move(triangles);
+    sparePolygon = std::move(polygon);
 }
 
 Vec2 Brush::fromPixels(Vec2 pixel) const
