@@ -104,10 +104,11 @@ void Brush::paint(const Asset<Texture>& texture, Rect rect, Rect uv, Color color
     if (texture && texture->isRenderTarget() && uv.size().x > 0 && uv.size().y > 0)
         texture->showAt(Vec2{rect.size().x / uv.size().x, rect.size().y / uv.size().y} * density);
 
-    polygon.clear();
+    const Color32 shade = Color32::from(color);
+    polygon.resize(4);
+    std::size_t next = 0;
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
-        polygon.push_back(
-            {toVec3(rect.min + rect.size() * corner), Vec3::back, Color32::from(color), uv.min + uv.size() * corner});
+        polygon[next++] = {toVec3(rect.min + rect.size() * corner), Vec3::back, shade, uv.min + uv.size() * corner};
     for (const Cut& cut : cuts)
         cutPolygon(polygon, cut);
     for (Vertex& corner : polygon)
