@@ -86,5 +86,49 @@ TEST(PatchesTest, ViewsSeenAgainChooseWhatTheyChoseTheFirstTime)
             << "view " << index;
 }
 
+// Of what a view holds, the front and the back each get exactly the triangles that turn that way to its eye: near the
+// ridge, on a flat, with the eye in the flat's own plane or a hair above it, through an orthographic lens, and from
+// below.
+TEST(PatchesTest, SidesChooseTheTrianglesThatTurnThatWay)
+{
+    Mesh ground = rollingGround(40);
+    for (Vertex& vertex : ground.vertices)
+        if (vertex.position.x >= 24)
+            vertex.position.y = 2;
+    const auto& indices = ground.surfaces.front().indices;
+    const Patches patches(ground.vertices, indices);
+
+    const View::Lens near{false, {1.2f, 0.7f}, 0.1f, 500};
+    const View::Lens map{true, {30, 30}, 0.1f, 500};
+    const std::vector<View> views{View({20, 3, -5}, Quat::euler(10, 0, 0), near),
+                                  View({20, 3, 45}, Quat::euler(10, 180, 0), near),
+                                  View({34, 2, -3}, Quat::euler(0, 20, 0), near),
+                                  View({34, std::nextafter(2.f, 3.f), -3}, Quat::euler(0, 20, 0), near),
+                                  View({-30, 10, 20}, Quat::euler(15, 90, 0), near),
+                                  View({20, 80, 20}, Quat::lookRotation(Vec3::down, Vec3::forward), map),
+                                  View({20, -6, 20}, Quat::euler(-30, 0, 0), near)};
+    const auto turned = [&](const std::uint32_t* corner, const View& view, float side) {
+        const Vec3 a = ground.vertices[corner[0]].position;
+        const Vec3 normal = cross(ground.vertices[corner[1]].position - a, ground.vertices[corner[2]].position - a);
+        const Vec3 eye = (view.lens.orthographic ? -view.forward : view.position) * side;
+        return dot(normal, eye) > dot(normal, a) * (view.lens.orthographic ? 0 : side);
+    };
+    int mixed = 0;
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        const View& view = views[index];
+        const Selection all = select(patches, Mat4::pose({}), view, Sides::both);
+        for (const auto& [sides, side] : {std::pair(Sides::front, 1.f), std::pair(Sides::back, -1.f)}) {
+            std::vector<std::uint32_t> expected;
+            for (std::size_t i = 0; i < all.indices.size(); i += 3)
+                if (turned(&all.indices[i], view, side))
+                    expected.insert(expected.end(), &all.indices[i], &all.indices[i] + 3);
+            const Selection chosen = select(patches, Mat4::pose({}), view, sides);
+            EXPECT_EQ(chosen.indices, expected) << "view " << index << (side > 0 ? " front" : " back");
+            mixed += !expected.empty() && expected.size() < all.indices.size();
+        }
+    }
+    EXPECT_GT(mixed, 6);
+}
+
 } // namespace
 } // namespace engine

@@ -113,6 +113,15 @@ TEST_F(WidgetTest, LayoutsShareOutRoom)
     EXPECT_THAT(edges("column/words"), ElementsAre(0, 612, 100, 684));
     EXPECT_THAT(edges("column"), ElementsAre(0, 612, 100, 720));
     EXPECT_THAT(edges("grid/fourth"), ElementsAre(0, 630, 40, 670));
+
+    // What a size that fits depends on is read again at once, within the frame, and again in the next.
+    at("page/column/words").get<Text>()->text = "Short";
+    EXPECT_THAT(edges("column"), ElementsAre(0, 660, 100, 720));
+    at("page/column").child(0).setActive(false);
+    EXPECT_THAT(edges("column/words"), ElementsAre(0, 696, 100, 720));
+    at("page/column/words").get<Text>()->fontSize = 40;
+    step();
+    EXPECT_THAT(edges("column"), ElementsAre(0, 672, 100, 720));
 }
 
 TEST_F(WidgetTest, TextReportsItsLinesUnseenAndAtAnyScale)

@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+// A page paints with a brush for each of its objects, in every frame: the corners' room passes from one to the next.
+thread_local std::vector<Vertex> spareTriangles;
+thread_local std::vector<Vertex> sparePolygon;
+
 void cutPolygon(std::vector<Vertex>& polygon, Brush::Cut cut)
 {
     const auto depth = [&](const Vertex& corner) { return dot(corner.position.xy() - cut.point, cut.inward); };
@@ -63,12 +67,17 @@ void paintGraphic(const Graphic* graphic, const PageItem& item, float pageDensit
 } // namespace
 
 Brush::Brush(Batches& target, const Mat4& pose, float pixelsPerUnit, bool onPixels, std::optional<Rect> pageClip)
-    : density(pixelsPerUnit), crisp(onPixels), batches(target), toPage(pose), clip(pageClip)
-{}
+    : density(pixelsPerUnit), crisp(onPixels), batches(target), toPage(pose), clip(pageClip),
+      triangles(std::move(spareTriangles)), polygon(std::move(sparePolygon))
+{
+    triangles.clear();
+}
 
 Brush::~Brush()
 {
     flush();
+    spareTriangles = std::move(triangles);
+    sparePolygon = std::move(polygon);
 }
 
 Vec2 Brush::fromPixels(Vec2 pixel) const
@@ -95,10 +104,11 @@ void Brush::paint(const Asset<Texture>& texture, Rect rect, Rect uv, Color color
     if (texture && texture->isRenderTarget() && uv.size().x > 0 && uv.size().y > 0)
         texture->showAt(Vec2{rect.size().x / uv.size().x, rect.size().y / uv.size().y} * density);
 
-    polygon.clear();
+    const Color32 shade = Color32::from(color);
+    polygon.resize(4);
+    std::size_t next = 0;
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
-        polygon.push_back(
-            {toVec3(rect.min + rect.size() * corner), Vec3::back, Color32::from(color), uv.min + uv.size() * corner});
+        polygon[next++] = {toVec3(rect.min + rect.size() * corner), Vec3::back, shade, uv.min + uv.size() * corner};
     for (const Cut& cut : cuts)
         cutPolygon(polygon, cut);
     for (Vertex& corner : polygon)

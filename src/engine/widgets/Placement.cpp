@@ -16,6 +16,8 @@ Rect Placement::frameOf(const Widget& widget)
 
 Rect Placement::refresh(SceneObject& object)
 {
+    // Each layout above the object shares its frame out among all its members, and those measure theirs in turn.
+    const Widget::MeasureMemo memo;
     return place(WidgetParts(object), areaOf(object));
 }
 
@@ -23,9 +25,10 @@ Rect Placement::areaOf(SceneObject& object)
 {
     if (!object.parent())
         return {};
-    const Rect frame = refresh(*object.parent());
-    const Layout* layout = WidgetParts(*object.parent()).layout;
-    return layout ? layout->areas(frame)[object.siblingIndex()] : frame;
+    SceneObject& parent = *object.parent();
+    const WidgetParts above(parent);
+    const Rect frame = place(above, areaOf(parent));
+    return above.layout ? above.layout->areas(frame)[object.siblingIndex()] : frame;
 }
 
 Rect Placement::place(const WidgetParts& parts, Rect area)
@@ -77,6 +80,7 @@ void Placement::coverScreen(Widget& widget, const Canvas& canvas)
 
 void Placement::layOut(SceneObject& object, Search search, std::vector<Ref<Renderer>>* models)
 {
+    const Widget::MeasureMemo memo;
     layOut(object, areaOf(object), search, models);
 }
 

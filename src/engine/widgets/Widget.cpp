@@ -45,7 +45,8 @@ Widget::MeasureMemo::MeasureMemo()
 {
     static std::unordered_map<MeasureKey, Vec2, HashMeasureKey> kept;
     if (memos++ == 0) {
-        kept.clear();
+        if (!kept.empty())
+            kept.clear();
         measured = &kept;
     }
 }
