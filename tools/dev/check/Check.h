@@ -24,9 +24,11 @@ public:
 
 // A part of `quellium-dev check`. It runs on a started engine with no scene, once all content has been built.
 //     const Register<Check> check{{"prices", checkPrices}};
+// A survey whose findings are places to look rather than faults runs only when named: `check --with NAME`.
 struct Check {
     std::string_view name;
     void (*run)(Findings& findings);
+    bool onlyWhenNamed = false;
 };
 
 } // namespace dev

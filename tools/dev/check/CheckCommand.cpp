@@ -5,6 +5,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+
 namespace dev {
 namespace {
 
@@ -48,6 +50,10 @@ int run(Arguments& arguments)
 {
     const bool strict = arguments.flag("--strict");
     const bool listNotes = arguments.flag("--notes") || strict;
+    const std::vector<std::string> named = arguments.options("--with");
+    for (const std::string& name : named)
+        if (!Register<Check>::all().contains(name))
+            throw std::runtime_error("no check is named " + name);
     if (!arguments.rest().empty())
         throw std::runtime_error("check takes only options");
 
@@ -55,7 +61,8 @@ int run(Arguments& arguments)
     Findings findings;
     buildEverything(findings);
     for (const auto& [name, check] : Register<Check>::all())
-        findings.attempt(std::string(name), [&, &check = check] { check.run(findings); });
+        if (!check.onlyWhenNamed || std::ranges::find(named, name) != named.end())
+            findings.attempt(std::string(name), [&, &check = check] { check.run(findings); });
     for (const Log::Line& line : sandbox.log)
         if (line.fault)
             findings.error(line.text);
@@ -70,9 +77,9 @@ int run(Arguments& arguments)
     return findings.errors.empty() && (!strict || findings.notes.empty()) ? 0 : 1;
 }
 
-const Register<Command> command{{"check", R"([--notes] [--strict]
+const Register<Command> command{{"check", R"([--notes] [--strict] [--with NAME]...
     Builds all content and lists every error. Notes are about things unused or not made yet: --notes lists them, and
-    --strict also fails on them.)",
+    --strict also fails on them. --with runs a survey that runs only when named, as standOff.)",
                                  run}};
 
 } // namespace

@@ -186,7 +186,7 @@ void checkStandOffSolids(Findings& findings)
                          [&] { measureBelow(findings, "templates/" + name, *Template::named(name)); });
 }
 
-const Register<Check> check{{"standOff", checkStandOffSolids}};
+const Register<Check> check{{"standOff", checkStandOffSolids, true}};
 
 } // namespace
 } // namespace dev
