@@ -131,6 +131,31 @@ TEST_F(ToolTest, TheCheckNotesASolidBoxThatFillsOpenAir)
         EXPECT_THAT(output, testing::Not(HasSubstr(unlisted)));
 }
 
+TEST_F(ToolTest, TheStandOffSurveyRunsOnlyWhenNamed)
+{
+    // A plate under a box that is lifted off it, in a scaled group: the figures are of the world, after the group's
+    // scale and the box's own offset. A box below its plate is no stand-off.
+    write("content/models/plate.yaml", "parts: [{box: [4, 0.2, 4]}]");
+    write("content/scenes/yard.yaml",
+          "objects:\n  - {name: raised, at: [0, 1, 0], scale: 2, children: [\n"
+          "      {name: lid, model: plate, at: [10, 0, 0], components: {BoxCollider: {center: [0, 1, 0], size: [4, "
+          "1, 4]}}},\n"
+          "      {name: low, model: plate, at: [20, 0, 0], components: {BoxCollider: {center: [0, -1, 0], size: [4, "
+          "1, 4]}}}]}\n");
+    write("src/game.cpp", "");
+    fs::copy_file(program, userFolder + "/quellium-dev");
+    program = userFolder + "/quellium-dev";
+
+    const std::string finding = "yard/raised/lid: its solid stands up to 2.8 m above its drawn top over 64 m2";
+    EXPECT_TRUE(succeeds("check --notes"));
+    EXPECT_THAT(output, testing::Not(HasSubstr("drawn top")));
+    EXPECT_TRUE(succeeds("check --notes --with standOff"));
+    EXPECT_THAT(output, HasSubstr(finding));
+    EXPECT_THAT(output, testing::Not(HasSubstr("raised/low")));
+    EXPECT_FALSE(succeeds("check --with standof"));
+    EXPECT_THAT(output, HasSubstr("no check is named standof"));
+}
+
 TEST_F(ToolTest, AShotFramesItsSubjectWhereverItIs)
 {
     const std::string model = write("far.yaml", "{box: 40, at: [900, 50, 0], color: ff0000}");
