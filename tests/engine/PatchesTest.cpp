@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 namespace engine {
 namespace {
@@ -128,6 +129,69 @@ TEST(PatchesTest, SidesChooseTheTrianglesThatTurnThatWay)
         }
     }
     EXPECT_GT(mixed, 6);
+}
+
+// A round map leaves out the triangles of its rim's patches that lie wholly outside its disc, and keeps every one that
+// reaches into it: turned with the player, over a mesh that is moved, turned and scaled.
+TEST(PatchesTest, ARoundMapLeavesOutOnlyTrianglesWhollyOutsideItsDisc)
+{
+    const Mesh ground = rollingGround(60);
+    const Patches patches(ground.vertices, ground.surfaces.front().indices);
+    // From the middle of the picture to the nearest point of the triangle, across it.
+    const auto distanceAcross = [](const View& view, std::array<Vec3, 3> corners) {
+        std::array<Vec2, 3> at;
+        for (std::size_t i = 0; i < 3; ++i)
+            at[i] = {dot(corners[i] - view.position, view.right), dot(corners[i] - view.position, view.up)};
+        const auto side = [&](std::size_t i) {
+            const Vec2 a = at[i];
+            const Vec2 b = at[(i + 1) % 3];
+            return (b.x - a.x) * -a.y - (b.y - a.y) * -a.x;
+        };
+        if ((side(0) >= 0 && side(1) >= 0 && side(2) >= 0) || (side(0) <= 0 && side(1) <= 0 && side(2) <= 0))
+            return 0.f;
+        float nearest = infinity;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Vec2 a = at[i];
+            const Vec2 edge = at[(i + 1) % 3] - a;
+            const float along = clamp(-(a.x * edge.x + a.y * edge.y) / (edge.x * edge.x + edge.y * edge.y), 0, 1);
+            const Vec2 closest = a + edge * along;
+            nearest = std::min(nearest, std::hypot(closest.x, closest.y));
+        }
+        return nearest;
+    };
+
+    const View::Lens map{true, {14, 14}, -120, 400};
+    for (const auto& [yaw, pose] :
+         {std::pair{0.f, Mat4::pose({})}, std::pair{37.f, Mat4::pose({})},
+          std::pair{-120.f, Mat4::pose({-9, 1, 4}, Quat::euler(0, 25, 0), {1.3f, 1, 0.8f})}}) {
+        View view({24, 40, 27}, Quat::euler(90, yaw, 0), map);
+        const Selection square = select(patches, pose, view, Sides::front);
+        view.disc = 14;
+        const Selection round = select(patches, pose, view, Sides::front);
+        const auto corners = [&](const std::uint32_t* index) {
+            return std::array<Vec3, 3>{pose.point(ground.vertices[index[0]].position),
+                                       pose.point(ground.vertices[index[1]].position),
+                                       pose.point(ground.vertices[index[2]].position)};
+        };
+        std::set<std::array<std::uint32_t, 3>> kept;
+        for (std::size_t i = 0; i < round.indices.size(); i += 3)
+            kept.insert({round.indices[i], round.indices[i + 1], round.indices[i + 2]});
+        int left = 0;
+        int farOut = 0;
+        for (std::size_t i = 0; i < square.indices.size(); i += 3) {
+            const float away = distanceAcross(view, corners(&square.indices[i]));
+            const bool isKept = kept.contains({square.indices[i], square.indices[i + 1], square.indices[i + 2]});
+            left += !isKept;
+            // Beyond the disc by more than the sway and a cell's breadth, none of its box can reach in.
+            farOut += away > 14 + 0.5f + 2;
+            if (isKept)
+                EXPECT_LE(away, 14 + 0.5f + 2) << "yaw " << yaw << ", triangle " << i / 3;
+            else
+                EXPECT_GT(away, 14) << "yaw " << yaw << ", triangle " << i / 3;
+        }
+        EXPECT_EQ(countOf(kept) + left, countOf(square.indices) / 3) << "yaw " << yaw;
+        EXPECT_GT(farOut, 50) << "yaw " << yaw;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/Occluder.h"
 #include "engine/render/View.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <tuple>
@@ -22,6 +23,20 @@ bool holdsWhole(const View::Plane& plane, const Bounds& bounds)
     const float spread =
         std::abs(plane.normal.x) * size.x + std::abs(plane.normal.y) * size.y + std::abs(plane.normal.z) * size.z;
     return dot(plane.normal, bounds.center()) - spread / 2 >= plane.offset;
+}
+
+// Whether the box lies wholly within the disc of a round picture, seen along the view.
+bool insideDisc(const View& view, const Bounds& bounds)
+{
+    const Vec3 offset = bounds.center() - view.position;
+    const Vec3 half = bounds.size() / 2;
+    const auto farthest = [&](Vec3 axis) {
+        return std::abs(dot(axis, offset)) + std::abs(axis.x) * half.x + std::abs(axis.y) * half.y +
+               std::abs(axis.z) * half.z;
+    };
+    const float across = farthest(view.right);
+    const float upward = farthest(view.up);
+    return across * across + upward * upward <= view.disc * view.disc;
 }
 
 } // namespace
@@ -148,6 +163,27 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
                         offset - dot(pose.column(3), normal) - swayMargin * normal.length()};
     }
 
+    // Of a round picture, the distances from its middle across and up it, for a point in the mesh's own space.
+    const auto alongPicture = [&](Vec3 axis) {
+        return View::Plane{{dot(pose.column(0), axis), dot(pose.column(1), axis), dot(pose.column(2), axis)},
+                           dot(view.position, axis) - dot(pose.column(3), axis)};
+    };
+    const View::Plane across = alongPicture(view.right);
+    const View::Plane upward = alongPicture(view.up);
+    const float discReach = view.disc + swayMargin;
+    // Whether the box about the triangle's corners, across the picture, meets the disc.
+    const auto meetsDisc = [&](const std::uint32_t* corners) {
+        const auto gap = [&](const View::Plane& axis) {
+            const float a = dot(axis.normal, positions[corners[0]]) - axis.offset;
+            const float b = dot(axis.normal, positions[corners[1]]) - axis.offset;
+            const float c = dot(axis.normal, positions[corners[2]]) - axis.offset;
+            return std::max({std::min({a, b, c}), -std::max({a, b, c}), 0.f});
+        };
+        const float x = gap(across);
+        const float y = gap(upward);
+        return x * x + y * y <= discReach * discReach;
+    };
+
     Facing* facing = keepsAll ? nullptr : &facingFor(eye, nearness);
 
     indices.resize(inView.size() * patchTriangles * 3);
@@ -171,7 +207,22 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
             }
             return keep;
         };
-        if (keepsAll) {
+        // Of a round picture, a triangle that lies wholly outside the disc covers no pixel that shows. Only a patch
+        // that reaches out of it can hold one.
+        const auto keepAtRim = [&](const std::uint32_t* corners) {
+            std::copy_n(corners, 3, next);
+            next += meetsDisc(corners) && inPicture(corners) ? 3 : 0;
+        };
+        if (view.disc > 0 && !insideDisc(view, reach)) {
+            if (keepsAll) {
+                for (const Triangle& triangle : patch->triangles)
+                    keepAtRim(triangle.corners);
+            } else {
+                const std::span<const std::uint32_t> turned = facingCorners(*facing, *patch);
+                for (std::size_t i = 0; i < turned.size(); i += 3)
+                    keepAtRim(&turned[i]);
+            }
+        } else if (keepsAll) {
             for (const Triangle& triangle : patch->triangles) {
                 // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
                 std::ranges::copy(triangle.corners, next);
