@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/render/gpu/Shading.h"
@@ -266,6 +267,36 @@ TEST_F(DrawingTest, ARoundCameraLeavesOutOnlyWhatLiesWhollyOutsideItsDisc)
     for (const auto& [x, y] : {std::pair{0.f, 0.f}, {-9.8f, 0.f}, {6.9f, -6.9f}})
         EXPECT_THAT(seenAt(x, y), Shows(Color::blue)) << x << ", " << y;
     EXPECT_LT(RenderStats::lastFrame().triangles, whole);
+}
+
+// A row of lamps' glows, one after another in the drawing order, is one call; another picture is a call of its own.
+TEST_F(DrawingTest, SpritesOfOnePictureShareACall)
+{
+    Picture::ofScreen();
+    const RenderStats empty = RenderStats::lastFrame();
+    const auto picture = [](int size) {
+        return Asset<Texture>::from(
+            Node::parse(fmt::format("{{size: {}, shapes: [{{rect: [0, 0, {}, {}]}}]}}", size, size, size), "test"));
+    };
+    const Asset<Texture> glow = picture(8);
+    const auto addSprite = [](Vec3 at, const Asset<Texture>& shown, Color color) {
+        auto& sprite = make<SpriteRenderer>();
+        sprite.sprite = shown;
+        sprite.color = color;
+        sprite.size = {2, 2};
+        sprite.object().setPosition(at);
+        return &sprite;
+    };
+    addSprite({-6, 0, 5}, glow, Color::red);
+    addSprite({-2, 0, 6}, glow, Color::green);
+    addSprite({2, 0, 7}, glow, Color::blue);
+    addSprite({6, 0, 4}, picture(16), Color::red);
+
+    EXPECT_THAT(seenAt(-6, 0), Shows(Color::red));
+    EXPECT_THAT(seenAt(-2, 0), Shows(Color::green));
+    EXPECT_THAT(seenAt(2, 0), Shows(Color::blue));
+    EXPECT_THAT(seenAt(6, 0), Shows(Color::red));
+    EXPECT_EQ(RenderStats::lastFrame().drawCalls, empty.drawCalls + 2);
 }
 
 // The slow-frame listing shows where a frame's time went, painting the sprites that it first shows among the rest.

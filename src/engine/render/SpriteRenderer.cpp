@@ -5,6 +5,8 @@
 #include "engine/render/EffectLook.h"
 #include "engine/render/Footprint.h"
 
+#include <map>
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,28 @@ Mesh unitSquare()
     square.surfaces = {{{0, 1, 2, 0, 2, 3}}};
     square.changed();
     return square;
+}
+
+// The material with the picture as its texture, one for each pair, so that sprites drawn one after another with the
+// same picture share a call. It is copied afresh on each use, so a change to the material shows at once.
+const Material& textured(const Asset<Material>& material, const Asset<Texture>& sprite)
+{
+    struct Copy {
+        std::weak_ptr<Material> material;
+        std::weak_ptr<Texture> sprite;
+        Material copy;
+    };
+    static std::map<std::pair<const Material*, const Texture*>, Copy> copies;
+    auto found = copies.find({material.get(), sprite.get()});
+    if (found == copies.end() || found->second.material.expired() || found->second.sprite.expired()) {
+        // What died can draw no more, and its addresses may come back for another.
+        std::erase_if(
+            copies, [](const auto& entry) { return entry.second.material.expired() || entry.second.sprite.expired(); });
+        found = copies.try_emplace({material.get(), sprite.get()}, material.owner(), sprite.owner(), *material).first;
+    }
+    found->second.copy = *material;
+    found->second.copy.texture = sprite;
+    return found->second.copy;
 }
 
 } // namespace
@@ -47,15 +71,14 @@ void SpriteRenderer::draw(DrawList& list, const Camera& camera)
     static const Mesh square = unitSquare();
     if (!sprite)
         return;
-    textured = *sharedMaterial();
-    textured.texture = sprite;
+    const Material& shown = textured(sharedMaterial(), sprite);
     const Mat4 pose = faceCamera ? Mat4::pose(object().position(), camera.object().rotation(), object().worldScale())
                                  : object().matrix();
     const Mat4 placed = pose * Mat4::pose({}, {}, toVec3(size, 1));
 
     // When large on the screen, the empty corners of the picture are left out. Seen aslant, a sprite is narrower.
     const Mesh* shape = &square;
-    if (const Footprint& footprint = Footprint::of(textured); !footprint.corners.empty()) {
+    if (const Footprint& footprint = Footprint::of(shown); !footprint.corners.empty()) {
         const Vec3 eye = camera.object().position();
         const Vec3 middle = placed.point({});
         const Vec3 facing = placed.vector(Vec3::back).normalized();
@@ -64,7 +87,7 @@ void SpriteRenderer::draw(DrawList& list, const Camera& camera)
         if (Footprint::holdsAt(camera, *sprite, across * aslant, dot(middle - eye, camera.object().forward())))
             shape = &footprint.shape;
     }
-    list.push_back({shape, 0, &textured, placed, color});
+    list.push_back({shape, 0, &shown, placed, color});
 }
 
 } // namespace engine

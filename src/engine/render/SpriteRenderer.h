@@ -23,9 +23,6 @@ public:
 private:
     Asset<Material> defaultMaterial(int index) const override;
     bool hasRestlessBounds() const override { return true; }
-
-    // The renderer's material with the sprite as its texture.
-    Material textured;
 };
 
 } // namespace engine
