@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -132,7 +133,7 @@ TEST(PatchesTest, SidesChooseTheTrianglesThatTurnThatWay)
 }
 
 // A round map leaves out the triangles of its rim's patches that lie wholly outside its disc, and keeps every one that
-// reaches into it: turned with the player, over a mesh that is moved, turned and scaled.
+// reaches into it: turned with the player, over a mesh that is moved, turned and scaled, of one face or of two.
 TEST(PatchesTest, ARoundMapLeavesOutOnlyTrianglesWhollyOutsideItsDisc)
 {
     const Mesh ground = rollingGround(60);
@@ -161,13 +162,15 @@ TEST(PatchesTest, ARoundMapLeavesOutOnlyTrianglesWhollyOutsideItsDisc)
     };
 
     const View::Lens map{true, {14, 14}, -120, 400};
-    for (const auto& [yaw, pose] :
-         {std::pair{0.f, Mat4::pose({})}, std::pair{37.f, Mat4::pose({})},
-          std::pair{-120.f, Mat4::pose({-9, 1, 4}, Quat::euler(0, 25, 0), {1.3f, 1, 0.8f})}}) {
+    for (const auto& [yaw, pose, sides] :
+         {std::tuple{0.f, Mat4::pose({}), Sides::front}, std::tuple{37.f, Mat4::pose({}), Sides::front},
+          std::tuple{-120.f, Mat4::pose({-9, 1, 4}, Quat::euler(0, 25, 0), {1.3f, 1, 0.8f}), Sides::front},
+          std::tuple{-120.f, Mat4::pose({-9, 1, 4}, Quat::euler(0, 25, 0), {1.3f, 1, 0.8f}), Sides::both}}) {
+        SCOPED_TRACE(sides == Sides::both ? "both faces" : "front faces");
         View view({24, 40, 27}, Quat::euler(90, yaw, 0), map);
-        const Selection square = select(patches, pose, view, Sides::front);
+        const Selection square = select(patches, pose, view, sides);
         view.disc = 14;
-        const Selection round = select(patches, pose, view, Sides::front);
+        const Selection round = select(patches, pose, view, sides);
         const auto corners = [&](const std::uint32_t* index) {
             return std::array<Vec3, 3>{pose.point(ground.vertices[index[0]].position),
                                        pose.point(ground.vertices[index[1]].position),
