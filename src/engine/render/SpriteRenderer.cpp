@@ -28,16 +28,17 @@ const Material& textured(const Asset<Material>& material, const Asset<Texture>& 
 {
     struct Copy {
         std::weak_ptr<Material> material;
-        std::weak_ptr<Texture> sprite;
         Material copy;
     };
     static std::map<std::pair<const Material*, const Texture*>, Copy> copies;
     auto found = copies.find({material.get(), sprite.get()});
-    if (found == copies.end() || found->second.material.expired() || found->second.sprite.expired()) {
-        // What died can draw no more, and its addresses may come back for another.
-        std::erase_if(
-            copies, [](const auto& entry) { return entry.second.material.expired() || entry.second.sprite.expired(); });
-        found = copies.try_emplace({material.get(), sprite.get()}, material.owner(), sprite.owner(), *material).first;
+    if (found == copies.end() || found->second.material.expired()) {
+        // What died can draw no more, and its address may come back for another. A copy holds its picture itself, so
+        // no sprite shows that picture once the copy is all that holds it.
+        std::erase_if(copies, [](const auto& entry) {
+            return entry.second.material.expired() || entry.second.copy.texture.owner().use_count() <= 1;
+        });
+        found = copies.insert_or_assign({material.get(), sprite.get()}, Copy{material.owner(), *material}).first;
     }
     found->second.copy = *material;
     found->second.copy.texture = sprite;
