@@ -289,6 +289,33 @@ TEST_F(WeaponsTest, WithTheOptionALockWhoseTargetGoesStopsFiring)
     }
 }
 
+// The lock's own fire ends with it, but a fire button still held goes on firing: held all through the lock, or
+// pressed a frame before it ended, too soon after the lock's last shot to fire.
+TEST_F(WeaponsTest, WithTheOptionAFireButtonHeldThroughTheEndOfALockGoesOnFiring)
+{
+    for (const bool early : {true, false}) {
+        SCOPED_TRACE(early ? "held all through" : "pressed just before the end");
+        enter(foe("foe", "3, 2, 20"));
+        optionsManager::targetValue = 1;
+        saveManager::SetInt("laserQuantity", 100);
+        targetingTrigger::trigger->setTapTarget(at("foe"));
+        if (early)
+            DeviceEvents::mouseButton(MouseButton::left, true);
+        run(1.1);
+        if (!early) {
+            DeviceEvents::mouseButton(MouseButton::left, true);
+            run(1.0 / 60);
+        }
+        playerControls::player->broadcast("killedEnemy", at("foe"));
+        const int rounds = weapons().getWeaponQuantity(laser);
+        run(2);
+        EXPECT_LE(weapons().getWeaponQuantity(laser), rounds - 3);
+        DeviceEvents::releaseAll();
+        run(0.2);
+        EXPECT_FALSE(weapons().shooting);
+    }
+}
+
 TEST_F(WeaponsTest, TheHoloscopeZoomsOnlyAfterHalfASecondOfOneHold)
 {
     enter();

@@ -142,6 +142,13 @@ TEST_F(ToolTest, TheStandOffSurveyRunsOnlyWhenNamed)
           "1, 4]}}},\n"
           "      {name: low, model: plate, at: [20, 0, 0], components: {BoxCollider: {center: [0, -1, 0], size: [4, "
           "1, 4]}}}]}\n");
+    // A beast that only the planets' pools place, whose round solid on its root stands well off the block drawn on its
+    // part, above it and to every side.
+    write("content/models/block.yaml", "parts: [{box: 4}]");
+    write("content/templates/beast.yaml",
+          "components: {CapsuleCollider: {radius: 4, height: 10}}\nchildren: [{name: body, model: block}]\n");
+    write("content/templates/pools.yaml",
+          "components: {scenePropsManager: {genProps: [{type: animal, propObjects: [{propObject: beast}]}]}}\n");
     write("src/game.cpp", "");
     fs::copy_file(program, userFolder + "/quellium-dev");
     program = userFolder + "/quellium-dev";
@@ -152,6 +159,12 @@ TEST_F(ToolTest, TheStandOffSurveyRunsOnlyWhenNamed)
     EXPECT_TRUE(succeeds("check --notes --with standOff"));
     EXPECT_THAT(output, HasSubstr(finding));
     EXPECT_THAT(output, testing::Not(HasSubstr("raised/low")));
+    EXPECT_THAT(output,
+                HasSubstr("pooled templates/beast: its solid stands up to 2.9 m above its drawn top over 16 m2"));
+    for (const char* axis : {"x", "z"})
+        EXPECT_THAT(output, HasSubstr(fmt::format("pooled templates/beast: its solid stands up to 2.0 m off its drawn "
+                                                  "side along {}",
+                                                  axis)));
     EXPECT_FALSE(succeeds("check --with standof"));
     EXPECT_THAT(output, HasSubstr("no check is named standof"));
 }

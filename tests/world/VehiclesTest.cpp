@@ -173,22 +173,24 @@ TEST_F(VehiclesTest, TurningLeftAndRightMirrorEachOtherAtAnyFrameRate)
     }
 }
 
-// Held nose-first against a wall, she scrapes along it no slower at a high frame rate than at 60: the knocks that
-// contact takes off her speed come no more often than sixty times a second.
-TEST_F(VehiclesTest, ScrapingAlongAWallIsNoSlowerAtAHighFrameRate)
+// Held nose-first against a wall, she scrapes along it at the same pace at any frame rate: a long frame is driven in
+// steps no longer than a sixtieth of a second, each with its knock, and at a high rate the knocks come no more often.
+TEST_F(VehiclesTest, ScrapingAlongAWallIsAsSlowAtAnyFrameRate)
 {
     enter(R"(
   - {name: lane, at: [0, 0, 100], components: {BoxCollider: {size: [2, 10, 300]}},
      children: [{at: [-10, 0, 0], components: {BoxCollider: {size: [2, 10, 300]}}}]}
   - {name: hover, use: vehicles/hover, at: [-5, 1.3, 0], turn: 155})");
     std::vector<float> scraped;
-    for (const double length : {1.0 / 60, 1.0 / 30, 1.0 / 144}) {
+    for (const double length : {1.0 / 60, 1.0 / 20, 1.0 / 30, 1.0 / 144}) {
         SceneObject& skimmer = at("hover");
         vehicle("hover").playerEnter();
         run(1.2, length);
         DeviceEvents::key(Key::w, true);
         run(1, length);
         const float start = skimmer.position().z;
+        // The speed that she is reported at is per second, whatever the steps: it decides whether she may get off.
+        EXPECT_NEAR(vehicle("hover").getMagnitude(), 0.2, 0.04) << length;
         run(2, length);
         DeviceEvents::releaseAll();
         scraped.push_back(skimmer.position().z - start);
@@ -196,12 +198,11 @@ TEST_F(VehiclesTest, ScrapingAlongAWallIsNoSlowerAtAHighFrameRate)
         run(8, length);
         skimmer.setPosition({-5, 1.3f, 0});
     }
-    // A knock once a frame had her creep along it at 144 frames a second at under half the pace of 60. At 30 a frame's
-    // knock is still one a frame, and she goes at about twice the pace of 60, as races at 30 were tuned to; a knock
-    // scaled by the frame's length would have her as slow there as at 60.
+    // A frame-long knock had her creep along it at 30 frames a second at twice the pace of 60, and at 20 at three
+    // times.
     ASSERT_GT(scraped[0], 0.2);
-    EXPECT_GT(scraped[1], scraped[0] * 1.5f);
-    EXPECT_NEAR(scraped[2], scraped[0], scraped[0] * 0.4f);
+    for (std::size_t rate = 1; rate < scraped.size(); ++rate)
+        EXPECT_NEAR(scraped[rate], scraped[0], scraped[0] * 0.1f) << rate;
 }
 
 } // namespace

@@ -30,6 +30,11 @@ void CharacterController::layOut(Shape& volume, bool) const
 
 void CharacterController::move(Vec3 way)
 {
+    move(way, Time::delta());
+}
+
+void CharacterController::move(Vec3 way, float seconds)
+{
     const Proxy* self = CollisionWorld::proxyOf(*this);
     if (!self)
         return;
@@ -49,7 +54,7 @@ void CharacterController::move(Vec3 way)
     footing = moved.footing;
 
     const ProxyId id = self->id;
-    const float perSecond = Time::delta() > 0 ? 1 / Time::delta() : 0;
+    const float perSecond = seconds > 0 ? 1 / seconds : 0;
     for (const auto& [other, hit] : moved.contacts) {
         Callbacks::toAll(object(), Callbacks::controllerHit, hit);
         state.collisions.pressed({id, other, hit.point, hit.normal, way * perSecond});

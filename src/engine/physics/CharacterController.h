@@ -22,8 +22,10 @@ public:
     float skinWidth = 0.04f;
 
     // Moves at once, calling onControllerHit for each contact. Does nothing while disabled. During those calls the
-    // three flags are already this move's, while the velocity is still the one it arrived with.
+    // three flags are already this move's, while the velocity is still the one it arrived with. A move that is only
+    // part of a frame names the seconds it covers, so that the velocity stays per second.
     void move(Vec3 offset);
+    void move(Vec3 offset, float seconds);
 
     // These describe the last move.
     bool isGrounded() const { return below; }

@@ -107,6 +107,7 @@ void playerWeapons::onDisable()
 {
     // A hidden player sees no release of the fire button.
     shooting = false;
+    fireHeld = false;
     // The routines that would have ended these are gone.
     switchingWeapon = false;
     for (const weapon& each : weapons) {

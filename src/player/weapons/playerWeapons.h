@@ -79,6 +79,8 @@ public:
     bool holstered = false;
     bool canEquip = false;
     bool shooting = false;
+    // The fire button is down: a release that a lock ignores still lets it up.
+    bool fireHeld = false;
     bool usingTempWeapon = false;
     Ref<temporaryWeapon> tWeapon;
     Ref<SceneObject> carryingObject;

@@ -48,6 +48,7 @@ void playerWeapons::mobileButtonDown()
 {
     if ((sideMissionUI::ui && sideMissionUI::ui->inUse) || globalMapManager::isActive)
         return;
+    fireHeld = true;
     if (tWeapon) {
         tWeapon->mobileButtonDown();
     } else if (!holstered) {
@@ -64,6 +65,7 @@ void playerWeapons::mobileButtonDown()
 
 void playerWeapons::mobileButtonUp()
 {
+    fireHeld = false;
     if (firesAutomatically() && autoTarget)
         return;
     if (tWeapon) {
@@ -240,7 +242,9 @@ void playerWeapons::setAutoTarget(Ref<SceneObject> other)
     if (other)
         return;
     isVisible = false;
-    if (current().name != weaponNames::scanner && firesAutomatically())
+    // The lock's own fire stops with it, but not the fire of a button that is still held: she would hold it on the
+    // next foe and nothing would come.
+    if (current().name != weaponNames::scanner && firesAutomatically() && !fireHeld)
         mobileButtonUp();
 }
 

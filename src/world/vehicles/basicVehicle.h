@@ -123,9 +123,10 @@ private:
     void updateRider();
     void setNewShakePos(float i);
     void hover();
-    void updateMomentum();
+    void drive();
+    void updateMomentum(float step);
     void turnAndBank();
-    void move();
+    void move(float step);
     void rotateToSlope();
     void knock();
     void doCollisionSound();
@@ -161,9 +162,12 @@ private:
     Vec3 shakePos;
     float shakeCounter = 0;
     bool useCollisionSound = true;
-    // When the last head-on contact took its knock off her speed.
-    float lastKnockTime = -1;
-    std::int64_t lastKnockFrame = -1;
+    // The seconds she has been driven, counted in steps; the step under way; and when the last head-on contact took
+    // its knock off her speed.
+    double driven = 0;
+    std::int64_t driveStep = 0;
+    double lastKnockTime = -1;
+    std::int64_t lastKnockStep = -1;
 
     // The vertical speed of a fall.
     float gravity = 0;

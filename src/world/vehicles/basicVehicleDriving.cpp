@@ -30,10 +30,13 @@ constexpr float scrapeBelow = 1 / 1.8f;
 constexpr float scrapingStrafe = 5;
 constexpr float crashSoundGap = 0.1f;
 
+// The longest step of momentum and travel: a longer frame is driven in several.
+constexpr float driveStepLength = 1.f / 60;
+
 template <class T>
-T ease(T from, std::type_identity_t<T> to, float rate)
+T ease(T from, std::type_identity_t<T> to, float rate, float step = Time::delta())
 {
-    return lerp(from, to, rate * Time::delta());
+    return lerp(from, to, rate * step);
 }
 
 // The degrees by which `direction` leans away from `axis`, -90..90. No direction leans not at all.
@@ -69,9 +72,7 @@ void basicVehicle::update()
         updateSound();
         updateRider();
         hover();
-        updateMomentum();
-        turnAndBank();
-        move();
+        drive();
         rotateToSlope();
     } else {
         moveAudioSource->volume = 0;
@@ -127,16 +128,33 @@ void basicVehicle::hover()
     object().setPosition(position);
 }
 
-void basicVehicle::updateMomentum()
+// Held against a wall or another vehicle, every step's contact knocks her speed while every step's input gathers it
+// again: at 30 frames a second a frame-long step would have her scrape along at twice the pace of 60. A frame longer
+// than a sixtieth of a second is driven in as many equal steps as make each no longer.
+void basicVehicle::drive()
+{
+    const int steps = std::max(1, static_cast<int>(std::ceil(Time::delta() / driveStepLength - 1e-3f)));
+    const float step = Time::delta() / static_cast<float>(steps);
+    for (int done = 0; done < steps; ++done) {
+        ++driveStep;
+        driven += step;
+        updateMomentum(step);
+        if (done == 0)
+            turnAndBank();
+        move(step);
+    }
+}
+
+void basicVehicle::updateMomentum(float step)
 {
     const float ahead = leanFrom(-nose(), vel);
     const float left = leanFrom(object().forward(), vel);
-    forwardMomentum += acceleration * static_cast<float>(roundToInt(ahead / 90)) * Time::delta();
-    strafeMomentum += acceleration * clamp(left / 45, -1, 1) * Time::delta();
+    forwardMomentum += acceleration * static_cast<float>(roundToInt(ahead / 90)) * step;
+    strafeMomentum += acceleration * clamp(left / 45, -1, 1) * step;
     if (std::abs(ahead) < coastingAngle)
-        forwardMomentum = ease(forwardMomentum, 0, slowDown);
+        forwardMomentum = ease(forwardMomentum, 0, slowDown, step);
     if (std::abs(left) < coastingAngle)
-        strafeMomentum = ease(strafeMomentum, 0, acceleration);
+        strafeMomentum = ease(strafeMomentum, 0, acceleration, step);
     forwardMomentum = clamp(forwardMomentum, -speed, speed);
     strafeMomentum = clamp(strafeMomentum, -speed / strafeSlowness, speed / strafeSlowness);
 }
@@ -150,12 +168,12 @@ void basicVehicle::turnAndBank()
     yChild->setLocalRotation(ease(yChild->localRotation(), bank, turnAcceleration));
 }
 
-void basicVehicle::move()
+void basicVehicle::move(float step)
 {
-    shipVelocity = ease(shipVelocity, nose(), exiting ? exitDrift : drift);
-    waterSpeed = ease(waterSpeed, targetWater, 3);
+    shipVelocity = ease(shipVelocity, nose(), exiting ? exitDrift : drift, step);
+    waterSpeed = ease(waterSpeed, targetWater, 3, step);
     const Vec3 velocity = shipVelocity * forwardMomentum - object().forward() * strafeMomentum;
-    controller->move(velocity.flat() * (waterSpeed * Time::delta()));
+    controller->move(velocity.flat() * (waterSpeed * step), step);
 }
 
 // The tilt is measured from the gimbal's own up, so it settles partway to the slope.
@@ -191,20 +209,20 @@ void basicVehicle::onControllerHit(const ControllerHit& hit)
         strafeMomentum = 0.01f;
 }
 
-// Each head-on contact halves her speed, but held against another vehicle or a wall she touches it in every frame, and
-// would crawl the slower the higher the frame rate: after the contacts of one frame, the next knock waits for a
-// sixtieth of a second. Up to sixty frames a second nothing changes.
+// Each head-on contact halves her speed, but held against another vehicle or a wall she touches it in every step, and
+// would crawl the slower the higher the frame rate: after the contacts of one step, the next knock waits for a
+// sixtieth of a second of driving. Steps are no longer than that, so at sixty frames a second or fewer every step's
+// contact knocks.
 void basicVehicle::knock()
 {
-    constexpr float knockInterval = 1.f / 60;
     constexpr float tolerance = 1e-4f;
-    const bool sameFrame = Time::frame() == lastKnockFrame;
-    const float since = Time::now() - lastKnockTime;
-    if (!sameFrame && since >= 0 && since < knockInterval - tolerance)
+    const bool sameStep = driveStep == lastKnockStep;
+    const double since = driven - lastKnockTime;
+    if (!sameStep && since >= 0 && since < driveStepLength - tolerance)
         return;
     forwardMomentum /= 2;
-    lastKnockTime = Time::now();
-    lastKnockFrame = Time::frame();
+    lastKnockTime = driven;
+    lastKnockStep = driveStep;
 }
 
 void basicVehicle::doCollisionSound()

@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 namespace dev {
 namespace {
 
@@ -174,8 +176,124 @@ void measureBelow(Findings& findings, const std::string& where, const SceneObjec
     visit(visit, top);
 }
 
+// The solid of any collider, as triangles. A capsule or a ball is a stack of rings.
+Triangles solidTriangles(const Collider& collider, const Mat4& pose)
+{
+    if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider))
+        return mesh->mesh() ? trianglesOf(*mesh->mesh(), pose) : Triangles{};
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
+        return boxTriangles(Bounds::around(box->center(), box->size()), pose);
+    float radius = 0, straight = 0;
+    if (const auto* ball = dynamic_cast<const SphereCollider*>(&collider))
+        radius = ball->radius();
+    else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        radius = capsule->radius();
+        straight = std::max(0.f, capsule->height() - 2 * radius);
+    } else
+        return {};
+    // Rings from the bottom pole to the top one; the two at the middle bound the straight part.
+    constexpr int sides = 16, bands = 8;
+    std::vector<std::pair<float, float>> rings;
+    for (int band = 0; band <= bands; ++band) {
+        const float tilt = (static_cast<float>(band) / bands - 0.5f) * pi;
+        if (band == bands / 2)
+            rings.emplace_back(radius, -straight / 2);
+        rings.emplace_back(std::cos(tilt) * radius,
+                           std::sin(tilt) * radius + (band < bands / 2 ? -straight : straight) / 2);
+    }
+    const auto corner = [&](std::size_t ring, int side) {
+        const float turn = static_cast<float>(side) / sides * 2 * pi;
+        const auto [across, lift] = rings[ring];
+        return pose.point(collider.center() + Vec3{std::cos(turn) * across, lift, std::sin(turn) * across});
+    };
+    Triangles triangles;
+    for (std::size_t ring = 0; ring + 1 < rings.size(); ++ring)
+        for (int side = 0; side < sides; ++side) {
+            const Vec3 a = corner(ring, side), b = corner(ring, side + 1), c = corner(ring + 1, side + 1),
+                       d = corner(ring + 1, side);
+            triangles.push_back({a, b, c});
+            triangles.push_back({a, c, d});
+        }
+    return triangles;
+}
+
+// How far the solid stands out beyond what is drawn, seen from both ends of a level axis: where a shot or a walk
+// along it is stopped short.
+StandOff measureSideways(const Triangles& drawn, const Triangles& solid, int axis)
+{
+    Bounds bounds;
+    for (const Triangles* triangles : {&drawn, &solid})
+        for (const auto& corners : *triangles)
+            for (const Vec3& corner : corners)
+                bounds.add(corner);
+    DepthGrid seenDrawn(bounds, axis), seenSolid(bounds, axis);
+    seenDrawn.add(drawn);
+    seenSolid.add(solid);
+    StandOff result;
+    for (int index = 0; index < seenSolid.cells(); ++index)
+        if (seenSolid.has(index) && seenDrawn.has(index))
+            for (const float gap : {seenDrawn.nearest(index) - seenSolid.nearest(index),
+                                    seenSolid.farthest(index) - seenDrawn.farthest(index)})
+                if (gap > farOff) {
+                    result.area += seenSolid.cellArea() / 2;
+                    result.most = std::max(result.most, gap);
+                }
+    return result;
+}
+
+// A template that the generated planets' pools place, taken whole: a creature's solid is on its root while what is
+// drawn of it is on its parts.
+void measureWhole(Findings& findings, const std::string& where, const SceneObject& top)
+{
+    const Mat4 back = top.matrix().inverse();
+    Triangles drawn, solid;
+    const auto visit = [&](const auto& self, const SceneObject& object) -> void {
+        const Mat4 pose = back * object.matrix();
+        if (const auto renderer = object.get<MeshRenderer>(); renderer && renderer->mesh()) {
+            const Triangles more = trianglesOf(*renderer->mesh(), pose);
+            drawn.insert(drawn.end(), more.begin(), more.end());
+        }
+        for (const Ref<Collider>& collider : object.getAll<Collider>())
+            if (!collider->isTrigger()) {
+                const Triangles more = solidTriangles(*collider, pose);
+                solid.insert(solid.end(), more.begin(), more.end());
+            }
+        for (const Ref<SceneObject>& child : object.children())
+            self(self, *child);
+    };
+    visit(visit, top);
+    if (drawn.empty() || solid.empty())
+        return;
+    const StandOff above = measure(drawn, solid);
+    if (above.area >= roomToStand)
+        findings.note(fmt::format("{}: its solid stands up to {:.1f} m above its drawn top over {:.0f} m2", where,
+                                  above.most, above.area));
+    for (const int axis : {0, 2})
+        if (const StandOff off = measureSideways(drawn, solid, axis); off.area >= roomToStand)
+            findings.note(fmt::format("{}: its solid stands up to {:.1f} m off its drawn side along {} over {:.0f} m2",
+                                      where, off.most, axis == 0 ? "x" : "z", off.area));
+}
+
+std::set<std::string> pooledTemplates()
+{
+    std::set<std::string> names;
+    for (const std::string& name : Content::names("templates")) {
+        const Node item = Content::item("templates", name);
+        if (!item.isMap())
+            continue;
+        for (const Node& prop : item["components"]["scenePropsManager"]["genProps"].items())
+            for (const Node& object : prop["propObjects"].items())
+                if (const Node& pooled = object["propObject"]; pooled.isScalar())
+                    names.insert(pooled.text());
+    }
+    return names;
+}
+
 void checkStandOffSolids(Findings& findings)
 {
+    for (const std::string& name : pooledTemplates())
+        findings.attempt("templates/" + name,
+                         [&] { measureWhole(findings, "pooled templates/" + name, *Template::named(name)); });
     for (const std::string& name : Content::names("scenes"))
         findings.attempt("scenes/" + name, [&] {
             const auto scene = Scenes::build(name.substr(name.rfind('/') + 1));
