@@ -132,6 +132,32 @@ TEST_F(ScannableObjectTest, AScanBegunAtOnceHasARecordAndGivesTheMaterialsBack)
     EXPECT_EQ(catalogPage::savedScans.at(0).templatePath, "lanternPod/");
 }
 
+TEST_F(ScannableObjectTest, AnObjectPlacedByHandOnAStoryPlanetIsNamedByItsPlace)
+{
+    // The game's generator stands elsewhere at each start of the scene, and only the rarity roll is taken from it.
+    const auto placed = [&](std::int64_t seed) {
+        loadWith(
+            "  - {name: terrainGenerator, components: {terrainGenerator: {staticPlanet: true, useOnStart: false}}}\n"
+            "  - {name: ridge, children: [{name: shellback}, {name: shellback}]}\n");
+        Random::seed(seed);
+        std::vector<scanInfo> records;
+        for (int i : {0, 1}) {
+            scannableObject& creature = at("ridge").child(i).add<scannableObject>();
+            RandomStream afterRoll = Random::global();
+            afterRoll.next();
+            creature.startScan();
+            EXPECT_EQ(Random::global().next(), afterRoll.next());
+            records.push_back(creature.getScan());
+        }
+        return records;
+    };
+    const std::vector<scanInfo> first = placed(1);
+    const std::vector<scanInfo> again = placed(2);
+    for (std::size_t i : {0u, 1u})
+        EXPECT_EQ(first[i].name, again[i].name) << i;
+    EXPECT_NE(first[0].name, first[1].name);
+}
+
 TEST_F(ScannableObjectTest, VariantsTravelInTheRecord)
 {
     scannableObject& plant = specimen();
