@@ -134,7 +134,8 @@ TEST_F(ScannableObjectTest, AScanBegunAtOnceHasARecordAndGivesTheMaterialsBack)
 
 TEST_F(ScannableObjectTest, AnObjectPlacedByHandOnAStoryPlanetIsNamedByItsPlace)
 {
-    // The game's generator stands elsewhere at each start of the scene, and only the rarity roll is taken from it.
+    // The game's generator stands elsewhere at each start of the scene. What it gives next is what it would have given
+    // after an object set up from it alone, so that the scene's later draws keep their order.
     const auto placed = [&](std::int64_t seed) {
         loadWith(
             "  - {name: terrainGenerator, components: {terrainGenerator: {staticPlanet: true, useOnStart: false}}}\n"
@@ -143,10 +144,12 @@ TEST_F(ScannableObjectTest, AnObjectPlacedByHandOnAStoryPlanetIsNamedByItsPlace)
         std::vector<scanInfo> records;
         for (int i : {0, 1}) {
             scannableObject& creature = at("ridge").child(i).add<scannableObject>();
-            RandomStream afterRoll = Random::global();
-            afterRoll.next();
+            const RandomStream before = Random::global();
+            specimen("Animal").setupScanInfo(true);
+            const std::uint32_t unplaced = Random::global().next();
+            Random::global() = before;
             creature.startScan();
-            EXPECT_EQ(Random::global().next(), afterRoll.next());
+            EXPECT_EQ(Random::global().next(), unplaced);
             records.push_back(creature.getScan());
         }
         return records;

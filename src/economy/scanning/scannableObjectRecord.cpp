@@ -91,22 +91,17 @@ void scannableObject::completeSetUp()
         setUpByPlace();
 }
 
-// On a story planet, whose ground is built by hand, an object draws its record from its place in the scene, not from
-// the frame-timed game generator, so that it has the same name, data type and value at every start: after a quit and a
-// continue, the catalogue still knows it by that name. Only its rarity is rolled afresh, as a spawned copy's is.
+// On a story planet, whose ground is built by hand, an object's record is drawn again from its place in the scene, so
+// that it has the same name, data type and value at every start, whatever the frame-timed game generator gave: after a
+// quit and a continue, the catalogue still knows it by that name. The first set-up still makes the draws it always
+// made, so that what the scene draws after it is not shifted, and it rolls the rarity afresh.
 void scannableObject::setUpByPlace()
 {
-    const std::string place = placeInScene(object());
-    if (place.empty()) {
-        setupScanInfo(true);
-        return;
-    }
-    {
+    setupScanInfo(true);
+    if (const std::string place = placeInScene(object()); !place.empty()) {
         const LentGenerator byPlace(place);
         setupScanInfo(false);
     }
-    if (!rare)
-        setRandomRarity();
 }
 
 void scannableObject::setupScanInfo(bool setRandomRare)
