@@ -132,6 +132,35 @@ TEST_F(ScannableObjectTest, AScanBegunAtOnceHasARecordAndGivesTheMaterialsBack)
     EXPECT_EQ(catalogPage::savedScans.at(0).templatePath, "lanternPod/");
 }
 
+TEST_F(ScannableObjectTest, AnObjectPlacedByHandOnAStoryPlanetIsNamedByItsPlace)
+{
+    // The game's generator stands elsewhere at each start of the scene. What it gives next is what it would have given
+    // after an object set up from it alone, so that the scene's later draws keep their order.
+    const auto placed = [&](std::int64_t seed) {
+        loadWith(
+            "  - {name: terrainGenerator, components: {terrainGenerator: {staticPlanet: true, useOnStart: false}}}\n"
+            "  - {name: ridge, children: [{name: shellback}, {name: shellback}]}\n");
+        Random::seed(seed);
+        std::vector<scanInfo> records;
+        for (int i : {0, 1}) {
+            scannableObject& creature = at("ridge").child(i).add<scannableObject>();
+            const RandomStream before = Random::global();
+            specimen("Animal").setupScanInfo(true);
+            const std::uint32_t unplaced = Random::global().next();
+            Random::global() = before;
+            creature.startScan();
+            EXPECT_EQ(Random::global().next(), unplaced);
+            records.push_back(creature.getScan());
+        }
+        return records;
+    };
+    const std::vector<scanInfo> first = placed(1);
+    const std::vector<scanInfo> again = placed(2);
+    for (std::size_t i : {0u, 1u})
+        EXPECT_EQ(first[i].name, again[i].name) << i;
+    EXPECT_NE(first[0].name, first[1].name);
+}
+
 TEST_F(ScannableObjectTest, VariantsTravelInTheRecord)
 {
     scannableObject& plant = specimen();

@@ -65,6 +65,7 @@ private:
     void onBecameInvisible() override { setEnabled(false); }
     Routine setUpUnlessSpawned();
     void completeSetUp();
+    void setUpByPlace();
 
     void setRandomRarity();
     void setRareType();

@@ -4,6 +4,7 @@
 #include "foundation/saves/saveManager.h"
 #include "planet/climate/atmosphereManager.h"
 #include "planet/names/treeScanCreator.h"
+#include "planet/terrain/terrainGenerator.h"
 
 namespace {
 
@@ -28,6 +29,44 @@ std::string drawAttribute(int first, int last)
     return attributes.at(static_cast<std::size_t>(Random::range(first, last + 1)));
 }
 
+// The object's path, each step with its place among the siblings of its name, which the scene's content repeats at
+// every start.
+std::string pathWithOrdinals(const SceneObject& object)
+{
+    const Ref<SceneObject> parent = object.parent();
+    int ordinal = 0;
+    for (int i = 0; parent && i < object.siblingIndex(); ++i)
+        ordinal += parent->child(i).name() == object.name();
+    const std::string step = fmt::format("{}#{}", object.name(), ordinal);
+    return parent ? pathWithOrdinals(*parent) + "/" + step : step;
+}
+
+// Empty where the planet is grown from its seed, or where there is no planet.
+std::string placeInScene(const SceneObject& object)
+{
+    const Ref<terrainGenerator> generator = Scenes::find<terrainGenerator>();
+    return generator && generator->staticPlanet ? Scenes::current() + " " + pathWithOrdinals(object) : "";
+}
+
+// Lends the game's generator a stream of its own for the lifetime of the value.
+class LentGenerator {
+public:
+    explicit LentGenerator(std::string_view topic) : kept(Random::global())
+    {
+        // FNV-1a: the same on every platform.
+        std::uint64_t hash = 0xcbf29ce484222325;
+        for (const char letter : topic)
+            hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+        Random::global() = RandomStream(hash);
+    }
+    LentGenerator(const LentGenerator&) = delete;
+    LentGenerator& operator=(const LentGenerator&) = delete;
+    ~LentGenerator() { Random::global() = kept; }
+
+private:
+    RandomStream kept;
+};
+
 } // namespace
 
 void scannableObject::onStart()
@@ -49,7 +88,20 @@ void scannableObject::completeSetUp()
     if (const scanInfo* shared = flora ? flora->getTreeDataById(treeId) : nullptr)
         setScan(*shared);
     else if (!setUp)
-        setupScanInfo(true);
+        setUpByPlace();
+}
+
+// On a story planet, whose ground is built by hand, an object's record is drawn again from its place in the scene, so
+// that it has the same name, data type and value at every start, whatever the frame-timed game generator gave: after a
+// quit and a continue, the catalogue still knows it by that name. The first set-up still makes the draws it always
+// made, so that what the scene draws after it is not shifted, and it rolls the rarity afresh.
+void scannableObject::setUpByPlace()
+{
+    setupScanInfo(true);
+    if (const std::string place = placeInScene(object()); !place.empty()) {
+        const LentGenerator byPlace(place);
+        setupScanInfo(false);
+    }
 }
 
 void scannableObject::setupScanInfo(bool setRandomRare)
