@@ -161,6 +161,33 @@ TEST_F(ScannableObjectTest, AnObjectPlacedByHandOnAStoryPlanetIsNamedByItsPlace)
     EXPECT_NE(first[0].name, first[1].name);
 }
 
+TEST_F(ScannableObjectTest, ObjectsOfOneNameAtTheTopOfAStoryPlanetAreNamedApartAndAlike)
+{
+    // On a grown planet the names come from the game's generator alone, and differ from start to start.
+    for (const bool story : {true, false}) {
+        const auto placed = [&](std::int64_t seed) {
+            loadWith(fmt::format("  - {{name: terrainGenerator, components: {{terrainGenerator: {{staticPlanet: {}, "
+                                 "useOnStart: false}}}}}}\n"
+                                 "  - {{name: shellback}}\n"
+                                 "  - {{name: shellback}}\n",
+                                 story));
+            Random::seed(seed);
+            std::vector<std::string> names;
+            for (const Ref<SceneObject>& root : Scenes::roots())
+                if (root->name() == "shellback") {
+                    scannableObject& creature = root->add<scannableObject>();
+                    creature.startScan();
+                    names.push_back(creature.getScan().name);
+                }
+            return names;
+        };
+        const std::vector<std::string> first = placed(1);
+        ASSERT_EQ(first.size(), 2u);
+        EXPECT_NE(first[0], first[1]) << story;
+        EXPECT_EQ(placed(2) == first, story);
+    }
+}
+
 TEST_F(ScannableObjectTest, VariantsTravelInTheRecord)
 {
     scannableObject& plant = specimen();

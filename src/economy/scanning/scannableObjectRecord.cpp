@@ -35,8 +35,15 @@ std::string pathWithOrdinals(const SceneObject& object)
 {
     const Ref<SceneObject> parent = object.parent();
     int ordinal = 0;
-    for (int i = 0; parent && i < object.siblingIndex(); ++i)
-        ordinal += parent->child(i).name() == object.name();
+    if (parent)
+        for (int i = 0; i < object.siblingIndex(); ++i)
+            ordinal += parent->child(i).name() == object.name();
+    else
+        for (const Ref<SceneObject>& root : Scenes::roots()) {
+            if (root.get() == &object)
+                break;
+            ordinal += root->name() == object.name();
+        }
     const std::string step = fmt::format("{}#{}", object.name(), ordinal);
     return parent ? pathWithOrdinals(*parent) + "/" + step : step;
 }
