@@ -169,6 +169,35 @@ TEST_F(ToolTest, TheStandOffSurveyRunsOnlyWhenNamed)
     EXPECT_THAT(output, HasSubstr("no check is named standof"));
 }
 
+TEST_F(ToolTest, TheOverlapSurveyFindsFacesThatFightOnOnePlane)
+{
+    // Plates laid over a red one: a blue one level with it fights it, a blue one lifted 5 cm and a red one level with
+    // it do not, nor does one that is not shown. Two of the blue ones in one model fight as well.
+    write("content/models/red.yaml", "parts: [{box: [4, 0.2, 4], color: ff0000}]");
+    write("content/models/blue.yaml", "parts: [{box: [4, 0.2, 4], color: 0000ff}]");
+    write("content/models/pair.yaml", "parts: [{box: [4, 0.2, 4], color: 0000ff}, {box: [4, 0.2, 4], at: [2, 0, 0]}]");
+    write("content/scenes/yard.yaml", "objects:\n"
+                                      "  - {name: floor, model: red}\n"
+                                      "  - {name: level, model: blue, at: [2, 0, 2]}\n"
+                                      "  - {name: lifted, model: blue, at: [-2, 0.05, 2]}\n"
+                                      "  - {name: alike, model: red, at: [-2, 0, -2]}\n"
+                                      "  - {name: hidden, active: false, model: blue, at: [2, 0, -2]}\n"
+                                      "  - {name: pair, model: pair, at: [20, 0, 0]}\n");
+    write("src/game.cpp", "");
+    fs::copy_file(program, userFolder + "/quellium-dev");
+    program = userFolder + "/quellium-dev";
+
+    EXPECT_TRUE(succeeds("check --notes"));
+    EXPECT_THAT(output, testing::Not(HasSubstr("on one plane")));
+    EXPECT_TRUE(succeeds("check --notes --with overlaps"));
+    // Their tops, 2 by 2; their bottoms look down, at the ground.
+    EXPECT_THAT(output,
+                HasSubstr("yard/floor and yard/level: faces on one plane in another look overlap over 4.00 m2"));
+    EXPECT_THAT(output, HasSubstr("yard/pair: faces on one plane in another look overlap over"));
+    for (const char* apart : {"lifted", "alike", "hidden"})
+        EXPECT_THAT(output, testing::Not(HasSubstr(apart))) << apart;
+}
+
 TEST_F(ToolTest, AShotFramesItsSubjectWhereverItIs)
 {
     const std::string model = write("far.yaml", "{box: 40, at: [900, 50, 0], color: ff0000}");
