@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "engine/host/Screen.h"
 
 #include <SDL.h>
 
@@ -26,6 +27,8 @@ public:
     // More than 1 on a high-DPI display.
     Vec2 pixelsPerPoint() const;
     void present();
+    // Shares the window's context's objects; drawn with only on the thread that makes it current.
+    std::unique_ptr<Screen::SideContext> sideContext();
 
 private:
     struct VideoSystem {

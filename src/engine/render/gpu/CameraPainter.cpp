@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
 #include "engine/render/gpu/SceneUniforms.h"
+#include "engine/render/gpu/SidePainter.h"
 #include "engine/scene/Callbacks.h"
 
 #include <algorithm>
@@ -18,6 +19,29 @@ namespace {
 float blendingOrder(const QueuedItem& item, float away)
 {
     return item.material->shader == Material::Shader::water ? -infinity : -away;
+}
+
+// The software rasteriser fills its pictures in squares of this many pixels on a side.
+constexpr int rasterTile = 64;
+
+// Those that may show in the part that `view` holds, in the same order.
+ItemQueue shownIn(const ItemQueue& items, const View& view)
+{
+    ItemQueue part;
+    const Vec3 sway = Vec3::one * Patches::swayMargin;
+    for (const QueuedItem& item : items)
+        if (item.bounds.isEmpty() || view.holds({item.bounds.min - sway, item.bounds.max + sway}))
+            part.push_back(item);
+    return part;
+}
+
+// Waits until the card has done all that came before `fence`, and frees it.
+void waitFor(GLsync fence)
+{
+    constexpr GLuint64 second = 1'000'000'000;
+    while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, second) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(fence);
 }
 
 void clear(const Camera& camera, Pass::Purpose purpose, bool isFirst)
@@ -76,11 +100,74 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
 
     target.bind();
     clear(camera, purpose, isFirst);
+    if (side && toScreen && target.color && target.width >= 2 * rasterTile)
+        paintSplit(camera, queues, pass, scene, target);
+    else
+        draw(camera, queues, pass);
+}
+
+void CameraPainter::draw(const Camera& camera, const Queues& queues, const Pass& pass)
+{
     painter.paint(queues.solid, pass);
     if (camera.clear == Camera::Clear::sky)
         paintSky(camera, pass);
     painter.paint(queues.seeThrough, pass);
     painter.paint(queues.onTop, pass);
+}
+
+// Each thread draws all that reaches its part, with the same view, in the order in which one would draw the whole.
+// The parts meet on a boundary of the rasteriser's squares, so that each square is filled by one thread alone.
+void CameraPainter::paintSplit(const Camera& camera, const Queues& queues, const Pass& pass, const SceneUniforms& scene,
+                               const DrawTarget& target)
+{
+    const int split = target.width / 2 / rasterTile * rasterTile;
+    const float at = 2.f * static_cast<float>(split) / static_cast<float>(target.width) - 1;
+    const View leftView = pass.view.across(-1, at);
+    const View rightView = pass.view.across(at, 1);
+    const auto partOf = [&](const View& view, Rect area) {
+        return Pass{view,           pass.purpose,  pass.fogged,    pass.shadowed, pass.lamps,
+                    pass.occlusion, pass.fogStart, pass.windReach, &pass.view,    area};
+    };
+    const auto queuesIn = [&](const View& view) {
+        return Queues{shownIn(queues.solid, view), shownIn(queues.seeThrough, view), shownIn(queues.onTop, view)};
+    };
+    const Pass left = partOf(leftView, Rect{{0, 0}, {static_cast<float>(split), target.size().y}});
+    const Pass right = partOf(rightView, Rect{{static_cast<float>(split), 0}, target.size()});
+    const Queues leftQueues = queuesIn(leftView);
+    const Queues rightQueues = queuesIn(rightView);
+
+    // The other thread only looks up what it draws with.
+    for (const ItemQueue* queue : {&queues.solid, &queues.seeThrough, &queues.onTop})
+        painter.sendMeshes(*queue);
+    const GLuint shadowMap = pass.shadowed ? shadows.map() : 0;
+    device.uploads.drawing = true;
+    device.uploads.shared = true;
+    // What came before, the clear included, is done before the other context draws over it.
+    GLsync cleared = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    GLsync drawn = nullptr;
+    RenderStats drawnThere;
+    side->begin([&](SidePainter::Painters& other) {
+        waitFor(cleared);
+        other.bind(target);
+        other.device.setScene(scene);
+        bindTexture(TextureUnit::shadowMap, shadowMap);
+        other.cameras.draw(camera, rightQueues, right);
+        glDisable(GL_SCISSOR_TEST);
+        drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        drawnThere = std::exchange(other.device.stats, {});
+    });
+    draw(camera, leftQueues, left);
+    glDisable(GL_SCISSOR_TEST);
+    side->end();
+    device.uploads.shared = false;
+    device.stats.triangles += drawnThere.triangles;
+    device.stats.drawCalls += drawnThere.drawCalls;
+    device.stats.programsBuilt += drawnThere.programsBuilt;
+    device.stats.buildMilliseconds += drawnThere.buildMilliseconds;
+    // This context reads the picture next.
+    waitFor(drawn);
 }
 
 void CameraPainter::prepare(Camera& camera, Pass::Purpose purpose, std::span<const Ref<Renderer>> renderers)
@@ -187,7 +274,11 @@ void CameraPainter::paintSky(const Camera& camera, const Pass& pass)
     program.set("across", packed(view.right * spread.x));
     program.set("upward", packed(view.up * spread.y));
     program.set("alphaMix", pass.purpose == Pass::Purpose::screen ? Color{0, 1} : Color{1, 0});
+    setCapability(GL_SCISSOR_TEST, pass.area.has_value());
+    if (pass.area)
+        ItemPainter::scissor(*pass.area);
     device.fill(true);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace engine

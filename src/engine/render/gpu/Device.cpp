@@ -12,7 +12,8 @@ namespace engine {
 // while this one goes on with the next triangles.
 constexpr int trianglesPerFlush = 3000;
 
-Device::Device() : software(contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"))
+Device::Device(Uploads& copies)
+    : uploads(copies), software(contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"))
 {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -108,7 +109,9 @@ void Device::count(int triangles)
 {
     stats.triangles += triangles;
     ++stats.drawCalls;
-    uploads.drawing = true;
+    // Another thread may be drawing too, once this is set.
+    if (!uploads.drawing)
+        uploads.drawing = true;
 
     unflushed += triangles;
     if (software && unflushed >= trianglesPerFlush) {

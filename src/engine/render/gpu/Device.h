@@ -10,10 +10,11 @@ namespace engine {
 
 struct SceneUniforms;
 
-// What all passes share on the graphics card.
+// What all passes of one context share on the graphics card. The copies of meshes and textures are shared with any
+// other context.
 class Device {
 public:
-    Device();
+    explicit Device(Uploads& copies);
 
     // Compiles it on first use.
     Program& use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches = {});
@@ -33,10 +34,11 @@ public:
     // what they leave out is compiled when first drawn.
     void startTrials(double milliseconds);
     bool mayTry() const;
+    bool isSoftware() const { return software; }
     // After each draw call.
     void count(int triangles);
 
-    Uploads uploads;
+    Uploads& uploads;
     RenderStats stats;
     // The programs that `prepare` built.
     int prepared = 0;

@@ -20,7 +20,8 @@ void DrawTarget::clearDepth()
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-FrameBuffer::FrameBuffer(int width, int height, Layout layout) : area{buffer, std::max(width, 1), std::max(height, 1)}
+FrameBuffer::FrameBuffer(int width, int height, Layout layout)
+    : area{buffer, std::max(width, 1), std::max(height, 1), colorTexture, depthTexture}
 {
     area.bind();
     if (layout == Layout::shadowDepth) {

@@ -32,6 +32,14 @@ std::vector<Ref<Camera>> screenCameras()
 
 } // namespace
 
+FramePainter::FramePainter()
+{
+    if (device.isSoftware()) {
+        side = SidePainter::start(uploads);
+        cameras.drawWith(side.get());
+    }
+}
+
 void FramePainter::paintWindow()
 {
     paintFrame({0, std::max(Screen::width(), 1), std::max(Screen::height(), 1)});
@@ -93,6 +101,19 @@ int FramePainter::prepareScene()
         effects.addThoseOf(*camera);
     }
     finisher.prepare(effects);
+    // The other context draws parts of the screen's cameras with programs of its own.
+    if (side) {
+        glFinish();
+        side->begin([&](SidePainter::Painters& other) {
+            const int otherBefore = other.device.prepared;
+            other.device.startTrials(trialMilliseconds);
+            for (const Ref<Camera>& camera : screenCameras())
+                other.cameras.prepare(*camera, Pass::Purpose::screen, renderers);
+            glFinish();
+            device.prepared += other.device.prepared - otherBefore;
+        });
+        side->end();
+    }
 
     // What is shown inside a page.
     ItemQueue paged;

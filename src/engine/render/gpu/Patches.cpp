@@ -13,8 +13,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t patchTriangles = 48;
-// Wind and waves move vertices after they are chosen.
-constexpr float swayMargin = 0.5f;
 constexpr std::uint32_t unknown = ~std::uint32_t{0};
 
 bool holdsWhole(const View::Plane& plane, const Bounds& bounds)
@@ -124,10 +122,13 @@ std::span<const std::uint32_t> Patches::facingCorners(Facing& facing, const Patc
 }
 
 void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides, IndexList& indices,
-                     std::vector<Piece>& pieces) const
+                     std::vector<Piece>& pieces, const View* whole) const
 {
+    // Two threads may each draw a part of one picture.
+    const std::lock_guard lock(selecting);
     // Those that cross the picture's edge stay together: one clipped triangle slows down all that are sent with it.
-    std::vector<std::tuple<bool, float, const Patch*, Bounds>> inView;
+    // The last value says whether the patch lies wholly inside the part drawn.
+    std::vector<std::tuple<bool, float, const Patch*, Bounds, bool>> inView;
     // Most large meshes never move.
     if (placed.size() != patches.size() || std::memcmp(placedPose.m, pose.m, sizeof pose.m) != 0) {
         placedPose = pose;
@@ -139,8 +140,11 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
         const Patch& patch = patches[i];
         const Bounds& bounds = placed[i];
         const Bounds reach{bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin};
-        if (view.mayShow(reach) && !(occlusion && occlusion->hides(reach)))
-            inView.emplace_back(view.holdsWhole(bounds), dot(bounds.center(), view.forward), &patch, reach);
+        if (view.mayShow(reach) && !(occlusion && occlusion->hides(reach))) {
+            const bool inside = view.holdsWhole(bounds);
+            inView.emplace_back(whole ? whole->holdsWhole(bounds) : inside, dot(bounds.center(), view.forward), &patch,
+                                reach, inside);
+        }
     }
     std::ranges::sort(inView, {}, [](const auto& each) {
         return std::tuple(std::get<0>(each), std::get<1>(each), std::get<2>(each));
@@ -189,16 +193,16 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
     indices.resize(inView.size() * patchTriangles * 3);
     std::uint32_t* next = indices.data();
     pieces.clear();
-    for (const auto& [whole, depth, patch, reach] : inView) {
+    for (const auto& [inPicture, depth, patch, reach, inside] : inView) {
         // A triangle that lies wholly beyond one side covers no pixel, yet it is shaded all the same, and it sends
         // all that are drawn with it down the rasteriser's slow way. Only the sides that cut the patch can hold one.
         std::array<const View::Plane*, 6> cutting{};
         std::size_t cuts = 0;
-        if (!whole)
+        if (!inside)
             for (std::size_t i = 0; i < sidesHere.size(); ++i)
                 if (!holdsWhole(view.sides()[i], reach))
                     cutting[cuts++] = &sidesHere[i];
-        const auto inPicture = [&](const std::uint32_t* corners) {
+        const auto inPart = [&](const std::uint32_t* corners) {
             bool keep = true;
             for (std::size_t i = 0; keep && i < cuts; ++i) {
                 const auto& [normal, offset] = *cutting[i];
@@ -211,7 +215,7 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
         // that reaches out of it can hold one.
         const auto keepAtRim = [&](const std::uint32_t* corners) {
             std::copy_n(corners, 3, next);
-            next += meetsDisc(corners) && inPicture(corners) ? 3 : 0;
+            next += meetsDisc(corners) && inPart(corners) ? 3 : 0;
         };
         if (view.disc > 0 && !insideDisc(view, reach)) {
             if (keepsAll) {
@@ -226,17 +230,17 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
             for (const Triangle& triangle : patch->triangles) {
                 // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
                 std::ranges::copy(triangle.corners, next);
-                next += inPicture(triangle.corners) ? 3 : 0;
+                next += inPart(triangle.corners) ? 3 : 0;
             }
         } else if (const std::span<const std::uint32_t> turned = facingCorners(*facing, *patch); cuts == 0) {
             next = std::ranges::copy(turned, next).out;
         } else {
             for (std::size_t i = 0; i < turned.size(); i += 3) {
                 std::copy_n(&turned[i], 3, next);
-                next += inPicture(&turned[i]) ? 3 : 0;
+                next += inPart(&turned[i]) ? 3 : 0;
             }
         }
-        pieces.push_back({reach, static_cast<std::size_t>(next - indices.data()), !whole});
+        pieces.push_back({reach, static_cast<std::size_t>(next - indices.data()), !inPicture});
     }
     indices.resize(static_cast<std::size_t>(next - indices.data()));
 }
