@@ -18,6 +18,12 @@ public:
     };
 
     CameraPainter(Device& shared, ItemPainter& itemPainter);
+    ~CameraPainter();
+    CameraPainter(const CameraPainter&) = delete;
+    CameraPainter& operator=(const CameraPainter&) = delete;
+
+    // Before a frame draws anything.
+    void beginFrame();
 
     // From then on, the screen's cameras are drawn in two parts side by side, the right one by `side`.
     void drawWith(SidePainter* other) { side = other; }
@@ -42,6 +48,13 @@ private:
     SunShadows shadows;
     bool hasShadows = false;
     SidePainter* side = nullptr;
+    // Passed once the card has done all that came before the frame, with its reads of the screen's picture.
+    GLsync frameBegun = nullptr;
+    // Where the screen's picture was last parted: its width, and the squares of the rasteriser left of the boundary.
+    struct Parting {
+        int width = 0;
+        int squares = 0;
+    } parting;
 };
 
 } // namespace engine

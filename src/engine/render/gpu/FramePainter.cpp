@@ -135,6 +135,7 @@ int FramePainter::prepareScene()
 
 void FramePainter::paintFrame(const DrawTarget& screen)
 {
+    cameras.beginFrame();
     // Its pictures go to the card before anything is drawn, when that costs the least.
     const ItemQueue overlay = collectOverlay(screen);
     items.sendPictures(overlay);
