@@ -2,10 +2,8 @@
 #include "engine/mesh/Mesh.h"
 #include "engine/render/View.h"
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -197,54 +195,6 @@ TEST(PatchesTest, ARoundMapLeavesOutOnlyTrianglesWhollyOutsideItsDisc)
         EXPECT_EQ(countOf(kept) + left, countOf(square.indices) / 3) << "yaw " << yaw;
         EXPECT_GT(farOut, 50) << "yaw " << yaw;
     }
-}
-
-// A picture drawn in two parts side by side: each part sends, of the triangles that the whole sends, every one with a
-// corner in it, in the order of the whole, and leaves out some that lie wholly in the other; together they send them
-// all. Through a perspective lens and an orthographic one, split in the middle and off it.
-TEST(PatchesTest, EachPartOfAPictureSendsItsShareOfTheWholesTrianglesInTheWholesOrder)
-{
-    const Mesh ground = rollingGround(40);
-    const Patches patches(ground.vertices, ground.surfaces.front().indices);
-    const View::Lens near{false, {1.2f, 0.7f}, 0.1f, 500};
-    const View::Lens map{true, {30, 30}, 0.1f, 500};
-    using Triangle = std::array<std::uint32_t, 3>;
-    const auto trianglesOf = [](const Selection& chosen) {
-        std::vector<Triangle> triangles;
-        for (std::size_t i = 0; i < chosen.indices.size(); i += 3)
-            triangles.push_back({chosen.indices[i], chosen.indices[i + 1], chosen.indices[i + 2]});
-        return triangles;
-    };
-    for (const View& whole : {View({20, 3, -5}, Quat::euler(10, 20, 0), near),
-                              View({20, 80, 20}, Quat::lookRotation(Vec3::down, Vec3::forward), map)})
-        for (const float at : {0.f, -0.4f, 0.3f}) {
-            SCOPED_TRACE(fmt::format("{} at {}", whole.lens.orthographic ? "orthographic" : "perspective", at));
-            const std::vector<Triangle> all = trianglesOf(select(patches, Mat4::pose({}), whole, Sides::front));
-            std::set<Triangle> sent;
-            for (const auto& [from, to] : {std::pair(-1.f, at), std::pair(at, 1.f)}) {
-                IndexList indices;
-                std::vector<Patches::Piece> pieces;
-                patches.select(Mat4::pose({}), whole.across(from, to), nullptr, Sides::front, indices, pieces, &whole);
-                const std::vector<Triangle> part = trianglesOf({{indices.begin(), indices.end()}, {}});
-                EXPECT_LT(part.size(), all.size());
-                // In the order of the whole.
-                auto next = all.begin();
-                for (const Triangle& triangle : part) {
-                    next = std::find(next, all.end(), triangle);
-                    ASSERT_NE(next, all.end());
-                }
-                for (const Triangle& triangle : all) {
-                    const bool reaches = std::ranges::any_of(triangle, [&](std::uint32_t corner) {
-                        const Vec3 seen = whole.project(ground.vertices[corner].position);
-                        return seen.x >= from && seen.x <= to && std::abs(seen.y) <= 1 && seen.z > whole.lens.nearClip;
-                    });
-                    if (reaches)
-                        EXPECT_NE(std::ranges::find(part, triangle), part.end());
-                }
-                sent.insert(part.begin(), part.end());
-            }
-            EXPECT_EQ(sent, std::set<Triangle>(all.begin(), all.end()));
-        }
 }
 
 } // namespace

@@ -80,10 +80,4 @@ void setCursor(const Picture& picture, Vec2 hotSpot)
         desktopWindow()->setCursor(picture, hotSpot);
 }
 
-std::unique_ptr<SideContext> sideContext()
-{
-    Window* window = HostState::current().window;
-    return window ? window->sideContext() : nullptr;
-}
-
 } // namespace engine::Screen

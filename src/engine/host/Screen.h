@@ -2,8 +2,6 @@
 
 #include "engine/core/Vector.h"
 
-#include <memory>
-
 namespace engine {
 struct Picture;
 }
@@ -27,23 +25,5 @@ void setMouseCaptured(bool captured);
 void setCursorVisible(bool visible);
 // The hot spot is in pixels from the picture's top left.
 void setCursor(const Picture& picture, Vec2 hotSpot);
-
-// A drawing context of its own for another thread, which shares the window's textures, buffers and programs. It is
-// freed on the thread that made it, once the other has let it go.
-class SideContext {
-public:
-    SideContext() = default;
-    SideContext(const SideContext&) = delete;
-    SideContext& operator=(const SideContext&) = delete;
-    virtual ~SideContext() = default;
-
-    // On the thread that draws with it, first. False where it cannot be.
-    virtual bool makeCurrent() = 0;
-    // On that thread, last.
-    virtual void release() = 0;
-};
-
-// None without a display, or where the driver cannot make one.
-std::unique_ptr<SideContext> sideContext();
 
 } // namespace engine::Screen

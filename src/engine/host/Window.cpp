@@ -20,24 +20,6 @@ bool fellBackOffscreen()
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
-// Current on one thread at a time, with a hidden surface of its own: a surface may not be current on two threads.
-class HiddenContext final : public Screen::SideContext {
-public:
-    HiddenContext(SDL_Window* surface, SDL_GLContext context) : surface(surface), context(context) {}
-    ~HiddenContext() override
-    {
-        SDL_GL_DeleteContext(context);
-        SDL_DestroyWindow(surface);
-    }
-
-    bool makeCurrent() override { return SDL_GL_MakeCurrent(surface, context) == 0; }
-    void release() override { SDL_GL_MakeCurrent(surface, nullptr); }
-
-private:
-    SDL_Window* surface;
-    SDL_GLContext context;
-};
-
 } // namespace
 
 Window::VideoSystem::VideoSystem(bool onDesktop)
@@ -147,23 +129,6 @@ Vec2 Window::pixelsPerPoint() const
 void Window::present()
 {
     SDL_GL_SwapWindow(surface.get());
-}
-
-std::unique_ptr<Screen::SideContext> Window::sideContext()
-{
-    SDL_Window* hidden = SDL_CreateWindow(title.c_str(), 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!hidden)
-        return nullptr;
-    // Making it makes it current here.
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    SDL_GLContext made = SDL_GL_CreateContext(hidden);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    SDL_GL_MakeCurrent(surface.get(), context.get());
-    if (!made) {
-        SDL_DestroyWindow(hidden);
-        return nullptr;
-    }
-    return std::make_unique<HiddenContext>(hidden, made);
 }
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "engine/host/Screen.h"
 
 #include <SDL.h>
 
@@ -27,8 +26,6 @@ public:
     // More than 1 on a high-DPI display.
     Vec2 pixelsPerPoint() const;
     void present();
-    // Shares the window's context's objects; drawn with only on the thread that makes it current.
-    std::unique_ptr<Screen::SideContext> sideContext();
 
 private:
     struct VideoSystem {

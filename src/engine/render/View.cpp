@@ -19,18 +19,6 @@ View::View(Vec3 eye, Quat rotation, Lens optics)
               side(-up, lens.spread.y)};
 }
 
-View View::across(float from, float to) const
-{
-    View part = *this;
-    const auto side = [&](Vec3 inward, float at) {
-        const Vec3 normal = lens.orthographic ? inward : inward - forward * (at * lens.spread.x);
-        return Plane{normal, dot(normal, position) + (lens.orthographic ? at * lens.spread.x : 0)};
-    };
-    part.planes[0] = side(right, from);
-    part.planes[1] = side(-right, -to);
-    return part;
-}
-
 Vec3 View::project(Vec3 point) const
 {
     const Vec3 offset = point - position;

@@ -25,9 +25,6 @@ struct View {
     Vec3 project(Vec3 point) const;
     Vec3 unproject(Vec3 projected) const;
     Mat4 worldToClip() const;
-    // The same view, but for its sides: they hold only the part of the picture from `from` to `to` across it, each
-    // -1..1, as a scissor leaves it.
-    View across(float from, float to) const;
 
     // May say yes to a box just outside a corner.
     bool holds(const Bounds& bounds) const;

@@ -7,7 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
 #include "engine/render/gpu/SceneUniforms.h"
-#include "engine/render/gpu/SidePainter.h"
 #include "engine/scene/Callbacks.h"
 
 #include <algorithm>
@@ -19,38 +18,6 @@ namespace {
 float blendingOrder(const QueuedItem& item, float away)
 {
     return item.material->shader == Material::Shader::water ? -infinity : -away;
-}
-
-// The software rasteriser fills its pictures in squares of this many pixels on a side.
-constexpr int rasterTile = 64;
-
-// Those that may show in the part that `view` holds, in the same order.
-ItemQueue shownIn(const ItemQueue& items, const View& view)
-{
-    ItemQueue part;
-    const Vec3 sway = Vec3::one * Patches::swayMargin;
-    for (const QueuedItem& item : items)
-        if (item.bounds.isEmpty() || view.holds({item.bounds.min - sway, item.bounds.max + sway}))
-            part.push_back(item);
-    return part;
-}
-
-// Until the card has done all that came before `fence`.
-void waitFor(GLsync fence)
-{
-    constexpr GLuint64 second = 1'000'000'000;
-    while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, second) == GL_TIMEOUT_EXPIRED) {
-    }
-}
-
-// Whether drawing these reads a picture that a camera drew.
-bool readsTargets(const CameraPainter::Queues& queues)
-{
-    for (const ItemQueue* queue : {&queues.solid, &queues.seeThrough, &queues.onTop})
-        for (const QueuedItem& item : *queue)
-            if (const Texture* picture = Shading::pictureOf(*item.material); picture && picture->isRenderTarget())
-                return true;
-    return false;
 }
 
 void clear(const Camera& camera, Pass::Purpose purpose, bool isFirst)
@@ -108,123 +75,12 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
     device.setScene(scene);
 
     target.bind();
-    // The main view; one drawn over it, such as the weapon's, holds too little to pay for the waits.
-    if (side && toScreen && isFirst && target.color && target.width >= 2 * rasterTile) {
-        paintSplit(camera, queues, pass, scene, target);
-    } else {
-        clear(camera, purpose, isFirst);
-        draw(camera, queues, pass);
-    }
-}
-
-void CameraPainter::beginFrame()
-{
-    if (!side)
-        return;
-    if (frameBegun)
-        glDeleteSync(frameBegun);
-    frameBegun = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
-}
-
-CameraPainter::~CameraPainter()
-{
-    if (frameBegun)
-        glDeleteSync(frameBegun);
-}
-
-void CameraPainter::draw(const Camera& camera, const Queues& queues, const Pass& pass)
-{
+    clear(camera, purpose, isFirst);
     painter.paint(queues.solid, pass);
     if (camera.clear == Camera::Clear::sky)
         paintSky(camera, pass);
     painter.paint(queues.seeThrough, pass);
     painter.paint(queues.onTop, pass);
-}
-
-// Each thread draws all that reaches its part, with the same view, in the order in which one would draw the whole.
-// The parts meet on a boundary of the rasteriser's squares, so that each square is filled by one thread alone. The
-// boundary moves a square at a time towards the part that sent more triangles in the frame before, which stands for
-// the vertices shaded, so that both threads end at about the same time; it starts in the middle.
-void CameraPainter::paintSplit(const Camera& camera, const Queues& queues, const Pass& pass, const SceneUniforms& scene,
-                               const DrawTarget& target)
-{
-    const int squares = (target.width + rasterTile - 1) / rasterTile;
-    if (parting.width != target.width || parting.squares < 1 || parting.squares >= squares)
-        parting = {target.width, target.width / 2 / rasterTile};
-    const int split = parting.squares * rasterTile;
-    const float at = 2.f * static_cast<float>(split) / static_cast<float>(target.width) - 1;
-    const View leftView = pass.view.across(-1, at);
-    const View rightView = pass.view.across(at, 1);
-    const auto partOf = [&](const View& view, Rect area) {
-        return Pass{view,           pass.purpose,  pass.fogged,    pass.shadowed, pass.lamps,
-                    pass.occlusion, pass.fogStart, pass.windReach, &pass.view,    area};
-    };
-    const auto queuesIn = [&](const View& view) {
-        return Queues{shownIn(queues.solid, view), shownIn(queues.seeThrough, view), shownIn(queues.onTop, view)};
-    };
-    const Pass left = partOf(leftView, Rect{{0, 0}, {static_cast<float>(split), target.size().y}});
-    const Pass right = partOf(rightView, Rect{{static_cast<float>(split), 0}, target.size()});
-    const Queues leftQueues = queuesIn(leftView);
-    const Queues rightQueues = queuesIn(rightView);
-
-    // The other thread only looks up what it draws with.
-    for (const ItemQueue* queue : {&queues.solid, &queues.seeThrough, &queues.onTop})
-        painter.sendMeshes(*queue);
-    const GLuint shadowMap = pass.shadowed ? shadows.map() : 0;
-    device.uploads.drawing = true;
-    device.uploads.shared = true;
-    // The other context waits until this one has drawn what it reads: the sun's map and the cameras' pictures, when
-    // it shows any, or else only what the last frame drew and read.
-    GLsync drawnHere = nullptr;
-    if (pass.shadowed || readsTargets(rightQueues)) {
-        drawnHere = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        glFlush();
-    }
-    GLsync before = drawnHere ? drawnHere : frameBegun;
-    GLsync drawn = nullptr;
-    RenderStats drawnThere;
-    side->begin([&](SidePainter::Painters& other) {
-        if (before)
-            waitFor(before);
-        other.bind(target);
-        // Each part clears its own pixels.
-        glEnable(GL_SCISSOR_TEST);
-        ItemPainter::scissor(*right.area);
-        clear(camera, Pass::Purpose::screen, true);
-        other.device.setScene(scene);
-        bindTexture(TextureUnit::shadowMap, shadowMap);
-        other.cameras.draw(camera, rightQueues, right);
-        glDisable(GL_SCISSOR_TEST);
-        drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        glFlush();
-        drawnThere = std::exchange(other.device.stats, {});
-    });
-    const int trianglesBefore = device.stats.triangles;
-    glEnable(GL_SCISSOR_TEST);
-    ItemPainter::scissor(*left.area);
-    clear(camera, Pass::Purpose::screen, true);
-    draw(camera, leftQueues, left);
-    glDisable(GL_SCISSOR_TEST);
-    // Its own part is filled while the other's is waited for.
-    glFlush();
-    side->end();
-    if (drawnHere)
-        glDeleteSync(drawnHere);
-    const int leftTriangles = device.stats.triangles - trianglesBefore;
-    // A tenth either way is near enough.
-    if (leftTriangles * 10 > drawnThere.triangles * 11)
-        parting.squares = std::max(parting.squares - 1, 1);
-    else if (drawnThere.triangles * 10 > leftTriangles * 11)
-        parting.squares = std::min(parting.squares + 1, squares - 1);
-    device.uploads.shared = false;
-    device.stats.triangles += drawnThere.triangles;
-    device.stats.drawCalls += drawnThere.drawCalls;
-    device.stats.programsBuilt += drawnThere.programsBuilt;
-    device.stats.buildMilliseconds += drawnThere.buildMilliseconds;
-    // This context reads the picture next.
-    waitFor(drawn);
-    glDeleteSync(drawn);
 }
 
 void CameraPainter::prepare(Camera& camera, Pass::Purpose purpose, std::span<const Ref<Renderer>> renderers)
@@ -331,11 +187,7 @@ void CameraPainter::paintSky(const Camera& camera, const Pass& pass)
     program.set("across", packed(view.right * spread.x));
     program.set("upward", packed(view.up * spread.y));
     program.set("alphaMix", pass.purpose == Pass::Purpose::screen ? Color{0, 1} : Color{1, 0});
-    setCapability(GL_SCISSOR_TEST, pass.area.has_value());
-    if (pass.area)
-        ItemPainter::scissor(*pass.area);
     device.fill(true);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace engine

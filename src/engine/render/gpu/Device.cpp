@@ -12,8 +12,7 @@ namespace engine {
 // while this one goes on with the next triangles.
 constexpr int trianglesPerFlush = 3000;
 
-Device::Device(Uploads& copies)
-    : uploads(copies), software(contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"))
+Device::Device() : software(contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"))
 {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -109,9 +108,7 @@ void Device::count(int triangles)
 {
     stats.triangles += triangles;
     ++stats.drawCalls;
-    // Another thread may be drawing too, once this is set.
-    if (!uploads.drawing)
-        uploads.drawing = true;
+    uploads.drawing = true;
 
     unflushed += triangles;
     if (software && unflushed >= trianglesPerFlush) {

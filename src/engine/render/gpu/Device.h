@@ -10,11 +10,10 @@ namespace engine {
 
 struct SceneUniforms;
 
-// What all passes of one context share on the graphics card. The copies of meshes and textures are shared with any
-// other context.
+// What all passes share on the graphics card.
 class Device {
 public:
-    explicit Device(Uploads& copies);
+    Device();
 
     // Compiles it on first use.
     Program& use(std::string_view vertexFile, std::string_view fragmentFile, std::string_view switches = {});
@@ -34,11 +33,10 @@ public:
     // what they leave out is compiled when first drawn.
     void startTrials(double milliseconds);
     bool mayTry() const;
-    bool isSoftware() const { return software; }
     // After each draw call.
     void count(int triangles);
 
-    Uploads& uploads;
+    Uploads uploads;
     RenderStats stats;
     // The programs that `prepare` built.
     int prepared = 0;

@@ -20,8 +20,7 @@ void DrawTarget::clearDepth()
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-FrameBuffer::FrameBuffer(int width, int height, Layout layout)
-    : area{buffer, std::max(width, 1), std::max(height, 1), colorTexture, depthTexture}
+FrameBuffer::FrameBuffer(int width, int height, Layout layout) : area{buffer, std::max(width, 1), std::max(height, 1)}
 {
     area.bind();
     if (layout == Layout::shadowDepth) {

@@ -12,9 +12,6 @@ struct DrawTarget {
     GLuint id = 0;
     int width = 1;
     int height = 1;
-    // Those of a frame buffer's, drawn into; 0 for the window.
-    GLuint color = 0;
-    GLuint depth = 0;
 
     Vec2 size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     void bind() const;

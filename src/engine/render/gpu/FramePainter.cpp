@@ -32,14 +32,6 @@ std::vector<Ref<Camera>> screenCameras()
 
 } // namespace
 
-FramePainter::FramePainter()
-{
-    if (device.isSoftware()) {
-        side = SidePainter::start(uploads);
-        cameras.drawWith(side.get());
-    }
-}
-
 void FramePainter::paintWindow()
 {
     paintFrame({0, std::max(Screen::width(), 1), std::max(Screen::height(), 1)});
@@ -101,19 +93,6 @@ int FramePainter::prepareScene()
         effects.addThoseOf(*camera);
     }
     finisher.prepare(effects);
-    // The other context draws parts of the screen's cameras with programs of its own.
-    if (side) {
-        glFinish();
-        side->begin([&](SidePainter::Painters& other) {
-            const int otherBefore = other.device.prepared;
-            other.device.startTrials(trialMilliseconds);
-            for (const Ref<Camera>& camera : screenCameras())
-                other.cameras.prepare(*camera, Pass::Purpose::screen, renderers);
-            glFinish();
-            device.prepared += other.device.prepared - otherBefore;
-        });
-        side->end();
-    }
 
     // What is shown inside a page.
     ItemQueue paged;
@@ -135,7 +114,6 @@ int FramePainter::prepareScene()
 
 void FramePainter::paintFrame(const DrawTarget& screen)
 {
-    cameras.beginFrame();
     // Its pictures go to the card before anything is drawn, when that costs the least.
     const ItemQueue overlay = collectOverlay(screen);
     items.sendPictures(overlay);

@@ -2,7 +2,6 @@
 
 #include "engine/render/gpu/CameraPainter.h"
 #include "engine/render/gpu/Finisher.h"
-#include "engine/render/gpu/SidePainter.h"
 
 namespace engine {
 
@@ -10,8 +9,6 @@ namespace engine {
 // Needs a current OpenGL ES 3 context for as long as it lives.
 class FramePainter {
 public:
-    FramePainter();
-
     void paintWindow();
     void paintOffscreen();
     Picture capture(int scale);
@@ -32,16 +29,13 @@ private:
     ItemQueue collectOverlay(const DrawTarget& screen);
     void paintOverlay(const ItemQueue& queue, const DrawTarget& screen);
 
-    Uploads uploads;
-    Device device{uploads};
+    Device device;
     ItemPainter items{device};
     CameraPainter cameras{device, items};
     Finisher finisher{device};
     std::optional<FrameBuffer> scene;
     std::optional<FrameBuffer> offscreen;
     RenderStats stats;
-    // None where the screen's cameras are drawn by this thread alone.
-    std::unique_ptr<SidePainter> side;
 };
 
 } // namespace engine

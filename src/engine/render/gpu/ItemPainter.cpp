@@ -80,10 +80,13 @@ void setRasterState(const QueuedItem& item, const Pass& pass)
     setCapability(GL_DEPTH_TEST, !item.material->onTop && !isPageContent(item, pass));
     glDepthMask(!item.material->isSeeThrough());
 
-    const std::optional<Rect>& clip = item.clip ? item.clip : pass.area;
-    setCapability(GL_SCISSOR_TEST, clip.has_value());
-    if (clip)
-        ItemPainter::scissor(*clip);
+    setCapability(GL_SCISSOR_TEST, item.clip.has_value());
+    if (item.clip) {
+        const int left = roundToInt(item.clip->min.x);
+        const int bottom = roundToInt(item.clip->min.y);
+        glScissor(left, bottom, std::max(roundToInt(item.clip->max.x) - left, 0),
+                  std::max(roundToInt(item.clip->max.y) - bottom, 0));
+    }
 }
 
 } // namespace
@@ -142,27 +145,6 @@ void ItemPainter::group(ItemQueue& items)
     for (const Place& place : places)
         sorted.push_back(items[place.index]);
     items = std::move(sorted);
-}
-
-void ItemPainter::scissor(const Rect& area)
-{
-    const int left = roundToInt(area.min.x);
-    const int bottom = roundToInt(area.min.y);
-    glScissor(left, bottom, std::max(roundToInt(area.max.x) - left, 0), std::max(roundToInt(area.max.y) - bottom, 0));
-}
-
-void ItemPainter::sendMeshes(std::span<const QueuedItem> items)
-{
-    for (const QueuedItem& item : items) {
-        Uploads::MeshCopy& copy = device.uploads.of(*item.mesh);
-        const auto surfaceIndex = static_cast<std::size_t>(item.surface);
-        const std::vector<std::uint32_t>& indices = item.mesh->surfaces[surfaceIndex].indices;
-        Uploads::MeshCopy::Surface& surface = copy.surfaces.at(surfaceIndex);
-        if (!surface.patches && countOf(indices) >= Patches::worthwhileTriangles * 3 && !item.material->isSeeThrough())
-            surface.patches = std::make_unique<Patches>(item.mesh->vertices, indices);
-        if (const Texture* picture = Shading::pictureOf(*item.material))
-            device.uploads.of(*picture);
-    }
 }
 
 void ItemPainter::sendPictures(std::span<const QueuedItem> items)
@@ -284,7 +266,7 @@ void ItemPainter::paintBatch(std::span<const QueuedItem> batch, std::size_t firs
         if (!surface.patches)
             surface.patches = std::make_unique<Patches>(item.mesh->vertices, indices);
         surface.patches->select(item.pose, pass.view, item.material->onTop ? nullptr : pass.occlusion,
-                                sidesOf(item, pass), selection, pieces, pass.whole);
+                                sidesOf(item, pass), selection, pieces);
         if (selection.empty())
             return;
         if (!copy.welded.empty())

@@ -41,10 +41,6 @@ public:
     // rasteriser compiles code of its own for each program and state that it first draws with, so each of those is
     // also drawn once, as one triangle of no size, into a small picture of the same kind as the pass's.
     void prepare(std::span<const QueuedItem> items, const Pass& pass);
-    // Sends the card what these items are drawn with, so that drawing them only looks it up.
-    void sendMeshes(std::span<const QueuedItem> items);
-    // On the pixels of the bound target; the scissor test is switched on apart.
-    static void scissor(const Rect& area);
 
 private:
     // The rows of the pose, measured from the eye, and the colour.

@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t patchTriangles = 48;
+// Wind and waves move vertices after they are chosen.
+constexpr float swayMargin = 0.5f;
 constexpr std::uint32_t unknown = ~std::uint32_t{0};
 
 bool holdsWhole(const View::Plane& plane, const Bounds& bounds)
@@ -122,13 +124,10 @@ std::span<const std::uint32_t> Patches::facingCorners(Facing& facing, const Patc
 }
 
 void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides, IndexList& indices,
-                     std::vector<Piece>& pieces, const View* whole) const
+                     std::vector<Piece>& pieces) const
 {
-    // Two threads may each draw a part of one picture.
-    const std::lock_guard lock(selecting);
     // Those that cross the picture's edge stay together: one clipped triangle slows down all that are sent with it.
-    // The last value says whether the patch lies wholly inside the part drawn.
-    std::vector<std::tuple<bool, float, const Patch*, Bounds, bool>> inView;
+    std::vector<std::tuple<bool, float, const Patch*, Bounds>> inView;
     // Most large meshes never move.
     if (placed.size() != patches.size() || std::memcmp(placedPose.m, pose.m, sizeof pose.m) != 0) {
         placedPose = pose;
@@ -140,11 +139,8 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
         const Patch& patch = patches[i];
         const Bounds& bounds = placed[i];
         const Bounds reach{bounds.min - Vec3::one * swayMargin, bounds.max + Vec3::one * swayMargin};
-        if (view.mayShow(reach) && !(occlusion && occlusion->hides(reach))) {
-            const bool inside = view.holdsWhole(bounds);
-            inView.emplace_back(whole ? whole->holdsWhole(bounds) : inside, dot(bounds.center(), view.forward), &patch,
-                                reach, inside);
-        }
+        if (view.mayShow(reach) && !(occlusion && occlusion->hides(reach)))
+            inView.emplace_back(view.holdsWhole(bounds), dot(bounds.center(), view.forward), &patch, reach);
     }
     std::ranges::sort(inView, {}, [](const auto& each) {
         return std::tuple(std::get<0>(each), std::get<1>(each), std::get<2>(each));
@@ -193,16 +189,16 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
     indices.resize(inView.size() * patchTriangles * 3);
     std::uint32_t* next = indices.data();
     pieces.clear();
-    for (const auto& [inPicture, depth, patch, reach, inside] : inView) {
+    for (const auto& [whole, depth, patch, reach] : inView) {
         // A triangle that lies wholly beyond one side covers no pixel, yet it is shaded all the same, and it sends
         // all that are drawn with it down the rasteriser's slow way. Only the sides that cut the patch can hold one.
         std::array<const View::Plane*, 6> cutting{};
         std::size_t cuts = 0;
-        if (!inside)
+        if (!whole)
             for (std::size_t i = 0; i < sidesHere.size(); ++i)
                 if (!holdsWhole(view.sides()[i], reach))
                     cutting[cuts++] = &sidesHere[i];
-        const auto inPart = [&](const std::uint32_t* corners) {
+        const auto inPicture = [&](const std::uint32_t* corners) {
             bool keep = true;
             for (std::size_t i = 0; keep && i < cuts; ++i) {
                 const auto& [normal, offset] = *cutting[i];
@@ -215,7 +211,7 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
         // that reaches out of it can hold one.
         const auto keepAtRim = [&](const std::uint32_t* corners) {
             std::copy_n(corners, 3, next);
-            next += meetsDisc(corners) && inPart(corners) ? 3 : 0;
+            next += meetsDisc(corners) && inPicture(corners) ? 3 : 0;
         };
         if (view.disc > 0 && !insideDisc(view, reach)) {
             if (keepsAll) {
@@ -230,17 +226,17 @@ void Patches::select(const Mat4& pose, const View& view, const Occlusion* occlus
             for (const Triangle& triangle : patch->triangles) {
                 // Writing first and keeping or not afterwards spares a branch that cannot be predicted.
                 std::ranges::copy(triangle.corners, next);
-                next += inPart(triangle.corners) ? 3 : 0;
+                next += inPicture(triangle.corners) ? 3 : 0;
             }
         } else if (const std::span<const std::uint32_t> turned = facingCorners(*facing, *patch); cuts == 0) {
             next = std::ranges::copy(turned, next).out;
         } else {
             for (std::size_t i = 0; i < turned.size(); i += 3) {
                 std::copy_n(&turned[i], 3, next);
-                next += inPart(&turned[i]) ? 3 : 0;
+                next += inPicture(&turned[i]) ? 3 : 0;
             }
         }
-        pieces.push_back({reach, static_cast<std::size_t>(next - indices.data()), !inPicture});
+        pieces.push_back({reach, static_cast<std::size_t>(next - indices.data()), !whole});
     }
     indices.resize(static_cast<std::size_t>(next - indices.data()));
 }

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <utility>
 #include <vector>
@@ -52,8 +51,6 @@ public:
     static constexpr int worthwhileTriangles = 192;
     // From this size on, each copy of a surface is cut up by itself rather than drawn together with the others.
     static constexpr int unsharedTriangles = 600;
-    // How far wind and waves may move vertices after they are chosen.
-    static constexpr float swayMargin = 0.5f;
 
     Patches(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
 
@@ -66,10 +63,9 @@ public:
     };
 
     // Fills `indices` with the triangles in view that turn those sides to it and that no occluder hides, roughly
-    // near to far, and `pieces` with the world's box around each patch that they come from. When `view` sees only a
-    // part of the picture that `whole` sees, the triangles kept come in the order in which the whole would send them.
+    // near to far, and `pieces` with the world's box around each patch that they come from.
     void select(const Mat4& pose, const View& view, const Occlusion* occlusion, Sides sides, IndexList& indices,
-                std::vector<Piece>& pieces, const View* whole = nullptr) const;
+                std::vector<Piece>& pieces) const;
 
 private:
     struct Triangle {
@@ -108,7 +104,6 @@ private:
     mutable std::vector<Bounds> placed;
     mutable std::array<Facing, 4> facings;
     mutable std::uint64_t uses = 0;
-    mutable std::mutex selecting;
 };
 
 } // namespace engine

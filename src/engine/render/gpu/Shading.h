@@ -4,7 +4,6 @@
 #include "engine/render/gpu/Lamps.h"
 
 #include <functional>
-#include <optional>
 
 namespace engine {
 
@@ -29,10 +28,6 @@ struct Pass {
     float fogStart = 0;
     // How far the wind may move a vertex whose sway is 1.
     float windReach = 0;
-    // Of a picture drawn in parts, one by each thread: the view of the whole, which decides the order in which the
-    // triangles are sent, and the pixels of this part, beyond which nothing is drawn. `view` holds only this part.
-    const View* whole = nullptr;
-    std::optional<Rect> area;
 };
 
 // Turns a material into a shader, its uniforms, its texture and its blending.

@@ -18,8 +18,6 @@ public:
     const View& covered() const { return placement->sun; }
     // Lets the shaders of a view with `scene.eye` read the map. After update.
     void bind(SceneUniforms& scene) const;
-    // The depth texture that `bind` binds.
-    GLuint map() const { return fullMap ? fullMap->depth() : 0; }
 
 private:
     // Where the map lies, and the camera's view at the time it was laid there.

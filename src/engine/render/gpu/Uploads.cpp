@@ -354,24 +354,17 @@ auto& Uploads::currentCopy(Cache& cache, const Source& source)
 
 Uploads::MeshCopy& Uploads::of(const Mesh& mesh)
 {
-    if (shared)
-        return meshes.find(&mesh)->second.copy;
     return currentCopy(meshes, mesh);
 }
 
 GLuint Uploads::of(const Texture& texture)
 {
-    if (!texture.isRenderTarget()) {
-        if (shared)
-            return textures.find(&texture)->second.copy.texture;
+    if (!texture.isRenderTarget())
         return currentCopy(textures, texture).texture;
-    }
     const auto found = targets.find(&texture);
     if (found == targets.end() || found->second.texture.expired())
         return 0;
     Target& target = found->second;
-    if (shared)
-        return target.copy ? GLuint{*target.copy} : target.buffer->color();
     target.lastRead = frame;
     if (target.fresh)
         copy(target);

@@ -76,8 +76,6 @@ public:
     double paintingMilliseconds = 0;
     // Whether this frame has drawn anything yet.
     bool drawing = false;
-    // While two threads draw: every copy that they use has been sent, and is only looked up.
-    bool shared = false;
     // Frees whatever the next frame does not use.
     void expireAll();
 
