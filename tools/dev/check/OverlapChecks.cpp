@@ -1,6 +1,8 @@
 // Faces that lie on one plane and overlap, with a different look: the depth test cannot choose between them, and they
 // show as stripes or flicker where they meet. Faces that look alike are left out, since which of them wins does not
-// show, and so are faces that look down: nearly all of those are the feet of things that stand on the ground.
+// show, and so are faces that look down: nearly all of those are the feet of things that stand on the ground. So are
+// faces buried in a solid, such as the backs of a room's trim inside its wall: just in front of them is the inside of
+// something closed, which every way out of it meets from behind.
 
 #include "dev/check/Check.h"
 #include "engine/animation/Animator.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace dev {
 namespace {
@@ -29,6 +32,8 @@ constexpr float samePlane = 0.004f;
 constexpr float facingSteps = 500;
 // Less overlap than this, in square metres, is a seam rather than a patch.
 constexpr float leastOverlap = 0.02f;
+// How far out from a patch the way out of a solid is looked for; walls and slabs are thinner.
+constexpr float reach = 2;
 
 struct Face {
     std::array<Vec3, 3> corners;
@@ -77,10 +82,21 @@ Polygon clipped(Polygon subject, Polygon clip)
     return subject;
 }
 
-float overlap(const Face& a, const Face& b, Vec3 normal)
+// A direction along a plane whose facing is `normal`.
+Vec3 alongside(Vec3 normal)
 {
-    const Vec3 side =
-        std::abs(normal.y) < 0.9f ? cross(Vec3::up, normal).normalized() : cross(Vec3{1, 0, 0}, normal).normalized();
+    return std::abs(normal.y) < 0.9f ? cross(Vec3::up, normal).normalized() : cross(Vec3{1, 0, 0}, normal).normalized();
+}
+
+struct Patch {
+    float area = 0;
+    Vec3 middle;
+};
+
+// Where `a` and `b` cover each other, on the plane whose facing is `normal`.
+Patch overlap(const Face& a, const Face& b, Vec3 normal)
+{
+    const Vec3 side = alongside(normal);
     const Vec3 ahead = cross(normal, side);
     const auto flat = [&](const Face& face) {
         Polygon polygon;
@@ -89,7 +105,12 @@ float overlap(const Face& a, const Face& b, Vec3 normal)
         return polygon;
     };
     const Polygon common = clipped(flat(a), flat(b));
-    return common.size() < 3 ? 0 : area(common);
+    if (common.size() < 3)
+        return {};
+    Vec2 middle;
+    for (const Vec2 corner : common)
+        middle = middle + corner / static_cast<float>(common.size());
+    return {area(common), side * middle.x + ahead * middle.y + normal * a.offset};
 }
 
 bool apart(const Bounds& a, const Bounds& b)
@@ -97,6 +118,91 @@ bool apart(const Bounds& a, const Bounds& b)
     return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y || a.max.z < b.min.z ||
            b.max.z < a.min.z;
 }
+
+// Every face that stands still, whichever way it looks, filed by the cubes of space that its box reaches into.
+class Solids {
+public:
+    void add(const std::array<Vec3, 3>& corners)
+    {
+        Bounds box;
+        for (const Vec3& corner : corners)
+            box.add(corner);
+        const int index = static_cast<int>(faces.size());
+        faces.push_back(corners);
+        const auto low = cell(box.min), high = cell(box.max);
+        // A planet or a sky reaches into too many to file; every ray tries those.
+        if (std::int64_t{high[0] - low[0] + 1} * (high[1] - low[1] + 1) * (high[2] - low[2] + 1) > 4096) {
+            large.push_back(index);
+            return;
+        }
+        for (int x = low[0]; x <= high[0]; ++x)
+            for (int y = low[1]; y <= high[1]; ++y)
+                for (int z = low[2]; z <= high[2]; ++z)
+                    cells[key({x, y, z})].push_back(index);
+    }
+
+    // Whether every way out from just in front of `point` meets, first, a face from behind: it is inside something
+    // closed, and what lies at `point` facing `normal` cannot be seen.
+    bool buries(Vec3 point, Vec3 normal) const
+    {
+        const Vec3 side = alongside(normal);
+        const Vec3 from = point + normal * (samePlane + 0.002f);
+        return std::ranges::all_of(
+            std::array{normal, (normal + side * 0.6f).normalized(), (normal - cross(normal, side) * 0.6f).normalized()},
+            [&](Vec3 way) { return metFromBehind(from, way); });
+    }
+
+private:
+    static constexpr float cellSize = 2;
+
+    static std::array<int, 3> cell(Vec3 p)
+    {
+        return {static_cast<int>(std::floor(p.x / cellSize)), static_cast<int>(std::floor(p.y / cellSize)),
+                static_cast<int>(std::floor(p.z / cellSize))};
+    }
+    static std::int64_t key(std::array<int, 3> c)
+    {
+        return (static_cast<std::int64_t>(c[0] & 0x1fffff) << 42) | (static_cast<std::int64_t>(c[1] & 0x1fffff) << 21) |
+               (c[2] & 0x1fffff);
+    }
+
+    bool metFromBehind(Vec3 from, Vec3 way) const
+    {
+        Bounds span;
+        span.add(from);
+        span.add(from + way * reach);
+        const auto low = cell(span.min), high = cell(span.max);
+        std::set<int> near(large.begin(), large.end());
+        for (int x = low[0]; x <= high[0]; ++x)
+            for (int y = low[1]; y <= high[1]; ++y)
+                for (int z = low[2]; z <= high[2]; ++z)
+                    if (const auto found = cells.find(key({x, y, z})); found != cells.end())
+                        near.insert(found->second.begin(), found->second.end());
+        float nearest = reach;
+        bool behind = false;
+        for (const int index : near) {
+            const auto& [a, b, c] = faces[static_cast<std::size_t>(index)];
+            // Where the ray crosses the triangle's plane, and whether inside it.
+            const Vec3 ab = b - a, ac = c - a, across = cross(way, ac);
+            const float det = dot(ab, across);
+            if (std::abs(det) < 1e-9f)
+                continue;
+            const Vec3 offset = from - a;
+            const float u = dot(offset, across) / det;
+            const Vec3 up = cross(offset, ab);
+            const float v = dot(way, up) / det, t = dot(ac, up) / det;
+            if (u < 0 || v < 0 || u + v > 1 || t <= 0 || t >= nearest)
+                continue;
+            nearest = t;
+            behind = dot(cross(ab, ac), way) > 0;
+        }
+        return behind;
+    }
+
+    std::vector<std::array<Vec3, 3>> faces;
+    std::vector<int> large;
+    std::unordered_map<std::int64_t, std::vector<int>> cells;
+};
 
 // What stands still where it is drawn at the start: not the sky, effects, water or the screen, nor anything that
 // moves or is shown only later.
@@ -117,6 +223,7 @@ void survey(Findings& findings, const std::string& where, const SceneObject& top
 {
     std::vector<std::string> owners;
     std::map<std::array<int, 3>, std::vector<Face>> planes;
+    Solids solids;
     const auto visit = [&](const auto& self, const SceneObject& object) -> void {
         if (!standsStill(object))
             return;
@@ -139,6 +246,7 @@ void survey(Findings& findings, const std::string& where, const SceneObject& top
                     const Vec3 normal = cross(face.corners[1] - face.corners[0], face.corners[2] - face.corners[0]);
                     if (normal.length() < 1e-6f)
                         continue;
+                    solids.add(face.corners);
                     const Vec3 facing = normal.normalized();
                     if (facing.y < -0.7f)
                         continue;
@@ -170,13 +278,14 @@ void survey(Findings& findings, const std::string& where, const SceneObject& top
                 const Face &a = faces[i], &b = faces[j];
                 if ((a.material == b.material && a.look == b.look) || apart(a.box, b.box))
                     continue;
-                if (const float common = overlap(a, b, normal); common > 1e-4f) {
+                if (const Patch common = overlap(a, b, normal);
+                    common.area > 1e-4f && !solids.buries(common.middle, normal)) {
                     // Copies under one name are told together.
                     Meeting& meeting = meetings[std::minmax(owners[static_cast<std::size_t>(a.owner)],
                                                             owners[static_cast<std::size_t>(b.owner)])];
                     if (meeting.area == 0)
-                        meeting.at = (a.corners[0] + a.corners[1] + a.corners[2]) / 3;
-                    meeting.area += common;
+                        meeting.at = common.middle;
+                    meeting.area += common.area;
                 }
             }
     }
