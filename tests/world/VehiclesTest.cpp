@@ -181,28 +181,49 @@ TEST_F(VehiclesTest, ScrapingAlongAWallIsAsSlowAtAnyFrameRate)
   - {name: lane, at: [0, 0, 100], components: {BoxCollider: {size: [2, 10, 300]}},
      children: [{at: [-10, 0, 0], components: {BoxCollider: {size: [2, 10, 300]}}}]}
   - {name: hover, use: vehicles/hover, at: [-5, 1.3, 0], turn: 155})");
+    // Frame lengths, taken in turn; the first row is the pace that the others must keep. The last two are a busy
+    // machine's, whose frames come up to half a frame longer or shorter.
+    const std::vector<std::vector<double>> rates = {{1.0 / 60},
+                                                    {1.0 / 20},
+                                                    {1.0 / 30},
+                                                    {1.0 / 40},
+                                                    {1.0 / 45},
+                                                    {1.0 / 50},
+                                                    {1.0 / 75},
+                                                    {1.0 / 90},
+                                                    {1.0 / 120},
+                                                    {1.0 / 144},
+                                                    {0.6 / 80, 1.4 / 80, 1.1 / 80, 0.9 / 80},
+                                                    {0.5 / 20, 1.5 / 20, 1.2 / 20, 0.8 / 20}};
+    const auto drive = [this](const std::vector<double>& lengths, double seconds) {
+        for (double driven = 0; driven < seconds - 1e-6;)
+            for (const double length : lengths) {
+                step(1, length);
+                driven += length;
+            }
+    };
     std::vector<float> scraped;
-    for (const double length : {1.0 / 60, 1.0 / 20, 1.0 / 30, 1.0 / 144}) {
+    for (const auto& lengths : rates) {
         SceneObject& skimmer = at("hover");
         vehicle("hover").playerEnter();
-        run(1.2, length);
+        drive(lengths, 1.2);
         DeviceEvents::key(Key::w, true);
-        run(1, length);
+        drive(lengths, 1);
         const float start = skimmer.position().z;
         // The speed that she is reported at is per second, whatever the steps: it decides whether she may get off.
-        EXPECT_NEAR(vehicle("hover").getMagnitude(), 0.2, 0.04) << length;
-        run(2, length);
+        EXPECT_NEAR(vehicle("hover").getMagnitude(), 0.2, 0.04) << &lengths - rates.data();
+        drive(lengths, 2);
         DeviceEvents::releaseAll();
         scraped.push_back(skimmer.position().z - start);
         controls().exitVehicle();
-        run(8, length);
+        drive(lengths, 8);
         skimmer.setPosition({-5, 1.3f, 0});
     }
     // A frame-long knock had her creep along it at 30 frames a second at twice the pace of 60, and at 20 at three
-    // times.
+    // times; a knock that waited for whole steps after the last had her go a third faster at 40 or 75.
     ASSERT_GT(scraped[0], 0.2);
     for (std::size_t rate = 1; rate < scraped.size(); ++rate)
-        EXPECT_NEAR(scraped[rate], scraped[0], scraped[0] * 0.1f) << rate;
+        EXPECT_NEAR(scraped[rate], scraped[0], scraped[0] * 0.03f) << rate;
 }
 
 } // namespace

@@ -77,6 +77,11 @@ void mouseManager::onStart()
 void mouseManager::lateUpdate()
 {
     screenWasOpen = isScreenOpenNow();
+    takeOrFreeMouse();
+}
+
+void mouseManager::takeOrFreeMouse()
+{
     const bool aiming = aimers.any() && !controllerTypeManager::usingTouch;
     Screen::setMouseCaptured(aiming && !pointerUsers.any() && !pauseManager::IsPaused());
     Screen::setCursorVisible(!controllerTypeManager::usingController);

@@ -25,6 +25,9 @@ public:
     // Whether a panel, or a screen that needs a pointer, is open or was when this frame began. Escape is then its
     // Cancel, and must do nothing else.
     static bool isScreenOpen();
+    // Takes or frees the mouse as the claims and the pause now stand. Each frame ends with it; a screen that closes
+    // after that calls it, so that the movement of the next frame already turns the view.
+    void takeOrFreeMouse();
 
     static void describe(Type<mouseManager>& type);
 

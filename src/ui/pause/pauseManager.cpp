@@ -97,11 +97,14 @@ void pauseManager::update()
     }
 }
 
-// The screens below see this frame's press while the game is still paused, and so ignore it.
+// The screens below see this frame's press while the game is still paused, and so ignore it. The mouse was left free
+// when this frame's updates ended, so it is taken back here, or the next frame's turn would be lost.
 Routine pauseManager::ClosePauseDelayed()
 {
     co_await endOfFrame();
     setPauseState(false);
+    if (const auto mouse = mouseManager::manager())
+        mouse->takeOrFreeMouse();
 }
 
 void pauseManager::onApplicationFocus(bool focused)

@@ -210,19 +210,21 @@ void basicVehicle::onControllerHit(const ControllerHit& hit)
 }
 
 // Each head-on contact halves her speed, but held against another vehicle or a wall she touches it in every step, and
-// would crawl the slower the higher the frame rate: after the contacts of one step, the next knock waits for a
-// sixtieth of a second of driving. Steps are no longer than that, so at sixty frames a second or fewer every step's
-// contact knocks.
+// would crawl the slower the higher the frame rate. So a contact takes off a share that grows with the driving since
+// the last one: half after a sixtieth of a second or more, and for a shorter step the share of half that the step is
+// of a sixtieth. Held there, she then moves at the same pace at any rate: each step gathers and loses the same speed
+// per second. Where the steps are a sixtieth each, at 60, 30 or 20 frames a second, every step's contact halves.
+// Further contacts in one step take the share of the first.
 void basicVehicle::knock()
 {
     constexpr float tolerance = 1e-4f;
-    const bool sameStep = driveStep == lastKnockStep;
-    const double since = driven - lastKnockTime;
-    if (!sameStep && since >= 0 && since < driveStepLength - tolerance)
-        return;
-    forwardMomentum /= 2;
-    lastKnockTime = driven;
-    lastKnockStep = driveStep;
+    if (driveStep != lastKnockStep) {
+        const double since = driven - lastKnockTime;
+        knockShare = since >= driveStepLength - tolerance ? 0.5f : static_cast<float>(since / driveStepLength) / 2;
+        lastKnockTime = driven;
+        lastKnockStep = driveStep;
+    }
+    forwardMomentum *= 1 - knockShare;
 }
 
 void basicVehicle::doCollisionSound()
