@@ -236,8 +236,8 @@ void survey(Findings& findings, const std::string& where, const SceneObject& top
             for (std::size_t index = 0; index < mesh.surfaces.size(); ++index) {
                 const Mesh::Surface& surface = mesh.surfaces[index];
                 const Asset<Material> material = renderer->sharedMaterial(static_cast<int>(index));
-                // Glass shows what is behind it, whichever is in front.
-                if (material && material->blended)
+                // Glass and light show what is behind them, whichever is in front, and bury nothing.
+                if (material && material->isSeeThrough())
                     continue;
                 for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3) {
                     Face face{.owner = owner, .material = material.get()};
