@@ -173,12 +173,15 @@ TEST_F(ToolTest, TheOverlapSurveyFindsFacesThatFightOnOnePlane)
 {
     // Plates laid over a red one: a blue one level with it fights it, a blue one lifted 5 cm and a red one level with
     // it do not, nor does one that is not shown. Two of the blue ones in one model fight as well. A pair that fights
-    // inside a closed block is not seen; one under an open-sided roof is.
+    // inside a closed block is not seen; one under an open-sided roof is, and so is one inside a block of light, and
+    // one whose middle only a post stands on.
     write("content/models/red.yaml", "parts: [{box: [4, 0.2, 4], color: ff0000}]");
     write("content/models/blue.yaml", "parts: [{box: [4, 0.2, 4], color: 0000ff}]");
     write("content/models/pair.yaml", "parts: [{box: [4, 0.2, 4], color: 0000ff}, {box: [4, 0.2, 4], at: [2, 0, 0]}]");
     write("content/models/block.yaml", "parts: [{box: [12, 2, 12], color: 00ff00}]");
     write("content/models/roof.yaml", "parts: [{box: [12, 0.2, 12], color: 00ff00}]");
+    write("content/models/post.yaml", "parts: [{box: [1.6, 3, 1.6], color: 00ff00}]");
+    write("content/models/beam.yaml", "parts: [{box: [12, 2, 12], color: 00ff00, material: {shader: additive}}]");
     write("content/scenes/yard.yaml", "objects:\n"
                                       "  - {name: floor, model: red}\n"
                                       "  - {name: level, model: blue, at: [2, 0, 2]}\n"
@@ -191,7 +194,13 @@ TEST_F(ToolTest, TheOverlapSurveyFindsFacesThatFightOnOnePlane)
                                       "  - {name: block, model: block, at: [40, 0, 0]}\n"
                                       "  - {name: open, model: red, at: [60, 0, 0]}\n"
                                       "  - {name: underRoof, model: blue, at: [62, 0, 2]}\n"
-                                      "  - {name: roof, model: roof, at: [60, 1, 0]}\n");
+                                      "  - {name: roof, model: roof, at: [60, 1, 0]}\n"
+                                      "  - {name: lit, model: red, at: [80, 0, 0]}\n"
+                                      "  - {name: inBeam, model: blue, at: [82, 0, 2]}\n"
+                                      "  - {name: beam, model: beam, at: [80, 0, 0]}\n"
+                                      "  - {name: mat, model: red, at: [100, 0, 0]}\n"
+                                      "  - {name: onMat, model: blue, at: [102, 0, 2]}\n"
+                                      "  - {name: post, model: post, at: [101, 0, 1]}\n");
     write("src/game.cpp", "");
     fs::copy_file(program, userFolder + "/quellium-dev");
     program = userFolder + "/quellium-dev";
@@ -204,6 +213,8 @@ TEST_F(ToolTest, TheOverlapSurveyFindsFacesThatFightOnOnePlane)
                 HasSubstr("yard/floor and yard/level: faces on one plane in another look overlap over 4.00 m2"));
     EXPECT_THAT(output, HasSubstr("yard/pair: faces on one plane in another look overlap over"));
     EXPECT_THAT(output, HasSubstr("yard/open and yard/underRoof: faces on one plane"));
+    EXPECT_THAT(output, HasSubstr("yard/inBeam and yard/lit: faces on one plane"));
+    EXPECT_THAT(output, HasSubstr("yard/mat and yard/onMat: faces on one plane"));
     for (const char* apart : {"lifted", "alike", "hidden", "inBlock"})
         EXPECT_THAT(output, testing::Not(HasSubstr(apart))) << apart;
 }

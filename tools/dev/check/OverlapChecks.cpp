@@ -91,6 +91,8 @@ Vec3 alongside(Vec3 normal)
 struct Patch {
     float area = 0;
     Vec3 middle;
+    // Its corners, drawn a little in towards the middle.
+    std::vector<Vec3> inside;
 };
 
 // Where `a` and `b` cover each other, on the plane whose facing is `normal`.
@@ -110,7 +112,11 @@ Patch overlap(const Face& a, const Face& b, Vec3 normal)
     Vec2 middle;
     for (const Vec2 corner : common)
         middle = middle + corner / static_cast<float>(common.size());
-    return {area(common), side * middle.x + ahead * middle.y + normal * a.offset};
+    const auto placed = [&](Vec2 p) { return side * p.x + ahead * p.y + normal * a.offset; };
+    Patch patch{area(common), placed(middle)};
+    for (const Vec2 corner : common)
+        patch.inside.push_back(placed(middle + (corner - middle) * 0.9f));
+    return patch;
 }
 
 bool apart(const Bounds& a, const Bounds& b)
@@ -139,6 +145,13 @@ public:
             for (int y = low[1]; y <= high[1]; ++y)
                 for (int z = low[2]; z <= high[2]; ++z)
                     cells[key({x, y, z})].push_back(index);
+    }
+
+    // Whether all of `patch` is buried: something that covers only its middle leaves the rest in view.
+    bool buries(const Patch& patch, Vec3 normal) const
+    {
+        return buries(patch.middle, normal) &&
+               std::ranges::all_of(patch.inside, [&](Vec3 point) { return buries(point, normal); });
     }
 
     // Whether every way out from just in front of `point` meets, first, a face from behind: it is inside something
@@ -236,8 +249,8 @@ void survey(Findings& findings, const std::string& where, const SceneObject& top
             for (std::size_t index = 0; index < mesh.surfaces.size(); ++index) {
                 const Mesh::Surface& surface = mesh.surfaces[index];
                 const Asset<Material> material = renderer->sharedMaterial(static_cast<int>(index));
-                // Glass shows what is behind it, whichever is in front.
-                if (material && material->blended)
+                // Glass and light show what is behind them, whichever is in front, and bury nothing.
+                if (material && material->isSeeThrough())
                     continue;
                 for (std::size_t i = 0; i + 2 < surface.indices.size(); i += 3) {
                     Face face{.owner = owner, .material = material.get()};
@@ -278,8 +291,7 @@ void survey(Findings& findings, const std::string& where, const SceneObject& top
                 const Face &a = faces[i], &b = faces[j];
                 if ((a.material == b.material && a.look == b.look) || apart(a.box, b.box))
                     continue;
-                if (const Patch common = overlap(a, b, normal);
-                    common.area > 1e-4f && !solids.buries(common.middle, normal)) {
+                if (const Patch common = overlap(a, b, normal); common.area > 1e-4f && !solids.buries(common, normal)) {
                     // Copies under one name are told together.
                     Meeting& meeting = meetings[std::minmax(owners[static_cast<std::size_t>(a.owner)],
                                                             owners[static_cast<std::size_t>(b.owner)])];
