@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -44,8 +45,19 @@ inline void bindTexture(TextureUnit unit, GLuint texture, GLuint sampler = 0)
 template <class List>
 void fillBuffer(GLenum target, GLuint buffer, const List& list, GLenum usage)
 {
+    // The library's own thread for the calls copies a short block into its queue, but waits for all queued before a
+    // long one: a long list goes in short pieces into a buffer first made at its size.
+    constexpr GLsizeiptr piece = 4096;
+    const auto bytes = static_cast<GLsizeiptr>(list.size() * sizeof list[0]);
     glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(list.size() * sizeof list[0]), list.data(), usage);
+    if (bytes <= piece) {
+        glBufferData(target, bytes, list.data(), usage);
+        return;
+    }
+    glBufferData(target, bytes, nullptr, usage);
+    const auto* from = reinterpret_cast<const char*>(list.data());
+    for (GLsizeiptr at = 0; at < bytes; at += piece)
+        glBufferSubData(target, at, std::min(piece, bytes - at), from + at);
 }
 
 inline void setCapability(GLenum capability, bool on)
