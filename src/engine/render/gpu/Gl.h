@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace engine {
+
+template <auto create, auto destroy>
+class GlNames;
 
 // Owns one OpenGL object. `create` and `destroy` are the addresses of its glGen and glDelete entry points.
 template <auto create, auto destroy>
 class GlObject {
 public:
     GlObject() { (*create)(1, &name); }
+    explicit GlObject(GlNames<create, destroy>& names) : name(names.take()) {}
     GlObject(GlObject&& other) noexcept : name(std::exchange(other.name, 0)) {}
     GlObject& operator=(GlObject&& other) noexcept
     {
@@ -26,11 +31,39 @@ private:
     GLuint name = 0;
 };
 
+// Names for new objects, made many at a time. The library's own thread for the calls answers a request for names only
+// once it has done all that was queued, which in the middle of a frame is most of its drawing.
+template <auto create, auto destroy>
+class GlNames {
+public:
+    GlNames() = default;
+    GlNames(const GlNames&) = delete;
+    GlNames& operator=(const GlNames&) = delete;
+    ~GlNames() { (*destroy)(static_cast<GLsizei>(spare.size()), spare.data()); }
+
+    GLuint take()
+    {
+        constexpr GLsizei batch = 64;
+        if (spare.empty()) {
+            spare.resize(batch);
+            (*create)(batch, spare.data());
+        }
+        const GLuint name = spare.back();
+        spare.pop_back();
+        return name;
+    }
+
+private:
+    std::vector<GLuint> spare;
+};
+
 using GlBuffer = GlObject<&glGenBuffers, &glDeleteBuffers>;
 using GlFramebuffer = GlObject<&glGenFramebuffers, &glDeleteFramebuffers>;
 using GlSampler = GlObject<&glGenSamplers, &glDeleteSamplers>;
 using GlTexture = GlObject<&glGenTextures, &glDeleteTextures>;
 using GlVertexArray = GlObject<&glGenVertexArrays, &glDeleteVertexArrays>;
+using GlBufferNames = GlNames<&glGenBuffers, &glDeleteBuffers>;
+using GlTextureNames = GlNames<&glGenTextures, &glDeleteTextures>;
 
 // Where each sampler of the shaders reads from.
 enum class TextureUnit { picture, shadowMap, glow };

@@ -329,7 +329,10 @@ std::vector<Picture> smallerSizesOf(const Picture& picture)
 template <class Cache, class Source>
 auto& Uploads::currentCopy(Cache& cache, const Source& source)
 {
-    auto& cached = cache[&source];
+    auto found = cache.find(&source);
+    if (found == cache.end())
+        found = cache.emplace(&source, typename Cache::mapped_type{newCopy(source)}).first;
+    auto& cached = found->second;
     if (cached.revision != source.revision() || cached.revision == 0) {
         auto start = std::chrono::steady_clock::now();
         if constexpr (std::is_same_v<Source, Texture>) {
@@ -350,6 +353,16 @@ auto& Uploads::currentCopy(Cache& cache, const Source& source)
     }
     cached.framesLeft = framesKeptUnused;
     return cached.copy;
+}
+
+Uploads::MeshCopy Uploads::newCopy(const Mesh&)
+{
+    return {GlBuffer(bufferNames), GlBuffer(bufferNames)};
+}
+
+Uploads::TextureCopy Uploads::newCopy(const Texture&)
+{
+    return {GlTexture(textureNames)};
 }
 
 Uploads::MeshCopy& Uploads::of(const Mesh& mesh)

@@ -106,7 +106,12 @@ private:
 
     template <class Cache, class Source>
     auto& currentCopy(Cache& cache, const Source& source);
+    MeshCopy newCopy(const Mesh& mesh);
+    TextureCopy newCopy(const Texture& texture);
 
+    // Before the copies, which give their names back when they go.
+    GlBufferNames bufferNames;
+    GlTextureNames textureNames;
     std::unordered_map<const Mesh*, Cached<MeshCopy>> meshes;
     std::unordered_map<const Texture*, Cached<TextureCopy>> textures;
     std::unordered_map<const Texture*, Target> targets;
