@@ -4,6 +4,8 @@
 #include "engine/host/HostState.h"
 #include "engine/render/Picture.h"
 
+#include <sched.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -21,15 +23,26 @@ bool fellBackOffscreen()
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
+// The processors that this process may run on, which a machine shared out by cores has fewer of than it holds.
+int usableProcessors()
+{
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    return sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
+}
+
 } // namespace
 
 Window::VideoSystem::VideoSystem(bool onDesktop)
 {
     // The software rasteriser's library can take the calls on a thread of its own, which it reads from the
     // environment when the context is made: the game's thread then only queues them and goes on with the next frame's
-    // work, which keeps the heaviest scenes within their frame time. A player's own setting wins, and a library that
-    // does not know the name never reads it.
-    setenv("mesa_glthread", "true", 0);
+    // work, which keeps the heaviest scenes within their frame time. That thread needs a core of its own: on four the
+    // planets drew slower with it. A player's own setting wins, and a library that does not know the name never reads
+    // it.
+    constexpr int fewestProcessors = 5;
+    if (usableProcessors() >= fewestProcessors)
+        setenv("mesa_glthread", "true", 0);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
