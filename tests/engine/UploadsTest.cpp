@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -205,6 +206,34 @@ TEST_F(UploadsTest, AListFillsItsBufferByteForByte)
         }
     }
     glBindVertexArray(0);
+}
+
+// Names are made many at a time: each copy holds one of its own, also one that replaces another while a frame draws,
+// and none outlives its copy.
+TEST_F(UploadsTest, EachCopyHasANameOfItsOwnAndDeletesIt)
+{
+    std::minstd_rand random(4);
+    std::vector<Asset<Texture>> sources;
+    for (int i = 0; i < 150; ++i)
+        sources.push_back(Texture::fromPicture(noise(4, 4, random)));
+    std::set<GLuint> names;
+    {
+        Uploads uploads;
+        for (const Asset<Texture>& source : sources)
+            names.insert(uploads.of(*source));
+        uploads.drawing = true;
+        for (std::size_t i = 0; i < sources.size(); i += 2) {
+            sources[i]->edit().pixels = noise(4, 4, random).pixels;
+            names.insert(uploads.of(*sources[i]));
+        }
+        std::set<GLuint> live;
+        for (const Asset<Texture>& source : sources)
+            live.insert(uploads.of(*source));
+        EXPECT_EQ(live.size(), sources.size());
+        EXPECT_EQ(names.size(), sources.size() * 3 / 2);
+        EXPECT_TRUE(std::ranges::all_of(live, [](GLuint name) { return glIsTexture(name); }));
+    }
+    EXPECT_TRUE(std::ranges::none_of(names, [](GLuint name) { return glIsTexture(name); }));
 }
 
 } // namespace
