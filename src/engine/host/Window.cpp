@@ -37,9 +37,9 @@ Window::VideoSystem::VideoSystem(bool onDesktop)
 {
     // The software rasteriser's library can take the calls on a thread of its own, which it reads from the
     // environment when the context is made: the game's thread then only queues them and goes on with the next frame's
-    // work, which keeps the heaviest scenes within their frame time. That thread needs a core of its own: on four the
-    // planets drew slower with it. A player's own setting wins, and a library that does not know the name never reads
-    // it.
+    // work, which keeps the heaviest scenes within their frame time. That thread needs a core of its own: on four it
+    // gained nothing, and the asteroid field drew slower with it. A player's own setting wins, and a library that does
+    // not know the name never reads it.
     constexpr int fewestProcessors = 5;
     if (usableProcessors() >= fewestProcessors)
         setenv("mesa_glthread", "true", 0);
