@@ -2,7 +2,9 @@
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
+#include <cstring>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -149,6 +151,89 @@ TEST_F(UploadsTest, AnEditedPartIsSentAloneAndEverySizeMatchesTheWhole)
             }
         }
     }
+}
+
+// A list goes into its buffer as it is, whatever its length and the size of its elements, and whatever the buffer
+// held before.
+TEST_F(UploadsTest, AListFillsItsBufferByteForByte)
+{
+    struct Odd {
+        std::uint8_t bytes[7];
+    };
+    std::minstd_rand random(3);
+    const auto listOf = [&random]<class Element>(Element, std::size_t count) {
+        std::vector<Element> list(count);
+        for (Element& element : list)
+            for (std::size_t at = 0; at < sizeof element; ++at)
+                reinterpret_cast<std::uint8_t*>(&element)[at] = static_cast<std::uint8_t>(random());
+        return list;
+    };
+    const auto held = [](GLenum target, GLuint buffer, std::size_t bytes) {
+        glBindBuffer(target, buffer);
+        GLint size = 0;
+        glGetBufferParameteriv(target, GL_BUFFER_SIZE, &size);
+        std::vector<std::uint8_t> read(static_cast<std::size_t>(size));
+        if (size > 0) {
+            const void* mapped = glMapBufferRange(target, 0, size, GL_MAP_READ_BIT);
+            EXPECT_NE(mapped, nullptr);
+            if (mapped)
+                std::memcpy(read.data(), mapped, read.size());
+            glUnmapBuffer(target);
+        }
+        glBindBuffer(target, 0);
+        EXPECT_EQ(read.size(), bytes);
+        return read;
+    };
+    const auto bytesOf = [](const auto& list) {
+        const auto* from = reinterpret_cast<const std::uint8_t*>(list.data());
+        return std::vector<std::uint8_t>(from, from + list.size() * sizeof list[0]);
+    };
+    const GlVertexArray layout;
+    glBindVertexArray(layout);
+    for (const GLenum target : {GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER, GL_UNIFORM_BUFFER}) {
+        SCOPED_TRACE(target);
+        const GlBuffer buffer;
+        // Empty, short, exactly one piece, just over it, a long list of elements that do not divide it, and short
+        // again after a long one.
+        for (const std::size_t count : {0, 3, 1024, 1025, 20000, 5}) {
+            SCOPED_TRACE(count);
+            const auto words = listOf(std::uint32_t{}, count);
+            fillBuffer(target, buffer, words, GL_STATIC_DRAW);
+            EXPECT_EQ(held(target, buffer, words.size() * sizeof words[0]), bytesOf(words));
+            const auto odd = listOf(Odd{}, count);
+            fillBuffer(target, buffer, odd, GL_STREAM_DRAW);
+            EXPECT_EQ(held(target, buffer, odd.size() * sizeof odd[0]), bytesOf(odd));
+        }
+    }
+    glBindVertexArray(0);
+}
+
+// Names are made many at a time: each copy holds one of its own, also one that replaces another while a frame draws,
+// and none outlives its copy.
+TEST_F(UploadsTest, EachCopyHasANameOfItsOwnAndDeletesIt)
+{
+    std::minstd_rand random(4);
+    std::vector<Asset<Texture>> sources;
+    for (int i = 0; i < 150; ++i)
+        sources.push_back(Texture::fromPicture(noise(4, 4, random)));
+    std::set<GLuint> names;
+    {
+        Uploads uploads;
+        for (const Asset<Texture>& source : sources)
+            names.insert(uploads.of(*source));
+        uploads.drawing = true;
+        for (std::size_t i = 0; i < sources.size(); i += 2) {
+            sources[i]->edit().pixels = noise(4, 4, random).pixels;
+            names.insert(uploads.of(*sources[i]));
+        }
+        std::set<GLuint> live;
+        for (const Asset<Texture>& source : sources)
+            live.insert(uploads.of(*source));
+        EXPECT_EQ(live.size(), sources.size());
+        EXPECT_EQ(names.size(), sources.size() * 3 / 2);
+        EXPECT_TRUE(std::ranges::all_of(live, [](GLuint name) { return glIsTexture(name); }));
+    }
+    EXPECT_TRUE(std::ranges::none_of(names, [](GLuint name) { return glIsTexture(name); }));
 }
 
 } // namespace

@@ -227,7 +227,7 @@ void sendWhole(const std::vector<Picture>& sizes)
 // A texture changed then, as a page of glyphs that a model's screen adds to while the scene is drawn, goes whole into
 // one of its own instead: far more bytes, but no waiting.
 std::optional<std::size_t> sendChanged(Uploads::TextureCopy& copy, const Texture& texture, Texture::Area area,
-                                       bool inUse)
+                                       bool inUse, GlTextureNames& names)
 {
     const Picture& picture = texture.picture();
     if (copy.sizes.empty() || copy.sizes.front().width != picture.width || copy.sizes.front().height != picture.height)
@@ -240,7 +240,7 @@ std::optional<std::size_t> sendChanged(Uploads::TextureCopy& copy, const Texture
             full.pixels[at] = premultiplied(picture.pixels[at]);
         }
     if (inUse)
-        copy.texture = GlTexture{};
+        copy.texture = GlTexture(names);
     bindTexture(TextureUnit::picture, copy.texture);
     std::size_t bytes = 0;
     for (std::size_t level = 0; level < copy.sizes.size() && area.width > 0 && area.height > 0; ++level) {
@@ -264,16 +264,17 @@ std::optional<std::size_t> sendChanged(Uploads::TextureCopy& copy, const Texture
     return bytes;
 }
 
-std::size_t upload(Uploads::TextureCopy& copy, const Texture& texture, std::uint64_t sentRevision, bool inUse)
+std::size_t upload(Uploads::TextureCopy& copy, const Texture& texture, std::uint64_t sentRevision, bool inUse,
+                   GlTextureNames& names)
 {
     copy.framesUnchanged = 0;
     if (sentRevision != 0)
         if (const std::optional<Texture::Area> area = texture.changedSince(sentRevision))
-            if (const std::optional<std::size_t> bytes = sendChanged(copy, texture, *area, inUse))
+            if (const std::optional<std::size_t> bytes = sendChanged(copy, texture, *area, inUse, names))
                 return *bytes;
 
     if (inUse && sentRevision != 0)
-        copy.texture = GlTexture{};
+        copy.texture = GlTexture(names);
     Picture picture = texture.picture();
     for (Color32& pixel : picture.pixels)
         pixel = premultiplied(pixel);
@@ -343,7 +344,7 @@ auto& Uploads::currentCopy(Cache& cache, const Source& source)
             start = painted;
         }
         if constexpr (std::is_same_v<Source, Texture>)
-            sentBytes += upload(cached.copy, source, cached.revision, drawing);
+            sentBytes += upload(cached.copy, source, cached.revision, drawing, textureNames);
         else
             sentBytes += upload(cached.copy, source);
         cached.revision = source.revision();
@@ -474,7 +475,7 @@ void Uploads::copy(Target& target)
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, area.id);
     if (!target.copy) {
-        target.copy.emplace();
+        target.copy.emplace(textureNames);
         bindTexture(TextureUnit::picture, *target.copy);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, area.width, area.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);

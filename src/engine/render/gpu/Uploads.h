@@ -109,7 +109,7 @@ private:
     MeshCopy newCopy(const Mesh& mesh);
     TextureCopy newCopy(const Texture& texture);
 
-    // Before the copies, which give their names back when they go.
+    // Only the names not yet taken: each copy deletes its own when it goes.
     GlBufferNames bufferNames;
     GlTextureNames textureNames;
     std::unordered_map<const Mesh*, Cached<MeshCopy>> meshes;
