@@ -4,7 +4,6 @@
 #include "engine/host/HostState.h"
 #include "engine/render/Picture.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
@@ -25,12 +24,6 @@ bool fellBackOffscreen()
 
 Window::VideoSystem::VideoSystem(bool onDesktop)
 {
-    // The software rasteriser's library can take the calls on a thread of its own, which it reads from the
-    // environment when the context is made: the game's thread then only queues them and goes on with its own part of
-    // the drawing, which keeps the heaviest scenes within their frame time. On two or four cores it cost nothing that
-    // the load did not swing more. A player's own setting wins, and a library that does not know the name never reads
-    // it.
-    setenv("mesa_glthread", "true", 0);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
