@@ -4,7 +4,11 @@
 #include "engine/host/HostState.h"
 #include "engine/render/Picture.h"
 
+#include <sched.h>
+
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
@@ -20,10 +24,29 @@ bool fellBackOffscreen()
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
+// The processors that this process may run on, which a machine shared out by cores has fewer of than it holds.
+int usableProcessors()
+{
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    return sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : 1;
+}
+
 } // namespace
 
 Window::VideoSystem::VideoSystem(bool onDesktop)
 {
+    // The software rasteriser's library can take the calls on a thread of its own, which it reads from the
+    // environment when the context is made: the game's thread then only queues them and goes on with its own part of
+    // the drawing. That thread and the game's need a core each, which the rasteriser's fill threads, one for each
+    // processor, would otherwise take from them in the scenes that fill the most; so, with cores to spare, it comes
+    // with two fewer fill threads. A player's own setting of either wins, and a library that does not know the names
+    // never reads them.
+    constexpr int fewestProcessors = 5;
+    if (const int processors = usableProcessors(); processors >= fewestProcessors && !std::getenv("mesa_glthread")) {
+        setenv("mesa_glthread", "true", 0);
+        setenv("LP_NUM_THREADS", std::to_string(processors - 2).c_str(), 0);
+    }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
