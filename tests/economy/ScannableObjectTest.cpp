@@ -161,16 +161,23 @@ TEST_F(ScannableObjectTest, AnObjectPlacedByHandOnAStoryPlanetIsNamedByItsPlace)
     EXPECT_NE(first[0].name, first[1].name);
 }
 
-TEST_F(ScannableObjectTest, ObjectsOfOneNameAtTheTopOfAStoryPlanetAreNamedApartAndAlike)
+TEST_F(ScannableObjectTest, ObjectsOfOneNameAtTheTopOfAHandBuiltSceneAreNamedApartAndAlike)
 {
-    // On a grown planet the names come from the game's generator alone, and differ from start to start.
-    for (const bool story : {true, false}) {
+    // On a grown planet the names come from the game's generator alone, and differ from start to start. A story planet
+    // and a scene with no planet at all, such as a station or a derelict, are built by hand.
+    const struct {
+        const char* ground;
+        bool alike;
+    } scenes[]{
+        {"  - {name: terrainGenerator, components: {terrainGenerator: {staticPlanet: true, useOnStart: false}}}\n",
+         true},
+        {"  - {name: terrainGenerator, components: {terrainGenerator: {staticPlanet: false, useOnStart: false}}}\n",
+         false},
+        {"", true},
+    };
+    for (const auto& [ground, alike] : scenes) {
         const auto placed = [&](std::int64_t seed) {
-            loadWith(fmt::format("  - {{name: terrainGenerator, components: {{terrainGenerator: {{staticPlanet: {}, "
-                                 "useOnStart: false}}}}}}\n"
-                                 "  - {{name: shellback}}\n"
-                                 "  - {{name: shellback}}\n",
-                                 story));
+            loadWith(std::string(ground) + "  - {name: shellback}\n  - {name: shellback}\n");
             Random::seed(seed);
             std::vector<std::string> names;
             for (const Ref<SceneObject>& root : Scenes::roots())
@@ -183,8 +190,8 @@ TEST_F(ScannableObjectTest, ObjectsOfOneNameAtTheTopOfAStoryPlanetAreNamedApartA
         };
         const std::vector<std::string> first = placed(1);
         ASSERT_EQ(first.size(), 2u);
-        EXPECT_NE(first[0], first[1]) << story;
-        EXPECT_EQ(placed(2) == first, story);
+        EXPECT_NE(first[0], first[1]) << ground;
+        EXPECT_EQ(placed(2) == first, alike) << ground;
     }
 }
 

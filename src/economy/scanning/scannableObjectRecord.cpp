@@ -48,11 +48,12 @@ std::string pathWithOrdinals(const SceneObject& object)
     return parent ? pathWithOrdinals(*parent) + "/" + step : step;
 }
 
-// Empty where the planet is grown from its seed, or where there is no planet.
+// Empty where the planet is grown from its seed. A scene built by hand (a story planet, a station, a derelict) is the
+// same at every visit, and so is the object's place in it.
 std::string placeInScene(const SceneObject& object)
 {
     const Ref<terrainGenerator> generator = Scenes::find<terrainGenerator>();
-    return generator && generator->staticPlanet ? Scenes::current() + " " + pathWithOrdinals(object) : "";
+    return generator && !generator->staticPlanet ? "" : Scenes::current() + " " + pathWithOrdinals(object);
 }
 
 // Lends the game's generator a stream of its own for the lifetime of the value.
@@ -98,9 +99,9 @@ void scannableObject::completeSetUp()
         setUpByPlace();
 }
 
-// On a story planet, whose ground is built by hand, an object's record is drawn again from its place in the scene, so
-// that it has the same name, data type and value at every start, whatever the frame-timed game generator gave: after a
-// quit and a continue, the catalogue still knows it by that name. The first set-up still makes the draws it always
+// In a scene built by hand, an object's record is drawn again from its place in the scene, so that it has the same
+// name, data type and value at every start, whatever the frame-timed game generator gave: after a quit and a continue,
+// or on the next visit, the catalogue still knows it by that name. The first set-up still makes the draws it always
 // made, so that what the scene draws after it is not shifted, and it rolls the rarity afresh.
 void scannableObject::setUpByPlace()
 {
