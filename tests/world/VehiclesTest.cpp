@@ -226,4 +226,45 @@ TEST_F(VehiclesTest, ScrapingAlongAWallIsAsSlowAtAnyFrameRate)
         EXPECT_NEAR(scraped[rate], scraped[0], scraped[0] * 0.03f) << rate;
 }
 
+// A bump, a head-on contact shorter than a sixtieth of a second, halves her speed once at any rate: at sixty frames a
+// second one frame sees it, and at a higher rate the contacts of the few frames that do are one knock.
+TEST_F(VehiclesTest, ABriefBumpSlowsHerAsMuchAtAnyRateAboveSixty)
+{
+    enter(R"(
+  - {name: gate, at: [60, 0, 0], components: {BoxCollider: {size: [1, 10, 20]}}}
+  - {name: hover, use: vehicles/hover, at: [-5, 1.3, 0], turn: 180})");
+    const std::vector<std::vector<double>> rates = {{1.0 / 60},  {1.0 / 75},  {1.0 / 90},
+                                                    {1.0 / 120}, {1.0 / 144}, {0.6 / 80, 1.4 / 80, 1.1 / 80, 0.9 / 80}};
+    std::vector<float> after;
+    for (const auto& lengths : rates) {
+        SceneObject& skimmer = at("hover");
+        vehicle("hover").playerEnter();
+        run(1.2);
+        DeviceEvents::key(Key::w, true);
+        // At full speed into the gate, which drops before a sixtieth of a second has passed since she met it.
+        double since = -1;
+        for (std::size_t frame = 0; since < 1; ++frame) {
+            const double length = lengths[frame % lengths.size()];
+            if (since >= 0 && since + length > 1.0 / 60 - 1e-6)
+                at("gate").setActive(false);
+            step(1, length);
+            if (since >= 0)
+                since += length;
+            else if (skimmer.position().x > 58.2f)
+                since = 0;
+        }
+        DeviceEvents::releaseAll();
+        after.push_back(vehicle("hover").getMagnitude());
+        controls().exitVehicle();
+        run(8);
+        skimmer.setPosition({-5, 1.3f, 0});
+        skimmer.setRotation(Quat::euler(0, 180, 0));
+        at("gate").setActive(true);
+    }
+    // Each frame's contact knocked her anew, and at 75 to 144 she came out of the bump a quarter slower than at 60.
+    ASSERT_LT(after[0], 36);
+    for (std::size_t rate = 1; rate < after.size(); ++rate)
+        EXPECT_NEAR(after[rate], after[0], after[0] * 0.02f) << rate;
+}
+
 } // namespace

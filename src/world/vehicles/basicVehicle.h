@@ -162,13 +162,14 @@ private:
     Vec3 shakePos;
     float shakeCounter = 0;
     bool useCollisionSound = true;
-    // The seconds she has been driven, counted in steps; the step under way; and when the last head-on contact took
-    // its knock off her speed, in which step, and what share.
+    // The seconds she has been driven, counted in steps; the step under way; when the last head-on contact took its
+    // knock off her speed, in which step, and what share; and when the contact she is in began.
     double driven = 0;
     std::int64_t driveStep = 0;
     double lastKnockTime = -1;
     std::int64_t lastKnockStep = -1;
     float knockShare = 0.5f;
+    double bumpTime = -1;
 
     // The vertical speed of a fall.
     float gravity = 0;

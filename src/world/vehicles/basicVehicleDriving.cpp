@@ -210,17 +210,26 @@ void basicVehicle::onControllerHit(const ControllerHit& hit)
 }
 
 // Each head-on contact halves her speed, but held against another vehicle or a wall she touches it in every step, and
-// would crawl the slower the higher the frame rate. So a contact takes off a share that grows with the driving since
-// the last one: half after a sixtieth of a second or more, and for a shorter step the share of half that the step is
-// of a sixtieth. Held there, she then moves at the same pace at any rate: each step gathers and loses the same speed
-// per second. Where the steps are a sixtieth each, at 60, 30 or 20 frames a second, every step's contact halves.
-// Further contacts in one step take the share of the first.
+// would crawl the slower the higher the frame rate. So a contact that follows another within a sixtieth of a second
+// takes off the share of half that the driving since is of a sixtieth: held there, she then moves at the same pace at
+// any rate, since each step gathers and loses the same speed per second. A bump halves her speed once at any rate: a
+// first contact halves, and the contacts of the steps that end within a sixtieth after it are part of that knock, as
+// the one frame that sees the bump at sixty frames a second; else a bump would knock her two or three times at 144.
+// Where the steps are a sixtieth each, at 60, 30 or 20 frames a second, every step's contact halves. Further contacts
+// in one step take the share of the first.
 void basicVehicle::knock()
 {
     constexpr float tolerance = 1e-4f;
     if (driveStep != lastKnockStep) {
         const double since = driven - lastKnockTime;
-        knockShare = since >= driveStepLength - tolerance ? 0.5f : static_cast<float>(since / driveStepLength) / 2;
+        if (since > driveStepLength + tolerance) {
+            knockShare = 0.5f;
+            bumpTime = driven;
+        } else if (driven - bumpTime < driveStepLength - tolerance) {
+            knockShare = 0;
+        } else {
+            knockShare = static_cast<float>(std::min(since / driveStepLength, 1.0)) / 2;
+        }
         lastKnockTime = driven;
         lastKnockStep = driveStep;
     }

@@ -219,7 +219,8 @@ bool strikes(SceneObject& foe, Vec3 point)
     return hit && hit->object().isWithin(wholeOf(foe));
 }
 
-// Its middle, or else a part of it that shows over or beside the cover, upper parts first: where a person aims.
+// Its middle, or else the middle of a part of it that shows over or beside the cover, upper parts first: where a
+// person aims. Aimed at the edge of what shows, a shot that strays a little strikes the cover.
 std::optional<Vec3> clearMark(SceneObject& foe)
 {
     const Vec3 middle = Target(foe).center();
@@ -227,9 +228,23 @@ std::optional<Vec3> clearMark(SceneObject& foe)
         return middle;
     const Vec3 flatSide = cross(Vec3::up, middle - Gaze::eye());
     const Vec3 side = flatSide.length() > 1e-4f ? flatSide.normalized() : Vec3{};
-    for (const Vec3 offset : {Vec3::up * 0.5f, Vec3::up * 0.9f, side * 0.5f, side * -0.5f, side * 0.9f, side * -0.9f})
-        if (offset != Vec3{} && strikes(foe, middle + offset))
-            return middle + offset;
+    constexpr float reach = 1, spacing = 0.1f;
+    for (const Vec3 way : {Vec3::up, side, -side}) {
+        if (way == Vec3{})
+            continue;
+        std::optional<float> from;
+        float to = 0;
+        for (float along = spacing; along < reach + spacing / 2; along += spacing) {
+            if (strikes(foe, middle + way * along)) {
+                from = from.value_or(along);
+                to = along;
+            } else if (from) {
+                break;
+            }
+        }
+        if (from)
+            return middle + way * ((*from + to) / 2);
+    }
     return std::nullopt;
 }
 
