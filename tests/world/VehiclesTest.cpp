@@ -110,6 +110,22 @@ TEST_F(VehiclesTest, KeysMoveAVehicleEveryWayAndAMountOnlyForward)
     }
 }
 
+// Cancel is taken before the frame's momentum, so the throttle held as she asks to leave does not roll her on.
+TEST_F(VehiclesTest, CancelWithTheThrottleHeldLeavesAVehicleWhereItStood)
+{
+    enter("  - {name: hover, use: vehicles/hover, at: [0, 1.3, 0], turn: 90}");
+    vehicle("hover").playerEnter();
+    run(1.2);
+    const Vec3 before = at("hover").position();
+    DeviceEvents::key(Key::w, true);
+    DeviceEvents::key(Key::c, true);
+    step(1);
+    DeviceEvents::releaseAll();
+    run(2);
+    ASSERT_FALSE(controls().inVehicle);
+    EXPECT_LT((at("hover").position() - before).flat().length(), 1e-3f);
+}
+
 TEST_F(VehiclesTest, OnlyCheckpointsInOrderCountAndEqualTimesShareTheWorsePlace)
 {
     enter("  - {name: race, use: race/course, at: [100, 0, 0]}");

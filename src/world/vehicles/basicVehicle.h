@@ -113,7 +113,8 @@ private:
     void readKeys();
     void readController();
     void readTouches();
-    void readLeaveRequest() const;
+    void readCancel() const;
+    void readSpace() const;
     void throttle(bool forward, bool backward);
     void strafe(float amount);
     void steerRival();
@@ -152,6 +153,8 @@ private:
     Ref<SceneObject> targetNode;
 
     float forwardMomentum = 0;
+    // The bank, in degrees, that this frame's strafing asks for.
+    float strafeAngle = 0;
     // Positive to the left.
     float strafeMomentum = 0;
     // The direction of travel, which lags behind the nose.

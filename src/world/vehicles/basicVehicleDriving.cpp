@@ -66,18 +66,23 @@ void basicVehicle::update()
             readTouches();
         }
     }
+    readCancel();
     // Under pause the speed must stay what it was, or she could get off at any.
     if (Time::delta() > 0) {
         lookVel = ease(lookVel, (lastAngle - angle) / turnSpeed * turnRateScale, 3);
         updateSound();
         updateRider();
+        // The bank still follows what was asked in the frame of a leave; the momentum no longer does.
+        strafeAngle = clamp(leanFrom(object().forward(), vel) * -10, -1, 1) * fullBank;
+        if (exiting || !vehicleActive)
+            vel = {};
         hover();
         drive();
         rotateToSlope();
     } else {
         moveAudioSource->volume = 0;
     }
-    readLeaveRequest();
+    readSpace();
 }
 
 void basicVehicle::updateSound()
@@ -161,7 +166,6 @@ void basicVehicle::updateMomentum(float step)
 
 void basicVehicle::turnAndBank()
 {
-    const float strafeAngle = clamp(leanFrom(object().forward(), vel) * -10, -1, 1) * fullBank;
     if (!isAI)
         object().setRotation(ease(object().rotation(), Quat::euler(0, angle, 0), turnAcceleration));
     const Quat bank = Quat::euler(strafeAngle - fullBank * lookVel, 0, 0);

@@ -95,12 +95,20 @@ void basicVehicle::readTouches()
     strafe(rightJoy.sideways(strafeDeadzone, fullStrafePixels) / fullStrafePixels);
 }
 
-void basicVehicle::readLeaveRequest() const
+// Before the momentum is gathered, so that what is asked in the same frame no longer drives her.
+void basicVehicle::readCancel() const
 {
     // Escape is Cancel too, but here it only pauses.
     const bool cancel = enginesRunning && Input::pressed("Cancel") && !Input::pressed("Pause") &&
                         !pauseManager::IsPaused() && !mouseManager::isScreenOpen();
-    if (IsPlayerInVehicle() && (cancel || Input::pressed(Key::space)))
+    if (IsPlayerInVehicle() && cancel)
+        playerControls::ofPlayer().exitVehicle();
+}
+
+// Also under pause.
+void basicVehicle::readSpace() const
+{
+    if (IsPlayerInVehicle() && Input::pressed(Key::space))
         playerControls::ofPlayer().exitVehicle();
 }
 
