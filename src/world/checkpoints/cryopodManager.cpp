@@ -33,6 +33,15 @@ void setHudShown(bool shown)
         uiManager::manager->setUICanvasState(shown);
 }
 
+// A scene shown on its own has no fader, and the pod wakes there without one.
+void fade(bool out)
+{
+    if (faderManager::fader && out)
+        faderManager::fader->doFadeOut();
+    else if (faderManager::fader)
+        faderManager::fader->doFadeIn();
+}
+
 void setPlayerFree(bool free)
 {
     if (playerControls::player)
@@ -115,10 +124,10 @@ Routine cryopodManager::doEnterAnimation()
 {
     setPlayerFree(false);
     setHudShown(false);
-    faderManager::fader->doFadeOut();
+    fade(true);
     co_await seconds(fadeTime);
 
-    faderManager::fader->doFadeIn();
+    fade(false);
     setStage(true);
     anim->play("cryopod-up");
     animateCamera = true;
@@ -142,9 +151,9 @@ Routine cryopodManager::doExitAnimation()
     particle->stop();
     co_await seconds(openingTime / 2);
 
-    faderManager::fader->doFadeOut();
+    fade(true);
     co_await seconds(fadeTime);
-    faderManager::fader->doFadeIn();
+    fade(false);
     start(movePlayerToCheckpoint());
     finish();
 }
@@ -155,8 +164,10 @@ Routine cryopodManager::movePlayerToCheckpoint()
     co_await endOfFrame();
     if (const auto pod = podManager::pod())
         pod->checkpointOverride();
-    playerControls::player->setPosition(playerPosition->position());
-    playerControls::player->setRotation(playerPosition->rotation());
+    if (playerControls::player) {
+        playerControls::player->setPosition(playerPosition->position());
+        playerControls::player->setRotation(playerPosition->rotation());
+    }
     setPlayerFree(true);
 }
 

@@ -9,7 +9,7 @@ public:
     float shakeTime = 1;
     float shakeIntensity = 0.05f;
     Template breakParticle;
-    // Activated when the crate breaks.
+    // Sent "callEvent" when the crate breaks.
     Ref<SceneObject> callEvent;
 
     void gotHit(float amount);
