@@ -66,6 +66,7 @@ void sellScans::describe(Type<sellScans>& type)
 void sellScans::onEnable()
 {
     curPage = 0;
+    usingController = false;
     refreshPage();
 }
 
@@ -76,9 +77,12 @@ void sellScans::update()
     const float stick = Input::axis("MoveHorizontal");
     const bool flicked = !moved && std::abs(stick) > stickTurns;
     moved = flicked || (moved && std::abs(stick) >= stickRests);
-    if (Input::pressed("DpadLeft") || (flicked && stick < 0))
+    const bool left = Input::pressed("DpadLeft") || (flicked && stick < 0);
+    const bool right = !left && (Input::pressed("DpadRight") || flicked);
+    usingController |= left || right || std::abs(Input::axis("MoveVertical")) > stickTurns;
+    if (left)
         doLeftArrow();
-    else if (Input::pressed("DpadRight") || flicked)
+    else if (right)
         doRightArrow();
 }
 
@@ -116,7 +120,7 @@ void sellScans::showPage()
     leftArrow->setActive(curPage > 0);
     rightArrow->setActive(curPage < lastPage());
     selectedSlot(-1);
-    if (!controllerTypeManager::usingTouch && scanInSlot(0)) {
+    if (controllerTypeManager::usingController && scanInSlot(0)) {
         Focus::select(nullptr);
         scans.front().lines->button->select();
     }
@@ -167,9 +171,9 @@ void sellScans::selectedSlot(int num)
 
 void sellScans::sellSingleScan()
 {
+    focusAfterSale();
     if (!selectedScan)
         return;
-    selectOnSell->select();
     sfxManager::playNamed("uiConfirm");
     sell(*selectedScan);
     refreshPage();
@@ -177,15 +181,22 @@ void sellScans::sellSingleScan()
 
 void sellScans::sellAllCommons()
 {
+    focusAfterSale();
     if (!scanInSlot(0))
         return;
-    selectOnSell->select();
     sfxManager::playNamed("uiConfirm");
     for (const scanInfo& scan : *allScans)
         if (!scan.rare)
             sell(scan);
     curPage = 0;
     refreshPage();
+}
+
+// Only for a player who steps through the page with the pad or the stick; a pointer goes where it is put.
+void sellScans::focusAfterSale() const
+{
+    if (usingController)
+        selectOnSell->select();
 }
 
 void sellScans::sell(const scanInfo& scan)

@@ -59,6 +59,7 @@ private:
     // -1 clears the selection.
     void selectedSlot(int num);
     Routine focusWayOut();
+    void focusAfterSale() const;
     // Gives its value in chunks, if the catalogue still has it.
     static void sell(const scanInfo& scan);
 
@@ -69,6 +70,8 @@ private:
     // The stick has turned a page, and must come back to the centre first.
     bool moved = false;
     bool canPage = true;
+    // The pad or the stick has been used on this page since it opened.
+    bool usingController = false;
 };
 
 // Switches the sell page's paging on or off when its button gains the focus, so that left and right can reach its

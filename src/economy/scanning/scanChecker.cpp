@@ -100,8 +100,8 @@ Ref<SceneObject> scanChecker::search() const
     for (const Ref<Collider>& hit : Physics::overlapSphere(sight.at(nearMargin + span / 2), span, scannableLayerMask)) {
         SceneObject& candidate = hit->object();
         const Vec3 offset = candidate.position() - sight.origin;
-        // What cannot be scanned must not hide what can.
-        if (hasScannableTag(candidate) && candidate.get<scannableObject>() && offset.length() < nearestDistance &&
+        // A tagged object that cannot be scanned still counts as the nearest: it hides what lies beyond it.
+        if (hasScannableTag(candidate) && offset.length() < nearestDistance &&
             dot(sight.direction.normalized(), offset.normalized()) > leastAlignment && isVisible(candidate)) {
             nearest = candidate;
             nearestDistance = offset.length();
@@ -124,6 +124,9 @@ void scanChecker::setScanTarget(Ref<SceneObject> target)
     // Changing targets in the middle of a scan switches the scanner off.
     if (bIsCurrentlyScanning && target != checkTarget)
         scanner->stopScan();
+    // Nothing to scan there: whatever was held stays held.
+    if (!target->get<scannableObject>())
+        return;
     checkTarget = target;
     scanner->turnOnCheck(target->get<scannableObject>()->species);
     scanner->targetScanAcquired(*target);

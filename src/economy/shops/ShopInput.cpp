@@ -13,3 +13,8 @@ bool ShopInput::cancelled(const Component& screen)
 {
     return pressed(screen, "Cancel") || pressed(screen, "UICancel");
 }
+
+bool ShopInput::escaped(const Component& screen)
+{
+    return Input::pressed(Key::escape) && !pauseManager::IsPaused() && uiManagement::hasInput(screen.object());
+}

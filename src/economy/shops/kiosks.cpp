@@ -6,7 +6,6 @@
 #include "engine/physics/Collider.h"
 #include "player/controls/playerControls.h"
 #include "player/weapons/playerWeapons.h"
-#include "ui/input/controllerTypeManager.h"
 #include "ui/input/mouseManager.h"
 
 namespace {
@@ -46,8 +45,8 @@ void Kiosk::update()
     if (!playerTarget)
         return;
     turnPlayer(Time::delta() * lookSpeed);
-    // Once the menu is open, the press is the menu's, if the menu takes it.
-    if ((opening.isRunning() || !menuTakesCancel()) && ShopInput::cancelled(*this))
+    // Escape leaves the counter from any page of its menu, which steps back only on its own Cancel.
+    if (ShopInput::escaped(*this))
         deactivateShop();
 }
 
@@ -131,13 +130,6 @@ void weaponShopManager::turnPlayer(float share)
 void resourceShopManager::openMenu()
 {
     traderUI::ui->openShop(object());
-}
-
-// The trader's menu answers Cancel only from a controller. From the keyboard or a phone's back key the kiosk takes it,
-// and she leaves the counter from any page.
-bool resourceShopManager::menuTakesCancel() const
-{
-    return controllerTypeManager::usingController;
 }
 
 void resourceShopManager::closeMenu()

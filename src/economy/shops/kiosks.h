@@ -28,8 +28,6 @@ private:
 
     virtual void openMenu() = 0;
     virtual void closeMenu() = 0;
-    // Whether the open menu answers Cancel itself.
-    virtual bool menuTakesCancel() const { return true; }
 
     Routine greet();
     Routine openSoon();
@@ -62,5 +60,4 @@ public:
 private:
     void openMenu() override;
     void closeMenu() override;
-    bool menuTakesCancel() const override;
 };
