@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "foundation/saves/saveManager.h"
 #include "player/controls/playerControls.h"
+#include "player/gadgets/grapplingHook.h"
 #include "player/gadgets/platformGun.h"
 #include "player/projectiles/bulletManager.h"
 #include "player/targeting/targetingTrigger.h"
@@ -350,6 +351,21 @@ TEST_F(WeaponsTest, TheRopeReachesTheHookAndASwitchEndsThePull)
     ASSERT_FALSE(playerControls::ofPlayer().usingGravity);
     gun.setActive(false);
     EXPECT_TRUE(playerControls::ofPlayer().usingGravity);
+}
+
+TEST_F(WeaponsTest, AHookWhoseAnchorGoesInFlightStopsShortOfIt)
+{
+    enter(foe("anchor", "0, 2, 45", "GrapplePoint"));
+    take(hook);
+    const Vec3 anchor = at("anchor").position();
+    const Ref<SceneObject> flying = weapons().weapons[hook].gun->get<grapplingHook>()->hook;
+    weapons().mobileButtonDown();
+    step();
+    step();
+    at("anchor").destroy();
+    // Still in flight: the bite comes after 0.75 s.
+    run(0.5);
+    EXPECT_GT(distance(flying->position(), anchor), 30);
 }
 
 TEST_F(WeaponsTest, ABeaconThatCannotCallThePodGoesAway)

@@ -200,11 +200,13 @@ Routine grapplingHook::shootAnim()
 
 Routine grapplingHook::flyHook(Ref<SceneObject> target, Vec3 goal)
 {
+    // A target that goes while the hook flies leaves the hook where it is, and the flight runs out its time.
+    const bool follows = static_cast<bool>(target);
     for (float goTime = 0; goTime < 1;) {
         goTime += Time::delta() * hookSpeed / hookDistance;
         if (target)
             goal = target->position();
-        if (Time::delta() > 0)
+        if (Time::delta() > 0 && (target || !follows))
             hook->setPosition(lerp(hook->position(), goal, goTime));
         co_await endOfFrame();
     }

@@ -40,7 +40,7 @@ private:
 
     Routine launch(Ref<SceneObject> lineEnd, Vec3 goal);
     Routine shootAnim();
-    // Follows `target` for as long as it exists.
+    // Follows `target` for as long as it exists, and stops where it is once it has gone.
     Routine flyHook(Ref<SceneObject> target, Vec3 goal);
     Routine pullPlayer(Vec3 playerEndPos, Vec3 anchor, float endDist);
     Routine retract();
