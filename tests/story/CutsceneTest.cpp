@@ -109,3 +109,27 @@ objects:
         at("caption").setActive(false);
     }
 }
+
+// Only a full wheel skips, and it fills in a second.
+TEST_F(Cutscene, AHeldButtonSkipsOnceTheWheelIsFull)
+{
+    load(R"(
+objects:
+  - {use: story/skipWheel}
+  - {name: a, active: false}
+  - {name: b, active: false}
+  - name: film
+    components:
+      cutsceneManager: {cameras: [{camera: /a, screenTime: 5}, {camera: /b, screenTime: 5}], automaticAnimation: true,
+                        skippable: true, useLoadScene: false}
+)");
+    SceneObject& film = at("film");
+    run(1);
+    for (const double held : {0.9, 1.05}) {
+        film.broadcast("progressStart", Ref<SceneObject>(film));
+        run(held);
+        film.broadcast("progressStop");
+        EXPECT_EQ(at("b").isActive(), held > 1) << "held for " << held;
+        EXPECT_EQ(at("a").isActive(), held < 1);
+    }
+}

@@ -132,3 +132,34 @@ TEST_F(StoryManager, ACutsceneMovesTheCounterWhereNoTableIs)
     EXPECT_EQ(storyManager::storyId, 3);
     EXPECT_EQ(logged("Story manager was not available to update!"), 1);
 }
+
+// The whole story hangs on this: a trigger completes only the step after the current one, however often it is met.
+TEST_F(StoryManager, ATriggerCompletesOnlyTheNextStep)
+{
+    beginAt(4, "  - {use: hud/banner}\n");
+    saveManager::SetString("storyUpdate4", "Ask Vedar about Davud.");
+    saveManager::SetString("storyUpdate5", "Find the lens.");
+    auto& trigger = make<storyTrigger>();
+    const struct {
+        int completedId;
+        bool eraseMissionUpdates;
+        int counterAfter;
+    } tries[] = {{5, true, 5}, {5, true, 5}, {7, true, 5}, {6, false, 6}};
+    for (const auto& attempt : tries) {
+        saveManager::SetInt("doWayPointAnimation", 0);
+        trigger.completedId = attempt.completedId;
+        trigger.eraseMissionUpdates = attempt.eraseMissionUpdates;
+        const int before = storyManager::storyId;
+        trigger.doComplete();
+        SCOPED_TRACE(attempt.completedId);
+        EXPECT_EQ(storyManager::storyId, attempt.counterAfter);
+        EXPECT_EQ(saveManager::GetInt("storyId"), attempt.counterAfter);
+        EXPECT_EQ(saveManager::GetInt("doWayPointAnimation"), before != attempt.counterAfter);
+    }
+    EXPECT_EQ(logged("current story is [5], and ID to unlock is [5]"), 1);
+    EXPECT_EQ(logged("current story is [5], and ID to unlock is [7]"), 1);
+    EXPECT_EQ(saveManager::GetString("storyUpdate4"), "");
+    EXPECT_EQ(saveManager::GetString("storyUpdate5"), "Find the lens.");
+    step();
+    EXPECT_EQ(fadingNotification::notify->bottomText->text, story().getStoryName(5));
+}
