@@ -1,4 +1,6 @@
 #include "CreatureTest.h"
+#include "creatures/ground/enemyAnimator.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "foundation/saves/saveManager.h"
 
@@ -145,6 +147,36 @@ TEST_F(GroundCreatureTest, ABanditGivesUpAfter20SecondsOfSearching)
     at("it").send("alerted");
     EXPECT_NEAR(timeUntil([] { return !mind("it").isAggro; }, 30), 20, 0.1f);
     EXPECT_TRUE(at("it").get<Collider>()->isEnabled());
+}
+
+TEST_F(GroundCreatureTest, ItsLegsFollowItsPaceButNotInWaterAndDeathLeavesThemWhereTheyWere)
+{
+    enter("- {name: it, use: creatures/grazer, at: [0, 0, 20]}");
+    Animator& legs = *at("it").get<enemyAnimator>()->animator;
+    const auto gait = [&] {
+        return std::array{legs.getFloat("isIdle"), legs.getFloat("isWalking"), legs.getFloat("isRunning")};
+    };
+    run(0.5);
+    at("it").send("alerted");
+    run(1);
+    EXPECT_EQ(gait(), (std::array{0.f, 0.f, 1.f}));
+
+    // Swimming holds the run at a slower beat, even once the flight is over.
+    at("it").send("enteredWater");
+    run(6);
+    EXPECT_FALSE(mind("it").isInFear);
+    EXPECT_EQ(gait(), (std::array{0.f, 0.f, 1.f}));
+    EXPECT_EQ(legs.speed, 0.4f);
+    at("it").send("exitedWater");
+    run(0.2f);
+    EXPECT_EQ(legs.speed, 1);
+    EXPECT_EQ(legs.getFloat("isRunning"), 0);
+
+    const auto before = gait();
+    at("it").broadcast("enemyDied");
+    run(0.1f);
+    EXPECT_EQ(legs.getFloat("dead"), 1);
+    EXPECT_EQ(gait(), before);
 }
 
 } // namespace

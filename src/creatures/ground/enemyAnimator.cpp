@@ -213,7 +213,8 @@ void enemyAnimator::enemyDied()
 {
     isDead = true;
     play(deathSound);
-    setGait(Gait::none);
+    // The locomotion parameters keep their last values: "dead" alone leads to the fall.
+    gait = Gait::none;
     setParameter("dead", true);
 }
 
