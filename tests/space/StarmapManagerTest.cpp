@@ -131,6 +131,33 @@ TEST_F(StarmapManagerTest, PanningStopsWhereCellsWouldShareSeeds)
     EXPECT_FALSE(map().starParent->find("star9994999"));
 }
 
+TEST_F(StarmapManagerTest, AShipThatJumpedPastThePanningEdgeMayPanBackButNoFurther)
+{
+    board({1001, 4999});
+    openMap();
+    DeviceEvents::key(Key::a, true);
+    run(0.5);
+    EXPECT_TRUE(map().starParent->find("star9974999"));
+    EXPECT_FALSE(map().starParent->find("star9964999"));
+    DeviceEvents::key(Key::a, false);
+    DeviceEvents::key(Key::d, true);
+    run(1);
+    EXPECT_TRUE(map().starParent->find("star10064999"));
+}
+
+// Beyond the four-digit map the stars may have no seeds, or share them: such a save is damaged.
+TEST_F(StarmapManagerTest, ASavedCellOffTheMapStartsTheShipAtHome)
+{
+    for (const StarCell saved : {StarCell{4999, -5}, StarCell{2000000000, 4999}, StarCell{-5, 4999},
+                                 StarCell{99999, 4999}, StarCell{999, 4999}}) {
+        board(saved);
+        EXPECT_EQ(starmapManager::shipPos, starmapManager::homeCell) << saved.x << ", " << saved.y;
+        EXPECT_TRUE(map().starParent->find("star50004999"));
+    }
+    board({1001, 9999});
+    EXPECT_EQ(starmapManager::shipPos, (StarCell{1001, 9999}));
+}
+
 TEST_F(StarmapManagerTest, ADashboardOpenedAtOnceIsNotCoveredByTheWindowsButtons)
 {
     board();

@@ -8,8 +8,13 @@ struct StarCell {
     int x = 0;
     int y = 0;
 
+    // The cells of four digits each way: no two of them join to the same digits.
+    static constexpr int firstCharted = 1000;
+    static constexpr int lastCharted = 9999;
+
     // The digits of x followed by those of y. Everything about the cell's system is drawn from it.
     int seed() const;
+    bool charted() const { return x >= firstCharted && x <= lastCharted && y >= firstCharted && y <= lastCharted; }
 
     bool operator==(const StarCell&) const = default;
 

@@ -22,9 +22,10 @@ constexpr int centerColumn = columns / 2;
 constexpr float starDist = 32;
 constexpr int jitter = 10;
 
-// Panning ends where a cell of the grid would have other than four digits, and so no seed of its own.
-constexpr int firstCenter = 1000 + centerColumn;
-constexpr int lastCenter = 9999 - centerColumn;
+// Panning ends where a cell of the grid would have other than four digits, and so might share its seed with a cell
+// elsewhere. A ship that jumped past that edge may still pan back.
+constexpr int firstCenter = StarCell::firstCharted + centerColumn;
+constexpr int lastCenter = StarCell::lastCharted - centerColumn;
 
 constexpr float cellsPerSecond = 5;
 constexpr float longestSwipeTime = 0.2f;
@@ -42,6 +43,16 @@ Vec3 drawJitter()
     const int x = Random::range(-jitter, jitter);
     const int y = Random::range(-jitter, jitter);
     return {static_cast<float>(x), static_cast<float>(y), 0};
+}
+
+int beyondPanning(int center)
+{
+    return std::max({firstCenter - center, center - lastCenter, 0});
+}
+
+bool mayPan(StarCell from, StarCell to)
+{
+    return beyondPanning(to.x) <= beyondPanning(from.x) && beyondPanning(to.y) <= beyondPanning(from.y);
 }
 
 void followKey(Key key, bool& request)
@@ -186,7 +197,7 @@ void starmapManager::panAsRequested()
         {&usingUpArrow, {0, 1}}, {&usingDownArrow, {0, -1}}, {&usingLeftArrow, {-1, 0}}, {&usingRightArrow, {1, 0}}};
     for (const auto& [request, step] : pans) {
         const IntVector2 next{currentPos.x + step.x, currentPos.y + step.y};
-        if (*request && std::min(next.x, next.y) >= firstCenter && std::max(next.x, next.y) <= lastCenter) {
+        if (*request && mayPan(currentPos, next)) {
             keepOnly(request);
             currentPos = next;
             start(lerpMap(step));

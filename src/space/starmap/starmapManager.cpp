@@ -19,10 +19,17 @@ namespace {
 
 const Registered<starmapManager> registered;
 
+// A saved cell beyond the four-digit map, where stars may have no seeds or share them, starts the ship at home again.
 StarCell savedShipCell()
 {
     const int x = saveManager::GetInt("mapPosX");
-    return x == 0 ? starmapManager::homeCell : StarCell{x, saveManager::GetInt("mapPosY")};
+    if (x == 0)
+        return starmapManager::homeCell;
+    const StarCell saved{x, saveManager::GetInt("mapPosY")};
+    if (saved.charted())
+        return saved;
+    Log::warning("The saved star map cell [{}, {}] is off the map; the ship starts at home.", saved.x, saved.y);
+    return starmapManager::homeCell;
 }
 
 } // namespace
