@@ -1,11 +1,13 @@
+#include "EconomyTest.h"
 #include "economy/inventory/UpgradeLine.h"
+#include "economy/inventory/itemManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "foundation/saves/saveManager.h"
-#include "support/SignedInTest.h"
+#include "ui/input/controllerTypeManager.h"
 
 namespace {
 
-using InventoryTest = SignedInTest;
+using InventoryTest = EconomyTest;
 
 TEST_F(InventoryTest, AnUpgradeLineNamesTheLevelBought)
 {
@@ -30,6 +32,27 @@ TEST_F(InventoryTest, AnUpgradeLineNamesTheLevelBought)
         EXPECT_EQ(lines[0]->text, text) << level << " of " << limit;
         EXPECT_EQ(lines[0]->color.a, alpha) << level << " of " << limit;
         EXPECT_EQ(lines[1]->text, "");
+    }
+}
+
+TEST_F(InventoryTest, TheKeyItemsPageMovesTheFocusOnlyForAController)
+{
+    loadWith();
+    saveManager::SetInt("trinketDice", 1);
+    // The inventory's first frame shows its first page.
+    step();
+    const Ref<itemManager> page = Scenes::find<itemManager>(Search::all);
+    for (Ref<SceneObject> shown = &page->object(); shown; shown = shown->parent())
+        shown->setActive(true);
+    step();
+    for (const bool controller : {false, true}) {
+        controllerTypeManager::usingController = controller;
+        Focus::select(nullptr);
+        page->object().setActive(false);
+        page->object().setActive(true);
+        run(0.2);
+        EXPECT_EQ(Focus::selected().get(), controller ? &page->boxes.front().button->object() : nullptr);
+        EXPECT_EQ(page->panelTitle->text, "Loaded Die");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "foundation/saves/saveManager.h"
 #include "ui/audio/sfxManager.h"
+#include "ui/input/controllerTypeManager.h"
 
 namespace {
 
@@ -140,6 +141,9 @@ void itemManager::refreshArrows()
 
 void itemManager::checkForSelection()
 {
+    // The pointer is shown to all but a controller, and nobody who points needs the focus moved for them.
+    if (!controllerTypeManager::usingController)
+        return;
     for (const Ref<Button>& target : {boxes.front().button, rightArrowButton, leftArrowButton})
         if (target->object().isActiveSelf())
             return doSelect(target);
