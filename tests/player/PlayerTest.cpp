@@ -240,6 +240,35 @@ TEST_F(PlayerTest, TheFirstShakeToEndPutsTheCameraBack)
     EXPECT_EQ(camera.object().localPosition(), Vec3::zero);
 }
 
+TEST_F(PlayerTest, AShakeKeepsWithinTheAuthoredReachAndALowOneWithinAQuarter)
+{
+    cameraManager& camera = *cameraManager::Instance();
+    for (const auto& [low, reach] : {std::pair{false, 0.16f}, {true, 0.04f}}) {
+        low ? camera.doLowCameraShake(1) : camera.doCameraShake(1);
+        // By then it has left the last target of the shake before.
+        step(3);
+        float furthest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            step();
+            const Vec3 offset = camera.object().localPosition();
+            furthest = std::max({furthest, std::abs(offset.x), std::abs(offset.y), std::abs(offset.z)});
+        }
+        EXPECT_GT(furthest, reach / 4);
+        EXPECT_LE(furthest, reach + 1e-4f);
+        camera.stopShake();
+    }
+}
+
+// Until the player's own camera, which always takes it back, next runs.
+TEST_F(PlayerTest, ASecondGameplayCameraIsReportedAndTakesOver)
+{
+    SceneObject& lens = SceneObject::create("lens");
+    lens.add<Camera>();
+    lens.add<cameraManager>();
+    EXPECT_EQ(&cameraManager::Instance()->object(), &lens);
+    EXPECT_EQ(logged("already exists, and you are trying to create another one on Object [lens]"), 1);
+}
+
 TEST_F(PlayerTest, AHitRumblesOnlyWithTheOption)
 {
     std::vector<std::pair<float, float>> rumbles;

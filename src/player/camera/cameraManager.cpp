@@ -26,8 +26,11 @@ void cameraManager::describe(Type<cameraManager>& type)
         .message("stopShake", &cameraManager::stopShake);
 }
 
+// A second camera is reported like any other second manager, and then takes over all the same: the camera that came
+// last is the one in use.
 void cameraManager::RegisterInstance()
 {
+    claimInstance("ComponentSingleton");
     m_Instance = this;
     thisCam = get<Camera>();
     origIntensity = shakeIntensity;
