@@ -102,7 +102,8 @@ Routine messagesBoard::open()
     co_await endOfFrame();
     setBoardState(true);
     getStoryProgress();
-    if (!Focus::selected())
+    // A focus left on the page that the tabs have just hidden is gone by the next frame, so it counts as none.
+    if (const Ref<SceneObject> held = Focus::selected(); !held || !held->isActive())
         selectedBox().button->select();
 }
 
