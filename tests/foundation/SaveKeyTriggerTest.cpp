@@ -48,6 +48,21 @@ TEST_F(SaveKeyTriggerTest, EachKindWritesOnceAtItsOwnMoment)
     EXPECT_EQ(written(), "D");
 }
 
+// A delay goes on after the trigger's object has gone: switching it off is the very moment an onDisable one fires.
+TEST_F(SaveKeyTriggerTest, ADelayedWriteOutlivesItsObject)
+{
+    load(R"(objects:
+      - {name: door, components: {prefTrigger: {playerPref: D, triggerType: onDisable, delay: 1}}}
+      - {name: gate, components: {prefTrigger: {playerPref: C, triggerType: colliderTrigger, triggerTag: Player, delay: 1}}})");
+    at("door").setActive(false);
+    touch("gate", "Player");
+    at("gate").destroy();
+    run(0.9);
+    EXPECT_EQ(written(), "");
+    run(0.2);
+    EXPECT_EQ(written(), "DC");
+}
+
 TEST_F(SaveKeyTriggerTest, APickupStaysCollectedAndNeverLowersItsKeyWhenRestored)
 {
     const char* scene = R"(objects:

@@ -1,9 +1,22 @@
 #include "foundation/saves/prefTrigger.h"
 
 #include "engine/physics/Collider.h"
+#include "foundation/events/StaticComponentEvents.h"
 #include "foundation/saves/saveManager.h"
 
-static const Registered<prefTrigger> registered;
+namespace {
+
+const Registered<prefTrigger> registered;
+
+// On the relay, since the trigger's own object may be switched off (that is when an onDisable one fires) or gone by
+// the time the key is due.
+Routine writeAfter(float delay, std::string key, int value)
+{
+    co_await seconds(delay);
+    saveManager::SetInt(key, value);
+}
+
+} // namespace
 
 void prefTrigger::describe(Type<prefTrigger>& type)
 {
@@ -22,10 +35,10 @@ void prefTrigger::doEvent()
 {
     if (std::exchange(used, true))
         return;
-    if (delay > 0)
-        start(completeAfterDelay());
-    else
+    if (!(delay > 0))
         completeEvent();
+    else if (const Ref<StaticComponentEvents> relay = StaticComponentEvents::Instance())
+        relay->start(writeAfter(delay, playerPref, setTo));
 }
 
 void prefTrigger::completeEvent()
@@ -43,10 +56,4 @@ void prefTrigger::fireIf(trigger moment)
 {
     if (triggerType == moment)
         doEvent();
-}
-
-Routine prefTrigger::completeAfterDelay()
-{
-    co_await seconds(delay);
-    completeEvent();
 }

@@ -28,5 +28,4 @@ private:
     void onTriggerEnter(Collider& other) override;
 
     void fireIf(trigger moment);
-    Routine completeAfterDelay();
 };
