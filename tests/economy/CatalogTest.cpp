@@ -35,6 +35,15 @@ TEST_F(CatalogTest, ARecordKeepsItsStoredLayout)
     read.Deserialize(reader);
     read.Serialize(again);
     EXPECT_EQ(again.ByteArray(), expected);
+
+    // A damaged save's intensity that is no number reads as full light.
+    Bytes damaged = expected;
+    std::ranges::copy(Bytes{0, 0, 192, 127}, damaged.begin() + 34);
+    RecordSerializer damagedReader(damaged);
+    scanInfo mended;
+    mended.Deserialize(damagedReader);
+    ASSERT_TRUE(mended.lighting);
+    EXPECT_EQ(mended.lighting->ambientIntensity, 1);
 }
 
 TEST_F(CatalogTest, CommonScansAreUniqueByNameAndRemovalTakesTheOldest)

@@ -3,6 +3,8 @@
 #include "engine/render/Environment.h"
 #include "foundation/records/RecordSerializer.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int storedSky = 0;
@@ -130,7 +132,10 @@ void scanInfo::EnvironmentLighting::Deserialize(RecordSerializer& stream)
 {
     try {
         ambientMode = stream.DeserializeInt();
+        // An intensity that is no number, from a damaged record, would reach the lighting of the catalogue's model.
         ambientIntensity = stream.DeserializeFloat();
+        if (!std::isfinite(ambientIntensity))
+            ambientIntensity = 1;
         ambientLightColor = stream.DeserializeColor32();
         ambientEquatorColor = stream.DeserializeColor32();
         ambientGroundColor = stream.DeserializeColor32();
