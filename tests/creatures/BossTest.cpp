@@ -8,11 +8,14 @@
 #include "creatures/health/enemyProjectile.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widget.h"
 #include "player/controls/playerControls.h"
 #include "support/SignedInTest.h"
+
+#include <set>
 
 namespace {
 
@@ -148,6 +151,32 @@ TEST_F(BossTest, TheDroneTakesItsScatterAwayFromItsAim)
     const Vec3 flight = shots.front()->get<RigidBody>()->velocity();
     EXPECT_NEAR(flight.length(), drone->bulletSpeed, 0.01);
     EXPECT_LT(distance(flight.normalized(), (aim - scatter).normalized()), 0.005f);
+}
+
+// Killed as its left gun fires, it still fires the right one, and then readies the missiles that it will never launch.
+TEST_F(BossTest, TheDroneFinishesItsPairAndChargesAsItDies)
+{
+    const auto drone = meet<droneBoss>("droneArena");
+    std::set<const enemyProjectile*> shots;
+    const auto watch = [&](double time) {
+        const double end = Time::now() + time;
+        do {
+            step();
+            for (const auto& shot : Scenes::findAll<enemyProjectile>())
+                shots.insert(shot.get());
+        } while (Time::now() < end);
+    };
+    for (int frame = 0; frame < 1000 && shots.empty(); ++frame)
+        watch(0);
+    ASSERT_EQ(countOf(shots), 1);
+    drone->gotHit(drone->health);
+    ASSERT_TRUE(drone->died);
+    EXPECT_FALSE(drone->leftParticle->isPlaying());
+    watch(1.1);
+    EXPECT_EQ(countOf(shots), 2);
+    EXPECT_TRUE(drone->leftParticle->isPlaying() && drone->rightParticle->isPlaying());
+    watch(1);
+    EXPECT_EQ(countOf(shots), 2);
 }
 
 // Both face the player with their backs, where the grenades fly and the bombers drive; a faster screen must not sharpen

@@ -122,8 +122,8 @@ Routine droneBoss::shootGuns()
     shooting = true;
     co_await firePairs(bulletPairs, &droneBoss::shootBullet);
     shooting = false;
-    if (!died)
-        startChargingMissiles();
+    // Also after the death, which ends a burst after its pair: the charge shows until the drone is gone.
+    startChargingMissiles();
 }
 
 void droneBoss::startChargingMissiles()
