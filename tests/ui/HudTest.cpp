@@ -227,6 +227,22 @@ TEST_F(ToolTipTest, ATipSeenFromAfarShowsOnComingNearAndThenFadesForGood)
     EXPECT_EQ(tip(), "Open");
 }
 
+// Looking away at nothing clears the tip but keeps its object: looking back does not show it again. Another object
+// in between does.
+TEST_F(ToolTipTest, ALookAtNothingDoesNotBringTheSameTipBack)
+{
+    at("eye").setPosition({0, 0, 0.4f});
+    EXPECT_EQ(tip(), "Open");
+    at("eye").lookAt({0, 0, -10});
+    EXPECT_EQ(tip(), "");
+    at("eye").lookAt({0, 0, 10});
+    EXPECT_EQ(tip(), "");
+    at("eye").lookAt({5, 0, 0});
+    EXPECT_EQ(tip(), "Scannable");
+    at("eye").lookAt({0, 0, 10});
+    EXPECT_EQ(tip(), "Open");
+}
+
 TEST_F(ToolTipTest, DisabledAndSuppressedTipsStayAway)
 {
     at("door").get<toolTip>()->isDisabled = true;

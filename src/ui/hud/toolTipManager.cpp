@@ -41,11 +41,14 @@ void toolTipManager::update()
     applyAlpha();
 }
 
-// What is out of range is no target, so that its tip begins when the player comes near.
+// A look at nothing keeps the target, so that its tip does not come back when the look returns to it. What is out of
+// range is no target, so that its tip begins when the player comes near.
 void toolTipManager::look()
 {
-    const auto hit = Physics::raycast({object().position(), object().forward()}, range);
-    if (!hit || hit->distance >= range) {
+    const auto hit = Physics::raycast({object().position(), object().forward()});
+    if (!hit)
+        return clearToolTip();
+    if (hit->distance >= range) {
         targetObj = nullptr;
         return clearToolTip();
     }
