@@ -99,8 +99,8 @@ void sideMissionUI::showMultipleChoice()
     choice1Text->text = curMission.choice1Answer;
     choice2Text->text = curMission.choice2Answer;
     choice3Text->text = curMission.choice3Answer;
+    // The stake stays in view while the question is asked.
     reward->text.clear();
-    cost->text.clear();
     description->text = curMission.multipleChoiceQuestion;
     setChoiceButtonState(true);
 }
