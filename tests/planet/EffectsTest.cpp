@@ -1,4 +1,6 @@
+#include "engine/host/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/widgets/Graphic.h"
 #include "support/EngineTest.h"
 
 using EffectsTest = EngineTest;
@@ -25,4 +27,24 @@ objects:
     step(2);
     EXPECT_FALSE(shadow.get<MeshRenderer>()->isEnabled());
     EXPECT_LT(shadow.position().y, -1000);
+}
+
+TEST_F(EffectsTest, TheWindPanelSitsWhereItsControlPutsItAndCutsOffTheRest)
+{
+    load(R"(
+objects:
+  - use: planet/wind
+    components: {WindControl: {pos: [300, 200], guisize: [250, 30, 0], col: [0, 1, 0, 1]}}
+)");
+    at("wind/panel").setActive(true);
+    step();
+    const Widget& area = *at("wind/panel/area").get<Widget>();
+    const Rect rect = area.screenRect();
+    const Vec2 screen = Screen::size();
+    EXPECT_NEAR(rect.min.x, screen.x - 300, 0.5f);
+    EXPECT_NEAR(rect.max.y, 200, 0.5f);
+    EXPECT_NEAR(rect.max.x - rect.min.x, 250, 0.5f);
+    EXPECT_NEAR(rect.max.y - rect.min.y, 30, 0.5f);
+    EXPECT_TRUE(area.clips);
+    EXPECT_EQ(at("wind/panel/area/Speed/knob").get<Graphic>()->tint, Color::green);
 }

@@ -28,7 +28,27 @@ void WindControl::describe(Type<WindControl>& type)
         .field("Speed", &WindControl::Speed)
         .field("minscale", &WindControl::minscale)
         .field("maxscale", &WindControl::maxscale)
-        .field("changetime", &WindControl::changetime);
+        .field("changetime", &WindControl::changetime)
+        .field("pos", &WindControl::pos)
+        .field("guisize", &WindControl::guisize)
+        .field("col", &WindControl::col);
+}
+
+void WindControl::onStart()
+{
+    const Ref<SceneObject> area = object().find("panel/area");
+    if (!area)
+        return;
+    Widget& rect = Widget::of(*area);
+    rect.setAnchors({1, 0}, {1, 0});
+    rect.setPivot({0, 1});
+    rect.setAnchoredPosition({-pos.x, pos.y});
+    rect.setSize({guisize.x, guisize.y});
+    rect.clips = true;
+    // The panel is usually switched off.
+    for (const Ref<Graphic>& look : area->getAllBelow<Graphic>(Search::all))
+        if (look->object().getAbove<windSlider>())
+            look->tint = col;
 }
 
 void WindControl::update()

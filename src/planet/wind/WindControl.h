@@ -12,10 +12,17 @@ public:
     float maxscale = 0.03f;
     // Seconds between gusts, and how long one takes to build.
     float changetime = 3;
+    // The tuning panel's area: its top left corner this far left of and above the screen's bottom right corner, and
+    // its width and height. What does not fit in it is cut off.
+    Vec2 pos;
+    Vec3 guisize{1, 1, 0};
+    // Of the sliders.
+    Color col = Color::white;
 
     static void describe(Type<WindControl>& type);
 
 private:
+    void onStart() override;
     void update() override;
 
     float t = 0;
