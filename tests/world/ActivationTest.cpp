@@ -6,6 +6,9 @@
 #include "world/activation/activationSources.h"
 #include "world/activation/puzzleNode.h"
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 namespace {
 
 class ActivationTest : public EngineTest {
@@ -200,4 +203,38 @@ TEST_F(ActivationTest, ACountdownThatRanOutCanStillBeSolved)
     EXPECT_FALSE(at("alarm").isActive());
     EXPECT_TRUE(at("exit").isActive());
     EXPECT_TRUE(takeFaults().empty()) << "with no player to strike";
+}
+
+TEST_F(ActivationTest, AnAnswerThatNothingHearsIsAnError)
+{
+    load(R"(objects:
+      - {name: plain}
+      - {name: node, components: {puzzleBasic: }}
+      - {name: trigger, components: {puzzleTrigger: }}
+      - {name: asker, components: {puzzleBasic: {requiredActivations: [/node, /trigger]}}})");
+    at("asker").send("callEvent");
+    run(0.3);
+    EXPECT_EQ(logged("hears the answer"), 0);
+    for (const char* name : {"node", "trigger"})
+        at(name).send("checkActivation", Ref<SceneObject>(at("plain")));
+    EXPECT_EQ(logged("Nothing on [plain] hears the answer of [node]"), 1);
+    EXPECT_EQ(logged("Nothing on [plain] hears the answer of [trigger]"), 1);
+    takeFaults();
+}
+
+// Each kind takes only the fields it acts on, so that one that would do nothing is refused.
+TEST_F(ActivationTest, NodesRefuseTheFieldsTheyDoNotUse)
+{
+    for (const char* node : {"puzzleTrigger: {activateWithBullet: true}", "puzzleActive: {activationDelay: 1}",
+                             "puzzleActive: {activationSound: ~}", "puzzleShake: {isActive: true}"}) {
+        load(std::string("objects: [{name: node, components: {") + node + "}}]");
+        EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("unknown field"))) << node;
+    }
+    load(R"(objects:
+      - {components: {puzzleBasic: {activateWithBullet: true, activationDelay: 0.5}}}
+      - {components: {puzzleActive: {activateWithBullet: true, activateDelay: 0.5}}}
+      - {components: {puzzleAnimate: {activateWithBullet: true, activationDelay: 0.5}}}
+      - {components: {puzzleShake: {activateWithBullet: true, activationDelay: 0.5}}}
+      - {components: {puzzleTrigger: {triggerByLaser: true, activationDelay: 0.5}}})");
+    EXPECT_TRUE(takeFaults().empty());
 }

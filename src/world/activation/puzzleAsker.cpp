@@ -37,10 +37,7 @@ Routine puzzleAsker::setupActivations(std::function<void()> whenMet)
         whenMet();
 }
 
-void puzzleAsker::tell(SceneObject& target, std::string_view message, const Argument& argument) const
+bool puzzleAsker::tell(SceneObject& target, std::string_view message, const Argument& argument) const
 {
-    if (broadcasts)
-        target.broadcast(message, argument);
-    else
-        target.send(message, argument);
+    return broadcasts ? target.broadcast(message, argument) : target.send(message, argument);
 }

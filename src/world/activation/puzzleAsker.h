@@ -15,7 +15,8 @@ public:
 protected:
     // Asks one prerequisite a frame.
     Routine setupActivations(std::function<void()> whenMet);
-    void tell(SceneObject& target, std::string_view message, const Argument& argument = {}) const;
+    // Whether anything answered it.
+    bool tell(SceneObject& target, std::string_view message, const Argument& argument = {}) const;
 
     // Whether its messages also reach everything below their target.
     bool broadcasts = false;

@@ -6,9 +6,6 @@ void puzzleNode::describe(Type<puzzleNode>& type)
 {
     type.base<puzzleAsker>()
         .field("oneTimeUse", &puzzleNode::oneTimeUse)
-        .field("activateWithBullet", &puzzleNode::activateWithBullet)
-        .field("activationDelay", &puzzleNode::activationDelay)
-        .field("activationSound", &puzzleNode::activationSound)
         .state("alreadyUsed", &puzzleNode::alreadyUsed)
         .message("callEvent", &puzzleNode::callEvent)
         .message("gotHit", &puzzleNode::gotHit);
@@ -56,9 +53,11 @@ void puzzleSwitch::describe(Type<puzzleSwitch>& type)
         .message("checkActivation", &puzzleSwitch::checkActivation);
 }
 
+// Only a node that is polling asks, so an answer that nothing hears is a wiring fault.
 void puzzleSwitch::checkActivation(Ref<SceneObject> other)
 {
-    tell(*other, "receiveActivations", isActive);
+    if (!other || !tell(*other, "receiveActivations", isActive))
+        Log::error("Nothing on [{}] hears the answer of [{}]", other ? other->path() : "", object().path());
 }
 
 void puzzleSwitch::activateTargets() const

@@ -7,6 +7,7 @@
 class puzzleNode : public puzzleAsker {
 public:
     bool oneTimeUse = false;
+    // Each kind lists those of the three below that it lets content set.
     bool activateWithBullet = false;
     float activationDelay = 0;
     Asset<AudioClip> activationSound;

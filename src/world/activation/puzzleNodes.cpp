@@ -13,7 +13,11 @@ const Registered<puzzleBasic, puzzleActive, puzzleAnimate, puzzleMaterial> regis
 
 void puzzleBasic::describe(Type<puzzleBasic>& type)
 {
-    type.base<puzzleSwitch>().field("setActive", &puzzleBasic::setActive);
+    type.base<puzzleSwitch>()
+        .field("activateWithBullet", &puzzleBasic::activateWithBullet)
+        .field("activationDelay", &puzzleBasic::activationDelay)
+        .field("activationSound", &puzzleBasic::activationSound)
+        .field("setActive", &puzzleBasic::setActive);
 }
 
 void puzzleBasic::doEvent()
@@ -30,6 +34,7 @@ void puzzleActive::describe(Type<puzzleActive>& type)
     type.base<puzzleSwitch>()
         .field("target", &puzzleActive::target)
         .field("switchState", &puzzleActive::switchState)
+        .field("activateWithBullet", &puzzleActive::activateWithBullet)
         .field("activateDelay", &puzzleActive::activationDelay)
         .field("switchDelay", &puzzleActive::switchDelay)
         .field("updateOnStart", &puzzleActive::updateOnStart)
@@ -82,6 +87,9 @@ void puzzleAnimate::describe(Type<puzzleAnimate>& type)
     type.base<puzzleSwitch>()
         .field("targetAnimator", &puzzleAnimate::targetAnimator)
         .field("oneStateChange", &puzzleAnimate::oneStateChange)
+        .field("activateWithBullet", &puzzleAnimate::activateWithBullet)
+        .field("activationDelay", &puzzleAnimate::activationDelay)
+        .field("activationSound", &puzzleAnimate::activationSound)
         .field("animParameter", &puzzleAnimate::animParameter)
         .field("doReset", &puzzleAnimate::doReset)
         .field("resetDelay", &puzzleAnimate::resetDelay);
@@ -124,6 +132,9 @@ void puzzleMaterial::describe(Type<puzzleMaterial>& type)
 {
     type.base<puzzleSwitch>()
         .field("targetRenderer", &puzzleMaterial::targetRenderer)
+        .field("activateWithBullet", &puzzleMaterial::activateWithBullet)
+        .field("activationDelay", &puzzleMaterial::activationDelay)
+        .field("activationSound", &puzzleMaterial::activationSound)
         .field("targetMaterial", &puzzleMaterial::targetMaterial)
         .field("animationSpeed", &puzzleMaterial::animationSpeed)
         .field("colorProperty", &puzzleMaterial::colorProperty)

@@ -1,5 +1,7 @@
 #include "world/activation/puzzleShake.h"
 
+#include "engine/audio/AudioClip.h"
+
 namespace {
 
 const Registered<puzzleShake> registered;
@@ -8,7 +10,11 @@ const Registered<puzzleShake> registered;
 
 void puzzleShake::describe(Type<puzzleShake>& type)
 {
-    type.base<puzzleNode>().field("shakeTime", &puzzleShake::shakeTime);
+    type.base<puzzleNode>()
+        .field("activateWithBullet", &puzzleShake::activateWithBullet)
+        .field("activationDelay", &puzzleShake::activationDelay)
+        .field("shakeTime", &puzzleShake::shakeTime)
+        .field("activationSound", &puzzleShake::activationSound);
 }
 
 void puzzleShake::doEvent()

@@ -1,5 +1,6 @@
 #include "world/activation/puzzleTrigger.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/RigidBody.h"
 #include "player/controls/playerControls.h"
 #include "world/activation/worldTap.h"
@@ -21,6 +22,8 @@ void puzzleTrigger::describe(Type<puzzleTrigger>& type)
         .field("useOnEnter", &puzzleTrigger::useOnEnter)
         .field("useOnExit", &puzzleTrigger::useOnExit)
         .field("useOnCollisionEnter", &puzzleTrigger::useOnCollisionEnter)
+        .field("activationDelay", &puzzleTrigger::activationDelay)
+        .field("activationSound", &puzzleTrigger::activationSound)
         .field("triggerByExplosion", &puzzleTrigger::triggerByExplosion)
         .field("triggerByBeam", &puzzleTrigger::triggerByBeam)
         .field("triggerByMissile", &puzzleTrigger::triggerByMissile)
