@@ -146,6 +146,12 @@ TEST_F(SolarSystemTest, TheConditionFollowsTheSuitAndOnlyAQuickSecondTapLands)
     EXPECT_EQ(page().tempText->text, "Temperature: -329°");
     EXPECT_EQ(page().conditionText->text, "Too cold!");
 
+    // A damaged save's negative count is no suit upgrade.
+    saveManager::SetInt("extremeColdResistance", -1);
+    run(0.25);
+    page().selectedPlanet(ring(2).planet);
+    EXPECT_EQ(page().conditionText->text, "Too cold!");
+
     saveManager::SetInt("extremeColdResistance", 1);
     run(0.25);
     page().selectedPlanet(ring(2).planet);

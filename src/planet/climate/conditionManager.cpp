@@ -38,11 +38,17 @@ void conditionManager::describe(Type<conditionManager>& type)
         .state("badConditions", &conditionManager::badConditions);
 }
 
+std::string_view conditionManager::resistanceFor(float temperature)
+{
+    const auto band = std::ranges::find_if(
+        harmfulBands, [&](const Band& each) { return each.from <= temperature && temperature < each.below; });
+    return band == std::end(harmfulBands) ? std::string_view() : band->resistanceKey;
+}
+
 bool conditionManager::isHarmful(float temperature)
 {
-    return std::ranges::any_of(harmfulBands, [&](const Band& band) {
-        return band.from <= temperature && temperature < band.below && saveManager::GetInt(band.resistanceKey) == 0;
-    });
+    const std::string_view key = resistanceFor(temperature);
+    return !key.empty() && saveManager::GetInt(key) == 0;
 }
 
 void conditionManager::onEnable()

@@ -16,6 +16,8 @@ public:
 
     // For the suit with the upgrades it has now.
     static bool isHarmful(float temperature);
+    // The upgrade that the temperature's band calls for; empty where no band holds it.
+    static std::string_view resistanceFor(float temperature);
 
     static void describe(Type<conditionManager>& type);
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "foundation/props/propSaveSystem.h"
+#include "foundation/saves/saveManager.h"
 #include "planet/climate/atmosphereManager.h"
 #include "planet/climate/conditionManager.h"
 #include "planet/names/nameGenerator.h"
@@ -192,10 +193,11 @@ void solarsystemManager::selectedPlanet(Ref<SceneObject> planet)
         show(*seedText, "Already Visited", Color::magenta);
 }
 
-// Only advice: nobody is refused for cold or heat.
+// Only advice: nobody is refused for cold or heat. Unlike the planet's own harm, it counts a key below 1 as no upgrade.
 void solarsystemManager::showCondition()
 {
-    if (!conditionManager::isHarmful(current.temp))
+    const std::string_view resistance = conditionManager::resistanceFor(current.temp);
+    if (resistance.empty() || saveManager::GetInt(resistance) >= 1)
         show(*conditionText, "Safe to land");
     else if (current.temp < 0)
         show(*conditionText, "Too cold!", coldColor);
