@@ -102,6 +102,9 @@ TEST_F(AssetBundleTest, EveryKindOfFailedDownloadStillCompletesTheRequest)
 
     EXPECT_TRUE(stepUntil([&] { return !answers.empty(); }));
     EXPECT_THAT(failed, UnorderedElementsAre("missing", "cut", "stalled", "garbage"));
+    // A download that went wrong still ends as a load does; a file that is no bundle does not.
+    EXPECT_EQ(logged("!!! Finished loading asset bundle [missing]."), 1);
+    EXPECT_EQ(logged("!!! Finished loading asset bundle [garbage]."), 0);
     EXPECT_FALSE(bundles.AreAllAssetBundlesLoadedForScene("cave"));
     EXPECT_EQ(bundles.GetTotalAssetBundlesToLoad(), 0);
     EXPECT_TRUE(LocalStorage::GetAllFilesAtPath(userFolder + "/AssetBundles").empty());

@@ -44,11 +44,12 @@ void fail(vrxAssetBundleData& row, const std::string& message)
     Manager::OnAssetBundleDownloadError(row);
 }
 
+// Also without a bundle, after a download that went wrong.
 void AssetBundleLoaded(vrxAssetBundleData& row, const std::shared_ptr<const vrxAssetBundle>& bundle)
 {
     Log::info("!!! Finished loading asset bundle [{}].", row.m_BundleName);
     row.m_DownloadedAssetBundle = bundle;
-    if (!bundle->GetAllAssetNames().empty())
+    if (bundle && !bundle->GetAllAssetNames().empty())
         vrxResources::AddResourceAssetBundle(bundle, row);
 }
 
@@ -162,6 +163,7 @@ Routine vrxAssetBundleManager::downloadBundle(vrxAssetBundleData& row)
     const std::string source = fmt::format("asset bundle {} from url [{}]", label(row), url);
     if (!fetched.error.empty()) {
         fail(row, fmt::format("!!! Error downloading {}! Error was:\n{}", source, fetched.error));
+        AssetBundleLoaded(row, nullptr);
     } else if (const auto bundle = vrxAssetBundle::parse(fetched.file)) {
         Log::info("!!! SUCCESS! Finished download {}!", source);
         keepInCache(row, fetched.file);
