@@ -79,4 +79,18 @@ TEST_F(MoverTest, TheDogJumpsToAPlayerItCannotReachAndTheCollarLengthensItsServi
     EXPECT_NEAR(jumped + timeUntil([] { return !robotPug::pug; }, 90), 78 + 2.5f, 0.2f);
 }
 
+// It turns before it sets off, so that even its first stride after taking a target heads for it.
+TEST_F(MoverTest, TheDogChasesAlongItsNewHeading)
+{
+    enter("- {name: prey, tag: Enemy, at: [30, 1, 20]}\n"
+          "- {name: it, use: creatures/dog, at: [0, 1, 20]}");
+    robotPug& dog = *at("it").get<robotPug>();
+    dog.turnSpeed = 1 / Time::physicsStep;
+    dog.getAggroTarget(at("prey"));
+    const Vec3 before = at("it").position();
+    step(1, Time::physicsStep);
+    const Vec3 stride = (at("it").position() - before).flat();
+    EXPECT_GT(stride.normalized().x, 0.99f);
+}
+
 } // namespace

@@ -129,7 +129,10 @@ void robotPug::fight()
             shootBullet();
         }
     } else {
-        headFor(aggroTarget->position(), runSpeed);
+        // After a target it turns first and then sets off; on its way back to her it does the opposite.
+        speed = runSpeed;
+        rotateToDestination(aggroTarget->position());
+        move = -yChild->forward();
         rotateGunZero();
     }
     // Dead fish and flyers keep their tag, and are only switched off.
