@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
+#include "foundation/saves/saveManager.h"
 #include "support/SignedInTest.h"
 #include "ui/buttons/uiSelectAnimation.h"
 #include "ui/input/mouseManager.h"
@@ -170,6 +171,32 @@ TEST_F(Menus, AControllerTriplesTheAimButNotWhatIsSaved)
     optionsManager::options()->aimSlider->setSliderValue(-0.2f);
     optionsManager::options()->updatingValues();
     EXPECT_FLOAT_EQ(optionsManager::aimXValue, 0.1f);
+}
+
+// A damaged save must still give settings that the controls can show and every reader takes alike.
+TEST_F(Menus, SavedOptionsOutOfRangeLoadAsTheNearestSoundSetting)
+{
+    saveManager::SetFloat("optionMusicVolume", 7);
+    saveManager::SetFloat("optionEffectsVolume", std::numeric_limits<float>::quiet_NaN());
+    saveManager::SetFloat("optionViewDistance", -3);
+    saveManager::SetFloat("optionAimX", 1e30f);
+    saveManager::SetInt("optionHeadBob", 2);
+    saveManager::SetInt("optionInvertShip", -1);
+    saveManager::SetInt("optionVibration", 0);
+    optionsManager& options = *optionsManager::options();
+    options.getUpdatedSettings();
+
+    EXPECT_EQ(optionsManager::musicValue, 1);
+    EXPECT_EQ(optionsManager::sfxValue, 1);
+    EXPECT_EQ(optionsManager::viewValue, 0);
+    EXPECT_EQ(optionsManager::aimXValue, 1);
+    EXPECT_EQ(optionsManager::headBobValue, 1);
+    EXPECT_EQ(optionsManager::invertShipValue, 1);
+    EXPECT_EQ(optionsManager::vibrationValue, 0);
+    options.saveValues();
+    EXPECT_EQ(saveManager::GetFloat("optionMusicVolume"), 1);
+    EXPECT_EQ(saveManager::GetFloat("optionEffectsVolume"), 1);
+    EXPECT_EQ(saveManager::GetInt("optionHeadBob"), 1);
 }
 
 TEST_F(Menus, ADelayedFocusWaitsForGameTimeAndThenRunsTheIconThereAndBack)

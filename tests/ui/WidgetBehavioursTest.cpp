@@ -168,6 +168,29 @@ TEST_F(WidgetBehavioursTest, AMovedButtonComesBackWhereItWasLeftUntilItIsReset)
     EXPECT_EQ(stored(""), start);
 }
 
+// A damaged chosen place counts as none: the control stays where it was authored, and that is stored again. A
+// damaged default leaves the chosen place as it was stored.
+TEST_F(WidgetBehavioursTest, AMovedButtonWithADamagedPlaceStaysOnTheScreen)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const auto placed = [this](Vec2 chosen, float origX) {
+        saveManager::SetFloat("shootX", chosen.x);
+        saveManager::SetFloat("shootY", chosen.y);
+        saveManager::SetFloat("shootOrigX", origX);
+        saveManager::SetFloat("shootOrigY", 300);
+        return place("buttonMover: {targetPref: shoot, forceLoad: true}").get<Widget>()->screenRect().center();
+    };
+    const Vec2 authored = place("").get<Widget>()->screenRect().center();
+
+    for (const Vec2 chosen : {Vec2{nan, 300}, Vec2{inf, 300}, Vec2{400, -inf}}) {
+        EXPECT_EQ(placed(chosen, 0), authored) << chosen.x << " " << chosen.y;
+        EXPECT_EQ(saveManager::GetFloat("shootX"), authored.x);
+        EXPECT_EQ(saveManager::GetFloat("shootOrigY"), authored.y);
+    }
+    EXPECT_EQ(placed({400, 300}, nan), (Vec2{400, 300}));
+}
+
 TEST_F(WidgetBehavioursTest, TheSuitScreenBrightensWhatIsOwnedWheneverItIsShown)
 {
     saveManager::SetInt("heatResistance", 1);

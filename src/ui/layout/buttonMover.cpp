@@ -23,9 +23,10 @@ void writePoint(const std::string& prefix, Vec2 point)
     saveManager::SetFloat(prefix + "Y", point.y);
 }
 
+// A 0 is what an absent key reads as, and a number that is none or endless is a damaged one.
 bool isStored(Vec2 point)
 {
-    return point.x != 0 && point.y != 0;
+    return point.x != 0 && point.y != 0 && std::isfinite(point.x) && std::isfinite(point.y);
 }
 
 // Reading the rectangle lays out a widget that is switched off, too.

@@ -90,12 +90,16 @@ void optionsManager::setDefaults()
     applyToHost();
 }
 
+// A damaged save still gives what a control can show: a slider's end nearest to its number, or its first-run place
+// for no number at all, and a box checked for any number but 0, since some readers look for 1 and others for not 0.
 void optionsManager::getUpdatedSettings()
 {
-    for (const auto& setting : sliders)
-        setPosition(setting, saveManager::GetFloat(this->*setting.key), sMultiplier);
+    for (const auto& setting : sliders) {
+        const float stored = saveManager::GetFloat(this->*setting.key);
+        setPosition(setting, std::isnan(stored) ? setting.firstRun : clamp01(stored), sMultiplier);
+    }
     for (const auto& setting : checkboxes)
-        setting.value = saveManager::GetInt(this->*setting.key);
+        setting.value = saveManager::GetInt(this->*setting.key) != 0 ? 1 : 0;
     applyToHost();
     updateOptionGraphics();
 }
