@@ -198,7 +198,14 @@ protected:
           # A glyph in the world has no image to fade.
           - {name: glyph, components: {ConsoleButtonSprite: }}
           - {name: door, at: [0, 0, 10.5], components: {BoxCollider: {size: 1}, toolTip: {tip: Open}}}
-          - {name: plant, at: [5, 0, 0], components: {BoxCollider: {size: 1}, toolTip: }})");
+          - {name: plant, at: [5, 0, 0], components: {BoxCollider: {size: 1}, toolTip: }}
+          - name: lever
+            at: [-5, 0, 0]
+            components:
+              BoxCollider: {size: 1}
+              toolTip: {tip: Open the cage}
+              puzzleTrigger: {useOnEnter: false, oneTimeUse: true, triggerByTap: true}
+          - {name: lamp, at: [-5, 0, 5], components: {BoxCollider: {size: 1}, toolTip: {tip: Switch}, puzzleTrigger: {useOnEnter: false, triggerByTap: true}}})");
     }
 
     std::string tip()
@@ -252,6 +259,25 @@ TEST_F(ToolTipTest, DisabledAndSuppressedTipsStayAway)
     EXPECT_EQ(tip(), "Scannable");
     toolTipManager::forceOff = true;
     EXPECT_EQ(tip(), "");
+}
+
+// A one-time switch, once used, offers its action no more: at once while looked at, and each time it is looked at
+// again.
+TEST_F(ToolTipTest, AUsedUpSwitchAsksForNothingMore)
+{
+    at("eye").lookAt({-5, 0, 0});
+    EXPECT_EQ(tip(), "Open the cage");
+    for (const char* name : {"lever", "lamp"})
+        at(name).send("callEvent");
+    run(0.1);
+    EXPECT_EQ(tip(), "");
+    at("eye").lookAt({5, 0, 0});
+    EXPECT_EQ(tip(), "Scannable");
+    at("eye").lookAt({-5, 0, 0});
+    EXPECT_EQ(tip(), "");
+    // One that can be used again still asks.
+    at("eye").lookAt({-5, 0, 5});
+    EXPECT_EQ(tip(), "Switch");
 }
 
 // The volumes on a creature's joints that take its shots stand out of its capsule: looking at them is looking at it.

@@ -8,6 +8,7 @@
 #include "player/projectiles/hitReactions.h"
 #include "player/temporary/temporaryWeapon.h"
 #include "ui/prompts/ConsoleButtonSprite.h"
+#include "world/activation/puzzleTrigger.h"
 
 namespace {
 
@@ -16,6 +17,13 @@ const Registered<toolTipManager, changeTooltipOnEnable> registered;
 constexpr float range = 10;
 // Seconds before the fade, which takes one more.
 constexpr float showTime = 1.5f;
+
+// A switch that has done its one use asks for nothing more, though its tip is still set.
+bool usedUpSwitch(const SceneObject& seen)
+{
+    const auto trigger = seen.get<puzzleTrigger>();
+    return trigger && trigger->triggerByTap && trigger->usedUp();
+}
 
 } // namespace
 
@@ -58,13 +66,15 @@ void toolTipManager::look()
         targetObj = seen;
         updateTarget();
     }
+    if (usedUpSwitch(seen))
+        return clearToolTip();
     showToolTip();
 }
 
 void toolTipManager::updateTarget()
 {
     const auto tip = targetObj->get<toolTip>();
-    if (!tip || tip->isDisabled)
+    if (!tip || tip->isDisabled || usedUpSwitch(*targetObj))
         return clearToolTip();
     // The last target's button would otherwise stay, and act on something that is no longer looked at.
     clearPickup();

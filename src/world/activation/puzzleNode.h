@@ -14,6 +14,8 @@ public:
 
     void callEvent();
     virtual void gotHit(float amount);
+    // A one-time node that has had its event, or is waiting out its delay for it.
+    bool usedUp() const { return alreadyUsed; }
 
     static void describe(Type<puzzleNode>& type);
 
