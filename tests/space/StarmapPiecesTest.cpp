@@ -1,7 +1,11 @@
 #include "engine/host/Screen.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Canvas.h"
 #include "space/starmap/starmapLayout.h"
+#include "space/starmap/starmapManager.h"
 #include "support/EngineTest.h"
 
 using StarmapPiecesTest = EngineTest;
@@ -64,4 +68,56 @@ objects:
     EXPECT_FALSE(at("map").get<Canvas>()->isEnabled());
     at("unwired").send("closeInventory");
     EXPECT_TRUE(at("map").get<Canvas>()->isEnabled());
+}
+
+TEST_F(StarmapPiecesTest, TheSunTakesItsNewColourOnlyWhenItIsPlacedBackAfterAJump)
+{
+    const char* scene = R"(
+objects:
+  - name: sun
+    at: [0, 2, 7]
+    components: {SpriteRenderer: {sprite: icons/up}, Light: , sunManager: {glow: glow, bigGlow: big, planet: /rest/planet}}
+    children:
+      - {name: glow, components: {SpriteRenderer: {sprite: icons/up}}}
+      - {name: big, components: {SpriteRenderer: {sprite: icons/up}}}
+  - {name: rest, at: [5, 5, 5], children: [{name: planet, active: false}]})";
+    load(scene);
+    starmapManager::sunColor = Color{0.5f, 0.2f, 0.1f, 0.8f};
+    run(0.2);
+    const auto tint = [this](const char* path) { return at(path).get<Renderer>()->material().color("_TintColor"); };
+    const Color glow = tint("sun/glow"), big = tint("sun/big");
+    EXPECT_NEAR(glow.r, 0.65, 1e-5);
+    EXPECT_NEAR(glow.g, 0.2 + 0.15 * 235 / 255.0, 1e-5);
+    EXPECT_NEAR(glow.a, 0.95, 1e-5);
+    EXPECT_NEAR(big.r, 0.05, 1e-5);
+    EXPECT_NEAR(big.a, 1.08, 1e-5);
+
+    starmapManager::sunColor = Color::green;
+    at("sun").send("fullWarpAnimation");
+    run(5.5);
+    EXPECT_LT(at("sun").position().z, -30);
+    EXPECT_EQ(at("sun").get<Light>()->color.g, 0.2f);
+    run(0.5);
+    EXPECT_EQ(at("sun").position(), (Vec3{0, 2, 7}));
+    EXPECT_EQ(at("sun").get<Light>()->color, Color::green);
+    EXPECT_LT(at("sun").localScale().x, 0.1);
+    run(3);
+    EXPECT_NEAR(at("sun").localScale().x, 1, 0.02);
+
+    // Travel to a planet leaves only the planet, grown in the sun's place; to a station, nothing.
+    for (const bool station : {false, true}) {
+        load(scene);
+        if (station)
+            at("sun").send("setToStation");
+        at("sun").send("planetWarpAnimation");
+        run(4.2);
+        EXPECT_FALSE(at("sun/glow").isActive());
+        EXPECT_FALSE(at("sun").get<Renderer>()->isEnabled());
+        EXPECT_EQ(at("planet").isActive(), !station);
+        run(6);
+        if (!station) {
+            EXPECT_EQ(at("planet").position(), (Vec3{0, 2, 7}));
+            EXPECT_NEAR(at("planet").localScale().x, 1, 0.01);
+        }
+    }
 }
