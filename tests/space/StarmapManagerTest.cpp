@@ -145,17 +145,32 @@ TEST_F(StarmapManagerTest, AShipThatJumpedPastThePanningEdgeMayPanBackButNoFurth
     EXPECT_TRUE(map().starParent->find("star10064999"));
 }
 
-// Beyond the four-digit map the stars may have no seeds, or share them: such a save is damaged.
-TEST_F(StarmapManagerTest, ASavedCellOffTheMapStartsTheShipAtHome)
+// Where the digits make no seed every star would be the ship's: such a save is damaged.
+TEST_F(StarmapManagerTest, ASavedCellWithoutASeedStartsTheShipAtHome)
 {
-    for (const StarCell saved : {StarCell{4999, -5}, StarCell{2000000000, 4999}, StarCell{-5, 4999},
-                                 StarCell{99999, 4999}, StarCell{999, 4999}}) {
+    for (const StarCell saved : {StarCell{4999, -5}, StarCell{2000000000, 4999}}) {
         board(saved);
         EXPECT_EQ(starmapManager::shipPos, starmapManager::homeCell) << saved.x << ", " << saved.y;
         EXPECT_TRUE(map().starParent->find("star50004999"));
     }
-    board({1001, 9999});
-    EXPECT_EQ(starmapManager::shipPos, (StarCell{1001, 9999}));
+    for (const StarCell saved : {StarCell{1000, 9999}, StarCell{-5, 4999}, StarCell{99999, 4999}}) {
+        board(saved);
+        EXPECT_EQ(starmapManager::shipPos, saved) << saved.x << ", " << saved.y;
+    }
+}
+
+// From the edge of the panning the grid shows stars beyond the four-digit map, and the ship may jump to them.
+TEST_F(StarmapManagerTest, AJumpPastTheEdgeIsWhereTheShipStartsNextTime)
+{
+    board({1000, 4999});
+    openMap();
+    map().starSelected(9994999);
+    step();
+    map().travelToSystem();
+    ASSERT_EQ(saveManager::GetInt("mapPosX"), 999);
+    loadScene("starmap");
+    step(2);
+    EXPECT_EQ(starmapManager::shipPos, (StarCell{999, 4999}));
 }
 
 TEST_F(StarmapManagerTest, ADashboardOpenedAtOnceIsNotCoveredByTheWindowsButtons)

@@ -6,3 +6,9 @@ int StarCell::seed() const
     int joined = 0;
     return parseNumber(fmt::format("{}{}", x, y), joined) ? joined : 0;
 }
+
+bool StarCell::seeded() const
+{
+    int joined = 0;
+    return parseNumber(fmt::format("{}{}", x, y), joined);
+}

@@ -14,7 +14,8 @@ struct StarCell {
 
     // The digits of x followed by those of y. Everything about the cell's system is drawn from it.
     int seed() const;
-    bool charted() const { return x >= firstCharted && x <= lastCharted && y >= firstCharted && y <= lastCharted; }
+    // Whether those digits make an int at all: beyond that (a negative y, or too many digits) every cell reads alike.
+    bool seeded() const;
 
     bool operator==(const StarCell&) const = default;
 

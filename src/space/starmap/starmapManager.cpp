@@ -19,16 +19,18 @@ namespace {
 
 const Registered<starmapManager> registered;
 
-// A saved cell beyond the four-digit map, where stars may have no seeds or share them, starts the ship at home again.
+// A saved cell whose digits make no seed starts the ship at home again: there every star would be the ship's, and
+// nothing could be chosen. A cell just past the four-digit map is kept, since a jump from its edge lands there and the
+// map pans back from it.
 StarCell savedShipCell()
 {
     const int x = saveManager::GetInt("mapPosX");
     if (x == 0)
         return starmapManager::homeCell;
     const StarCell saved{x, saveManager::GetInt("mapPosY")};
-    if (saved.charted())
+    if (saved.seeded())
         return saved;
-    Log::warning("The saved star map cell [{}, {}] is off the map; the ship starts at home.", saved.x, saved.y);
+    Log::warning("The saved star map cell [{}, {}] has no seed; the ship starts at home.", saved.x, saved.y);
     return starmapManager::homeCell;
 }
 
