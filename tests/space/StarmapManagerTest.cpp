@@ -131,6 +131,30 @@ TEST_F(StarmapManagerTest, PanningStopsWhereCellsWouldShareSeeds)
     EXPECT_FALSE(map().starParent->find("star9994999"));
 }
 
+// Each way, panning brings the last four-digit cells into view and stops there: the grid has more columns than rows.
+TEST_F(StarmapManagerTest, PanningEndsWithTheMapsLastCellsInViewEachWay)
+{
+    const struct {
+        StarCell from;
+        Key key;
+        const char* last;
+        const char* beyond;
+    } cases[] = {
+        {{9990, 4999}, Key::d, "star99994999", "star100004999"},
+        {{4999, 9990}, Key::w, "star49999999", "star499910000"},
+        {{4999, 1010}, Key::s, "star49991000", "star4999999"},
+    };
+    for (const auto& each : cases) {
+        board(each.from);
+        openMap();
+        DeviceEvents::key(each.key, true);
+        run(3);
+        DeviceEvents::key(each.key, false);
+        EXPECT_TRUE(map().starParent->find(each.last)) << each.last;
+        EXPECT_FALSE(map().starParent->find(each.beyond)) << each.beyond;
+    }
+}
+
 TEST_F(StarmapManagerTest, AShipThatJumpedPastThePanningEdgeMayPanBackButNoFurther)
 {
     board({1001, 4999});

@@ -24,8 +24,14 @@ constexpr int jitter = 10;
 
 // Panning ends where a cell of the grid would have other than four digits, and so might share its seed with a cell
 // elsewhere. A ship that jumped past that edge may still pan back.
-constexpr int firstCenter = StarCell::firstCharted + centerColumn;
-constexpr int lastCenter = StarCell::lastCharted - centerColumn;
+// The grid holds the columns from four left of its centre to three right of it, and the rows from two below to two
+// above.
+struct CenterSpan {
+    int first, last;
+};
+constexpr CenterSpan columnCenters{StarCell::firstCharted + centerColumn,
+                                   StarCell::lastCharted - (columns - 1 - centerColumn)};
+constexpr CenterSpan rowCenters{StarCell::firstCharted + centerRow, StarCell::lastCharted - (rows - 1 - centerRow)};
 
 constexpr float cellsPerSecond = 5;
 constexpr float longestSwipeTime = 0.2f;
@@ -45,14 +51,15 @@ Vec3 drawJitter()
     return {static_cast<float>(x), static_cast<float>(y), 0};
 }
 
-int beyondPanning(int center)
+int beyondPanning(int center, CenterSpan span)
 {
-    return std::max({firstCenter - center, center - lastCenter, 0});
+    return std::max({span.first - center, center - span.last, 0});
 }
 
 bool mayPan(StarCell from, StarCell to)
 {
-    return beyondPanning(to.x) <= beyondPanning(from.x) && beyondPanning(to.y) <= beyondPanning(from.y);
+    return beyondPanning(to.x, columnCenters) <= beyondPanning(from.x, columnCenters) &&
+           beyondPanning(to.y, rowCenters) <= beyondPanning(from.y, rowCenters);
 }
 
 void followKey(Key key, bool& request)
