@@ -205,7 +205,15 @@ protected:
               BoxCollider: {size: 1}
               toolTip: {tip: Open the cage}
               puzzleTrigger: {useOnEnter: false, oneTimeUse: true, triggerByTap: true}
-          - {name: lamp, at: [-5, 0, 5], components: {BoxCollider: {size: 1}, toolTip: {tip: Switch}, puzzleTrigger: {useOnEnter: false, triggerByTap: true}}})");
+          - {name: lamp, at: [-5, 0, 5], components: {BoxCollider: {size: 1}, toolTip: {tip: Switch}, puzzleTrigger: {useOnEnter: false, triggerByTap: true}}}
+          # As a trinket box: once open, its tip says so.
+          - name: box
+            at: [-5, 0, -5]
+            components:
+              BoxCollider: {size: 1}
+              toolTip: {tip: Open}
+              puzzleTrigger: {useOnEnter: false, oneTimeUse: true, triggerByTap: true}
+            children: [{name: opened, active: false, components: {changeTooltipOnEnable: {toolTip: /box, newTip: Empty}}}])");
     }
 
     std::string tip()
@@ -278,6 +286,20 @@ TEST_F(ToolTipTest, AUsedUpSwitchAsksForNothingMore)
     // One that can be used again still asks.
     at("eye").lookAt({-5, 0, 5});
     EXPECT_EQ(tip(), "Switch");
+}
+
+// Words put in for what a one-time switch has become are no offer of its action: they still show once it is used.
+TEST_F(ToolTipTest, AUsedUpSwitchStillSaysWhatItHasBecome)
+{
+    at("eye").lookAt({-5, 0, -5});
+    EXPECT_EQ(tip(), "Open");
+    at("box").send("callEvent");
+    at("box/opened").setActive(true);
+    run(0.1);
+    at("eye").lookAt({5, 0, 0});
+    EXPECT_EQ(tip(), "Scannable");
+    at("eye").lookAt({-5, 0, -5});
+    EXPECT_EQ(tip(), "Empty");
 }
 
 // The volumes on a creature's joints that take its shots stand out of its capsule: looking at them is looking at it.

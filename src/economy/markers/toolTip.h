@@ -13,6 +13,8 @@ public:
     std::string keyboardText = "Scannable";
     std::string screenText = "Scannable";
     bool isDisabled = false;
+    // Set once other words have been put in for what the object has become, which a used switch still shows.
+    bool retold = false;
     JoystickButton joystickButton = JoystickButton::None;
 
     std::string getTip() const;

@@ -18,11 +18,13 @@ constexpr float range = 10;
 // Seconds before the fade, which takes one more.
 constexpr float showTime = 1.5f;
 
-// A switch that has done its one use asks for nothing more, though its tip is still set.
+// A switch that has done its one use asks for nothing more, though its tip is still set. Words put in since for what
+// it has become, such as an opened box's, are no such offer.
 bool usedUpSwitch(const SceneObject& seen)
 {
     const auto trigger = seen.get<puzzleTrigger>();
-    return trigger && trigger->triggerByTap && trigger->usedUp();
+    const auto tip = seen.get<toolTip>();
+    return trigger && trigger->triggerByTap && trigger->usedUp() && !(tip && tip->retold);
 }
 
 } // namespace
@@ -154,4 +156,5 @@ void changeTooltipOnEnable::describe(Type<changeTooltipOnEnable>& type)
 void changeTooltipOnEnable::onEnable()
 {
     toolTip->tip = newTip;
+    toolTip->retold = true;
 }
