@@ -118,7 +118,14 @@ struct Foe {
     float height = 0;
 };
 
-class HitVolumeTest : public CreatureTest {
+void PrintTo(const Foe& foe, std::ostream* out)
+{
+    *out << foe.use;
+}
+
+// Each species in a fresh game of its own, so that what another did before it (the draws of the generator, the time
+// gone by) does not change how it stands when it is measured.
+class HitVolumeTest : public CreatureTest, public testing::WithParamInterface<Foe> {
 protected:
     // The foe's cover from its front, its right, its back and above.
     std::array<Cover, 4> measure(const Foe& foe)
@@ -155,7 +162,8 @@ const Foe foes[] = {
     {"creatures/hopper"},
     // Its long legs swing far out of any volume when it runs.
     {"creatures/strider", "yChild", 0.65f, 0.45f},
-    {"creatures/shellback"},
+    // From the side, the box round its domed shell stands out over the rim and the legs.
+    {"creatures/shellback", "yChild", 0.7f, 0.45f},
     {"creatures/tusker"},
     {"creatures/skitter"},
     {"creatures/reaper"},
@@ -181,45 +189,49 @@ const Foe foes[] = {
     {"bosses/zezoze/boss", ""},
 };
 
-TEST_F(HitVolumeTest, ShotsLandWhereverAFoeIsDrawnStandingAndOnTheMove)
+TEST_P(HitVolumeTest, ShotsLandWhereverAFoeIsDrawnStandingAndOnTheMove)
 {
-    for (const Foe& foe : foes) {
-        SCOPED_TRACE(foe.use);
-        enter(fmt::format("- {{name: it, use: {}, at: [0, {}, 40]}}", foe.use, foe.height));
-        run(1.5);
-        expectCovered(foe, "standing");
-        if (const Ref<basicGroundEnemy> mind = at("it").get<basicGroundEnemy>(); mind && mind->isEnabled()) {
-            at("it").send("alerted");
-            run(0.6);
-            expectCovered(foe, "moving");
-        }
-        // On the navigation mesh its controller is off.
-        if (const Ref<NavAgent> agent = at("it").get<NavAgent>()) {
-            at("it").get<basicGroundEnemy>()->setEnabled(false);
-            at("it").get<CharacterController>()->setEnabled(false);
-            step();
-            expectCovered(foe, "mesh");
-        }
+    const Foe& foe = GetParam();
+    enter(fmt::format("- {{name: it, use: {}, at: [0, {}, 40]}}", foe.use, foe.height));
+    run(1.5);
+    expectCovered(foe, "standing");
+    if (const Ref<basicGroundEnemy> mind = at("it").get<basicGroundEnemy>(); mind && mind->isEnabled()) {
+        at("it").send("alerted");
+        run(0.6);
+        expectCovered(foe, "moving");
+    }
+    // On the navigation mesh its controller is off.
+    if (const Ref<NavAgent> agent = at("it").get<NavAgent>()) {
+        at("it").get<basicGroundEnemy>()->setEnabled(false);
+        at("it").get<CharacterController>()->setEnabled(false);
+        step();
+        expectCovered(foe, "mesh");
     }
 }
 
 // Its root leaves the rays' layer at its death, and the volumes on its joints go with it: a body that is falling or
 // dissolving neither stops the shots meant for what is behind it nor sparks and recoils under them.
-TEST_F(HitVolumeTest, ADeadFoeTakesNoMoreShotsOnAnyOfItsParts)
+TEST_P(HitVolumeTest, ADeadFoeTakesNoMoreShotsOnAnyOfItsParts)
 {
-    for (const Foe& foe : foes) {
-        enter(fmt::format("- {{name: it, use: {}, at: [0, {}, 40]}}", foe.use, foe.height));
-        run(1);
-        const Ref<enemyHealth> health = at("it").get<enemyHealth>();
-        // The shellback's head is a weak spot, which at death only stops blocking.
-        if (!health || std::string_view(foe.use) == "creatures/shellback")
-            continue;
-        at("it").send("gotHit", health->health + 1);
-        run(0.3);
-        ASSERT_TRUE(health->isDead) << foe.use;
-        for (const Cover& cover : measure(foe))
-            EXPECT_EQ(cover.hits, 0) << foe.use;
-    }
+    const Foe& foe = GetParam();
+    enter(fmt::format("- {{name: it, use: {}, at: [0, {}, 40]}}", foe.use, foe.height));
+    run(1);
+    const Ref<enemyHealth> health = at("it").get<enemyHealth>();
+    // The shellback's head is a weak spot, which at death only stops blocking.
+    if (!health || std::string_view(foe.use) == "creatures/shellback")
+        GTEST_SKIP() << foe.use << " does not die whole";
+    at("it").send("gotHit", health->health + 1);
+    run(0.3);
+    ASSERT_TRUE(health->isDead);
+    for (const Cover& cover : measure(foe))
+        EXPECT_EQ(cover.hits, 0);
 }
+
+// Named after the template: creatures/grazer is creatures_grazer.
+INSTANTIATE_TEST_SUITE_P(Species, HitVolumeTest, testing::ValuesIn(foes), [](const testing::TestParamInfo<Foe>& info) {
+    std::string name = info.param.use;
+    std::ranges::replace(name, '/', '_');
+    return name;
+});
 
 } // namespace
