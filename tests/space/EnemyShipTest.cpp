@@ -1,7 +1,10 @@
 #include "space/combat/enemyShip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Convex.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/saves/saveManager.h"
+#include "space/combat/gunGimbal.h"
 #include "space/combat/shipSpawner.h"
 #include "support/EngineTest.h"
 
@@ -73,3 +76,57 @@ objects:
     run(0.8 + chosen + 0.25);
     EXPECT_TRUE(at("wave").get<AudioSource>()->isPlaying());
 }
+
+// The bodies of the backdrop and the station stand beyond any line of sight to a ship or a turret, so none can hide one
+// that shoots or is locked. The belt is left out, as its bounds are a ring round the whole fight, and so are the
+// sprites of the sky. The story's fight ends when the hull is down to its floor.
+class FightSightTest : public EngineTest, public testing::WithParamInterface<int> {
+protected:
+    FightSightTest()
+        : EngineTest({.display = Settings::Display::none, .sound = Settings::Sound::none, .seed = GetParam()})
+    {
+        loadScene("loader");
+        run(1);
+    }
+};
+
+TEST_P(FightSightTest, NoSceneryStandsBetweenTheCameraAndAnEnemy)
+{
+    const std::vector<std::pair<std::string, int>> fights{
+        {"combat", 0}, {"combat", 1}, {"combat", 2}, {"combatQuellium", 0}};
+    for (const auto& [scene, kind] : fights) {
+        saveManager::SetInt("combatDifficulty", 9);
+        saveManager::SetInt("encounterType", kind);
+        loadScene(scene);
+        std::vector<Ref<MeshRenderer>> scenery;
+        for (const Ref<MeshRenderer>& each : Scenes::findAll<MeshRenderer>()) {
+            const std::string path = each->object().path();
+            if ((path.starts_with("vista/") || path.starts_with("depot")) && !each->bounds().isEmpty())
+                scenery.push_back(each);
+        }
+        ASSERT_GE(scenery.size(), 4u) << scene;
+
+        int frame = 0;
+        for (; frame < 60 * 90 && Scenes::current() == scene; ++frame) {
+            const Vec3 eye = at("ship/room/body/pivot/rig/camera").position();
+            std::vector<Ref<SceneObject>> enemies;
+            for (const Ref<enemyShip>& ship : Scenes::findAll<enemyShip>()) {
+                ship->shootBullets = false;
+                enemies.push_back(ship->object());
+            }
+            for (const Ref<gunGimbal>& gun : Scenes::findAll<gunGimbal>())
+                enemies.push_back(gun->object());
+            for (const Ref<SceneObject>& enemy : enemies) {
+                const Vec3 way = enemy->position() - eye;
+                for (const Ref<MeshRenderer>& body : scenery)
+                    ASSERT_FALSE(clipRay({eye, way}, 1, body->bounds()))
+                        << body->object().path() << " hides " << enemy->path() << ", " << way.length() << " away, in "
+                        << scene << " after " << frame << " frames";
+            }
+            step();
+        }
+        EXPECT_GT(frame, 60 * 10) << scene;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FightSightTest, testing::Values(1, 2, 3));

@@ -1,12 +1,14 @@
 // Selecting a star, what the jump to it costs, and the jump.
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "foundation/saves/saveManager.h"
 #include "planet/names/nameGenerator.h"
 #include "space/encounters/encounterManager.h"
 #include "space/flight/flightPlanetsManager.h"
 #include "space/ship/shipManager.h"
+#include "space/starmap/starmapController.h"
 #include "space/starmap/starmapManager.h"
 #include "space/starmap/starmapStar.h"
 #include "space/starmap/sunManager.h"
@@ -68,7 +70,18 @@ Routine starmapManager::delayStarSelected(int seed, bool byPress)
     turnOnSelected();
     Log::info("Starmap inited star selected seed: {}", seed);
     systemName->text = readStar(seed);
+    keepFocusOn(*star);
     checkForDistance(*m_PlayerPosition, *star, jump);
+}
+
+// The arrow keys move the focus from the selected star, however it was chosen: a page opened by a click or by the
+// mission log would otherwise leave it on the button that was pressed, or on none. In controller mode the focus is
+// what selects, so it is there already.
+void starmapManager::keepFocusOn(const starmapStar& star)
+{
+    if (starmapActive && !starmapController::focusSelects() && star.button->isInteractable() &&
+        star.button->isActiveAndEnabled() && Focus::selected() != star.button->object())
+        star.button->select();
 }
 
 std::string starmapManager::readStar(int seed) const

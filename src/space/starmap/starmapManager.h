@@ -171,6 +171,7 @@ private:
     Routine delayStarSelected(int seed, bool byPress);
     // Sets sunColor, and returns the system's name.
     std::string readStar(int seed) const;
+    void keepFocusOn(const starmapStar& star);
     void refuseJump();
     Routine doTravel();
 
