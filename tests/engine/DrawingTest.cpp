@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
+#include "engine/render/gpu/FramePainter.h"
 #include "engine/render/gpu/Shading.h"
 #include "engine/widgets/Graphic.h"
 #include "support/EngineTest.h"
@@ -514,6 +515,66 @@ TEST_F(DrawingTest, CamerasLayerByPriorityAndATargetKeepsItsPicture)
     addSquare({7, 7, 5}, 4, paint(Color::white)).material().texture = second.target;
     step(3);
     EXPECT_THAT(seenAt(7, 7), Shows(Color::green));
+}
+
+// Read through a frame buffer of its own, since no program samples it yet.
+float depthIn(GLuint texture, int x, int y)
+{
+    const GlFramebuffer reader;
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    GLuint depth = 0;
+    glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return static_cast<float>(static_cast<double>(depth) / std::numeric_limits<GLuint>::max());
+}
+
+TEST_F(DrawingTest, TheDepthOfACameraThatKeepsItOutlivesTheCamerasDrawnAfterIt)
+{
+    using Mode = Camera::DepthTextureMode;
+    addSquare({-5, 0, 5}, 8, paint(Color::red));
+    addSquare({0, 0, 2}, 4, paint(Color::green)).object().setLayer(1);
+    camera.farClip = 20;
+    camera.layers = ~LayerMask::only(1);
+    Camera& over = addCamera();
+    over.clear = Camera::Clear::depth;
+    over.layers = LayerMask::only(1);
+    over.priority = 1;
+    over.farClip = 10;
+
+    // Orthographic depth runs evenly from the near plane to the far one.
+    const float square = (5 - camera.nearClip) / (camera.farClip - camera.nearClip);
+    const float overSquare = (2 - over.nearClip) / (over.farClip - over.nearClip);
+    struct Case {
+        Mode first, second;
+        // Where only the red square is, where the green one lies over it, and where neither camera drew.
+        std::array<float, 3> depths;
+    };
+    FramePainter painter;
+    const Picture plain = painter.capture(1);
+    for (const auto& [first, second, depths] :
+         {Case{Mode::depth, Mode::none, {square, square, 1}}, Case{Mode::none, Mode::depth, {1, overSquare, 1}},
+          Case{Mode::depth, Mode::depth, {1, overSquare, 1}}}) {
+        camera.depthTextureMode = first;
+        over.depthTextureMode = second;
+        // The second frame draws over the depth that the first kept aside.
+        for (int frame = 0; frame < 2; ++frame) {
+            const Picture picture = painter.capture(1);
+            EXPECT_TRUE(std::ranges::equal(picture.pixels, plain.pixels, [](Color32 a, Color32 b) {
+                return a.r == b.r && a.g == b.g && a.b == b.b;
+            }));
+            ASSERT_NE(painter.pictureDepth(), 0u);
+            const std::array<float, 3> seen = {depthIn(painter.pictureDepth(), 25, 50),
+                                               depthIn(painter.pictureDepth(), 42, 50),
+                                               depthIn(painter.pictureDepth(), 75, 50)};
+            for (std::size_t at = 0; at < seen.size(); ++at)
+                EXPECT_NEAR(seen[at], depths[at], 1e-3f) << at << " in frame " << frame;
+        }
+    }
+    camera.depthTextureMode = Mode::none;
+    over.depthTextureMode = Mode::none;
+    painter.capture(1);
+    EXPECT_EQ(painter.pictureDepth(), 0u);
 }
 
 // The interface's map is such a camera's picture, drawn in every frame and shown on the overlay.

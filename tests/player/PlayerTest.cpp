@@ -267,6 +267,19 @@ TEST_F(PlayerTest, ASecondGameplayCameraIsReportedAndTakesOver)
     lens.add<cameraManager>();
     EXPECT_EQ(&cameraManager::Instance()->object(), &lens);
     EXPECT_EQ(logged("already exists, and you are trying to create another one on Object [lens]"), 1);
+    EXPECT_TRUE(lens.get<Camera>()->keeps(Camera::DepthTextureMode::depth));
+}
+
+TEST_F(PlayerTest, TheGameplayCameraAndAScenesMainCameraKeepTheirDepth)
+{
+    EXPECT_TRUE(cameraManager::Instance()->cam()->keeps(Camera::DepthTextureMode::depth));
+
+    enter("  - {name: film, components: {Camera: , MainCamera: {m_mainCamera: .}}}\n");
+    Camera& film = *at("film").get<Camera>();
+    EXPECT_TRUE(film.keeps(Camera::DepthTextureMode::depth));
+    film.depthTextureMode = Camera::DepthTextureMode::none;
+    step();
+    EXPECT_TRUE(film.keeps(Camera::DepthTextureMode::depth));
 }
 
 TEST_F(PlayerTest, AHitRumblesOnlyWithTheOption)

@@ -38,6 +38,7 @@ void Camera::describe(Type<Camera>& type)
         .field("layers", &Camera::layers)
         .field("shadows", &Camera::shadows)
         .field("lamps", &Camera::lamps)
+        .field("depthTextureMode", &Camera::depthTextureMode)
         .field("cullDistances", &Camera::cullDistances)
         .field("target", &Camera::target)
         .field("round", &Camera::round)
@@ -51,6 +52,12 @@ void Camera::describe(Type<Camera>& type)
 bool Camera::fogged() const
 {
     return ownFog || Lighting::current().fog;
+}
+
+bool Camera::keeps(DepthTextureMode flags) const
+{
+    return (static_cast<std::uint8_t>(depthTextureMode) & static_cast<std::uint8_t>(flags)) ==
+           static_cast<std::uint8_t>(flags);
 }
 
 void Camera::onEnable()

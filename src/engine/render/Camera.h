@@ -13,6 +13,10 @@ class Camera : public Component {
 public:
     // What a camera starts from: the graded sky, its background colour, or the picture so far with fresh depth.
     enum class Clear { sky, color, depth };
+    // Flags for what it keeps of its picture besides the colours, where image effects drawn later can read it.
+    // With `depth`, the picture's depth stays in a texture once the camera has drawn, also where a camera after it
+    // draws over the same picture. Without, the depth is the renderer's to keep or not.
+    enum class DepthTextureMode : std::uint8_t { none = 0, depth = 1 };
 
     // Vertical, in degrees.
     float fieldOfView = 60;
@@ -29,6 +33,7 @@ public:
     bool shadows = true;
     // Whether point and spot lights shine in its picture; the sun and the ambient light always do.
     bool lamps = true;
+    DepthTextureMode depthTextureMode = DepthTextureMode::none;
     // By layer; 0 means farClip.
     std::array<float, Layer::count> cullDistances{};
     // None: the screen.
@@ -45,6 +50,12 @@ public:
     float fogMost = 1;
 
     bool fogged() const;
+    bool keeps(DepthTextureMode flags) const;
+
+    friend constexpr DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b)
+    {
+        return static_cast<DepthTextureMode>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+    }
 
     // The enabled camera tagged "MainCamera" with the highest priority.
     static Ref<Camera> main();

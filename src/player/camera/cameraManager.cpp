@@ -33,6 +33,8 @@ void cameraManager::RegisterInstance()
     claimInstance("ComponentSingleton");
     m_Instance = this;
     thisCam = get<Camera>();
+    if (thisCam)
+        thisCam->depthTextureMode = Camera::DepthTextureMode::depth;
     origIntensity = shakeIntensity;
 }
 

@@ -56,12 +56,13 @@ void Finisher::Effects::addThoseOf(const Camera& camera)
     takeStrongest(vintage, camera, &Vintage::amount);
 }
 
-void Finisher::finish(const FrameBuffer& scene, const Effects& effects, const DrawTarget& screen)
+void Finisher::finish(const FrameBuffer& scene, GLuint depth, const Effects& effects, const DrawTarget& screen)
 {
     if (effects.bloom > 0)
         bindTexture(TextureUnit::glow, blurredGlow(scene).color());
     screen.bind();
     bindTexture(TextureUnit::picture, scene.color());
+    bindTexture(TextureUnit::pictureDepth, depth);
     const auto draw = [&](bool inside, std::initializer_list<std::array<int, 4>> areas) {
         Program& program =
             device.use("screen.vert", "finish.frag", switchesFor(effects.bloom > 0, isGraded(effects), inside));
@@ -84,6 +85,8 @@ void Finisher::finish(const FrameBuffer& scene, const Effects& effects, const Dr
                  {0, reach, reach, height - 2 * reach},
                  {width - reach, reach, reach, height - 2 * reach}});
     glDisable(GL_SCISSOR_TEST);
+    // It is drawn into again next frame.
+    bindTexture(TextureUnit::pictureDepth, 0);
 }
 
 void Finisher::prepare(const Effects& effects)

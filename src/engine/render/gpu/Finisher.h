@@ -20,7 +20,8 @@ public:
 
     explicit Finisher(Device& shared) : device(shared) {}
 
-    void finish(const FrameBuffer& scene, const Effects& effects, const DrawTarget& screen);
+    // `depth` is that which the cameras kept, or 0; the effects read it as "pictureDepth".
+    void finish(const FrameBuffer& scene, GLuint depth, const Effects& effects, const DrawTarget& screen);
     // Builds the programs that `finish` may take, with those of the bloom if these have one.
     void prepare(const Effects& effects);
 

@@ -1,6 +1,11 @@
 #include "engine/render/gpu/FrameBuffer.h"
 
 namespace engine {
+namespace {
+
+constexpr GLenum sceneDepthFormat = GL_DEPTH_COMPONENT24;
+
+} // namespace
 
 void DrawTarget::bind() const
 {
@@ -31,8 +36,21 @@ FrameBuffer::FrameBuffer(int width, int height, Layout layout) : area{buffer, st
         DrawTarget::clearColor(Color::clear);
     }
     if (layout == Layout::colorAndDepth)
-        attach(depthTexture, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, GL_NEAREST);
+        attach(depthTexture, GL_DEPTH_ATTACHMENT, sceneDepthFormat, GL_NEAREST);
     bindTexture(TextureUnit::picture, 0);
+}
+
+// Swapping textures costs no copy, and only a buffer whose depth is kept ever has a second.
+void FrameBuffer::keepDepth()
+{
+    area.bind();
+    if (otherDepth) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, *otherDepth, 0);
+    } else {
+        attach(otherDepth.emplace(), GL_DEPTH_ATTACHMENT, sceneDepthFormat, GL_NEAREST);
+        bindTexture(TextureUnit::picture, 0);
+    }
+    std::swap(depthTexture, *otherDepth);
 }
 
 FrameBuffer& FrameBuffer::sized(std::optional<FrameBuffer>& slot, int width, int height, Layout layout)

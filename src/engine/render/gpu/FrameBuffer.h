@@ -33,6 +33,9 @@ public:
     const DrawTarget& target() const { return area; }
     GLuint color() const { return colorTexture; }
     GLuint depth() const { return depthTexture; }
+    // Of `colorAndDepth`: sets the depth drawn so far aside, as `keptDepth`, and draws on with another depth texture.
+    void keepDepth();
+    GLuint keptDepth() const { return otherDepth ? *otherDepth : 0; }
     // Opaque.
     Picture read() const;
 
@@ -42,6 +45,8 @@ private:
     GlFramebuffer buffer;
     GlTexture colorTexture;
     GlTexture depthTexture;
+    // Made when first kept.
+    std::optional<GlTexture> otherDepth;
     DrawTarget area;
 };
 

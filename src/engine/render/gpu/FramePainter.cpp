@@ -141,18 +141,27 @@ void FramePainter::paintCameras(const DrawTarget& screen)
 {
     const std::vector<Ref<Camera>> showing = screenCameras();
     if (showing.empty()) {
+        keptDepth = 0;
         screen.bind();
         DrawTarget::clearColor(Color::black);
         return;
     }
 
-    const FrameBuffer& picture = FrameBuffer::sized(scene, screen.width, screen.height, withDepth);
+    FrameBuffer& picture = FrameBuffer::sized(scene, screen.width, screen.height, withDepth);
     Finisher::Effects effects;
+    keptDepth = 0;
     for (const Ref<Camera>& camera : showing) {
+        // Each camera starts from fresh depth, so that of one that keeps it is set aside first.
+        if (keptDepth == picture.depth()) {
+            picture.keepDepth();
+            keptDepth = picture.keptDepth();
+        }
         cameras.paint(*camera, picture.target(), Pass::Purpose::screen, camera == showing.front());
         effects.addThoseOf(*camera);
+        if (camera->keeps(Camera::DepthTextureMode::depth))
+            keptDepth = picture.depth();
     }
-    finisher.finish(picture, effects, screen);
+    finisher.finish(picture, keptDepth, effects, screen);
     device.uploads.copyTargets();
 }
 

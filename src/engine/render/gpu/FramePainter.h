@@ -17,6 +17,8 @@ public:
     PixelSize drawnSize(const Texture& target) const { return device.uploads.sizeOf(target); }
 
     const RenderStats& lastStats() const { return stats; }
+    // Of the last frame: the depth of the last camera of the screen that keeps its depth, or 0 when none does.
+    GLuint pictureDepth() const { return keptDepth; }
     // Frees the meshes and textures that the next frame does not use.
     void forgetScene() { device.uploads.expireAll(); }
     // Once a scene has loaded: compiles the programs that its cameras may draw it with, and sends its meshes to the
@@ -36,6 +38,7 @@ private:
     std::optional<FrameBuffer> scene;
     std::optional<FrameBuffer> offscreen;
     RenderStats stats;
+    GLuint keptDepth = 0;
 };
 
 } // namespace engine

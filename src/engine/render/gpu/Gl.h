@@ -66,7 +66,7 @@ using GlBufferNames = GlNames<&glGenBuffers, &glDeleteBuffers>;
 using GlTextureNames = GlNames<&glGenTextures, &glDeleteTextures>;
 
 // Where each sampler of the shaders reads from.
-enum class TextureUnit { picture, shadowMap, glow };
+enum class TextureUnit { picture, shadowMap, glow, pictureDepth };
 
 inline void bindTexture(TextureUnit unit, GLuint texture, GLuint sampler = 0)
 {

@@ -77,6 +77,7 @@ Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std
     glUniform1i(glGetUniformLocation(id, "picture"), static_cast<GLint>(TextureUnit::picture));
     glUniform1i(glGetUniformLocation(id, "shadowMap"), static_cast<GLint>(TextureUnit::shadowMap));
     glUniform1i(glGetUniformLocation(id, "glow"), static_cast<GLint>(TextureUnit::glow));
+    glUniform1i(glGetUniformLocation(id, "pictureDepth"), static_cast<GLint>(TextureUnit::pictureDepth));
 }
 
 Program::~Program()
