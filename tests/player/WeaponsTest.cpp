@@ -261,6 +261,27 @@ TEST_F(WeaponsTest, WithTheOptionALockFiresUntilItsTargetDies)
     EXPECT_EQ(std::ranges::count(heardBy("foe"), "hit 1"), 3);
 }
 
+// A gun's wreck stays where it stood, in sight; the lock on it ends with the gun all the same, or the lock's fire
+// would empty the magazine into the wreck.
+TEST_F(WeaponsTest, WithTheOptionALockOnAGunEndsWhenTheGunIsDestroyed)
+{
+    enter("  - {name: gun, use: creatures/turret, at: [3, 1, 20]}\n");
+    optionsManager::targetValue = 1;
+    saveManager::SetInt("laserQuantity", 100);
+    targetingTrigger::trigger->setTapTarget(at("gun"));
+    weapons().mobileButtonDown();
+    weapons().mobileButtonUp();
+    run(0.6);
+    ASSERT_TRUE(weapons().shooting);
+    at("gun").send("gotHit", 99.f);
+    run(0.2);
+    const int rounds = weapons().getWeaponQuantity(laser);
+    run(2);
+    EXPECT_FALSE(targetingTrigger::trigger->primaryTarget);
+    EXPECT_FALSE(weapons().shooting);
+    EXPECT_EQ(weapons().getWeaponQuantity(laser), rounds);
+}
+
 // A release during the lock is ignored, so only the end of the lock ends the fire; a target that goes away without
 // dying ends it too: removed, only hidden, or left behind in the scene before.
 TEST_F(WeaponsTest, WithTheOptionALockWhoseTargetGoesStopsFiring)

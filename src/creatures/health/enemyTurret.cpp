@@ -115,8 +115,11 @@ void enemyTurret::explode()
     destroyed = true;
     if (explosionParticle)
         instantiate(*explosionParticle, turretRotate->position());
-    // Or the dog and the aim assist would go on attacking the wreck.
+    // Or the dog and the aim assist would go on attacking the wreck; and a lock already on it ends as on a kill, as the
+    // wreck stays in sight.
     object().setTag("Untagged");
+    if (playerControls::player)
+        playerControls::player->broadcast("killedEnemy", Ref<SceneObject>(object()));
     turretRotate->destroy();
     destroyComponent();
 }
