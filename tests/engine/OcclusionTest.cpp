@@ -1,3 +1,5 @@
+#include "DrawingTest.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Occluder.h"
@@ -93,17 +95,8 @@ protected:
     // A square facing the camera, of `cells` by `cells` quads, so that a large one is cut into patches.
     static MeshRenderer& addSquare(Vec3 at, float size, std::uint32_t cells = 1)
     {
-        auto mesh = Asset<Mesh>::make();
-        auto& indices = mesh->surfaces.emplace_back().indices;
-        for (std::uint32_t i = 0, row = cells + 1; i < row * row; ++i) {
-            const Vec2 uv = Vec2{static_cast<float>(i % row), static_cast<float>(i / row)} / static_cast<float>(cells);
-            mesh->vertices.push_back({toVec3(uv - Vec2{0.5f, 0.5f}), Vec3::back});
-            if (i % row < cells && i / row < cells)
-                indices.insert(indices.end(), {i, i + row, i + 1, i + 1, i + row, i + row + 1});
-        }
-        mesh->changed();
         auto& renderer = make<MeshRenderer>();
-        renderer.setMesh(std::move(mesh));
+        renderer.setMesh(square(cells));
         renderer.object().setPosition(at);
         renderer.object().setLocalScale(Vec3::one * size);
         return renderer;
