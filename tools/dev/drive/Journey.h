@@ -71,6 +71,8 @@ public:
     // Whether the keyboard reaches buttons by moving the focus, without the mouse.
     bool clicksByFocus = false;
     std::map<std::string, std::string> remembered;
+    // Fights begun so far, from which each draws its aim afresh.
+    unsigned fightsBegun = 0;
     // An error line is allowed if it holds one of these; `*` stands for any text. Only `allowedFaults` excuse a fault.
     std::vector<std::string> allowedErrors;
     std::vector<std::string> allowedFaults;

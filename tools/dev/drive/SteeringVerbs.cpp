@@ -23,6 +23,8 @@ constexpr float fightTimeout = 120;
 // In degrees.
 constexpr float aimTolerance = 0.5f;
 constexpr float firingTolerance = 3;
+// Of a spread's cone.
+constexpr float aimedShare = 1.f / 6;
 constexpr float steadySeconds = 0.15f;
 
 constexpr float arrivalDistance = 1;
@@ -282,10 +284,17 @@ void keepDistance(Legs& legs, Vec3 way, float range, bool strafes)
         legs.stand();
 }
 
-// A person's aim: each pull of the trigger goes somewhere in a cone of this many degrees around the foe's middle.
+// A person's aim: each pull of the trigger goes somewhere in a cone of this many degrees around the mark, more often
+// near it than at the rim. A fight's draws follow from the seed and from how many fights the journey has begun, so that
+// a fight broken into short bouts does not repeat its first few shots in each.
 class Wobble {
 public:
-    Wobble(float degrees, unsigned seed) : degrees(degrees), dice(seed) {}
+    Wobble(float degrees, unsigned seed, unsigned round) : degrees(degrees)
+    {
+        std::seed_seq seeds{seed, round};
+        dice.seed(seeds);
+        redraw();
+    }
 
     Vec3 apply(Vec3 way) const
     {
@@ -303,9 +312,13 @@ public:
             return;
         std::uniform_real_distribution<float> unit(0, 1);
         const float turn = unit(dice) * 2 * pi;
-        const float size = std::tan(degrees * degToRad * std::sqrt(unit(dice)));
+        const float size = std::tan(degrees * degToRad * unit(dice));
         offset = Vec2{std::cos(turn), std::sin(turn)} * size;
     }
+
+    // In degrees: how near the view must come to an aim before the trigger goes down, so that the shot lands where it
+    // was aimed rather than on the way there from the last one.
+    float tolerance() const { return degrees > 0 ? std::min(firingTolerance, degrees * aimedShare) : firingTolerance; }
 
 private:
     float degrees;
@@ -320,7 +333,8 @@ void fight(Journey& journey, Words& words)
     const float pull = words.option("charge").value_or(triggerSeconds);
     const bool strafes = words.flag("strafing");
     Wobble wobble(words.option("spread").value_or(0),
-                  static_cast<unsigned>(words.option("seed").value_or(static_cast<float>(journey.options.seed))));
+                  static_cast<unsigned>(words.option("seed").value_or(static_cast<float>(journey.options.seed))),
+                  journey.fightsBegun++);
     const bool seen = words.flag("seen");
     const bool all = words.accept("all");
     const std::string selector = words.take();
@@ -350,14 +364,17 @@ void fight(Journey& journey, Words& words)
         // all of it is hidden.
         const std::optional<Vec3> mark = clearMark(*foe);
         const Vec3 way = mark.value_or(Target(*foe).center()) - Gaze::eye();
-        const bool onTarget = gaze.steerTowards(wobble.apply(way)) < firingTolerance && (!seen || mark);
+        const bool onTarget = gaze.steerTowards(wobble.apply(way)) < wobble.tolerance() && (!seen || mark);
         // Cover that hides all of it is walked round, as a person steps out to get a shot.
         keepDistance(legs, way, seen && !mark ? 0 : range, strafes);
-        if (onTarget && !firing && Time::realNow() - pulledAt > pull + triggerSeconds / 2) {
+        if (onTarget && !firing && Time::realNow() - pulledAt > pull + triggerSeconds / 2)
             pulledAt = Time::realNow();
+        // The gun fires a frame or more after the trigger goes down, so the next shot's aim is drawn only once it is
+        // let go: drawn as it goes down, the view would swing away from the aim while the shot is under way.
+        const bool pulling = Time::realNow() - pulledAt < pull;
+        if (firing && !pulling)
             wobble.redraw();
-        }
-        setFiring(Time::realNow() - pulledAt < pull);
+        setFiring(pulling);
         return false;
     };
     limits.run(steer, [&] { return foe->path() + " is still alive"; });
