@@ -7,6 +7,7 @@
 #include "foundation/saves/saveManager.h"
 #include "support/SignedInTest.h"
 #include "ui/buttons/uiSelectAnimation.h"
+#include "ui/input/controllerTypeManager.h"
 #include "ui/input/mouseManager.h"
 #include "ui/options/optionsManager.h"
 #include "ui/options/sliderManager.h"
@@ -109,6 +110,24 @@ TEST_F(Menus, TheMouseIsCapturedOnlyWhileSomethingAimsAndNothingIsOpen)
     aimer.object().destroy();
     step();
     EXPECT_FALSE(capturedNextFrame());
+}
+
+TEST_F(Menus, AHiddenCursorIsKeptInTheWindowAndAShownOneIsLetGo)
+{
+    for (const bool controller : {true, false, true}) {
+        controllerTypeManager::usingController = controller;
+        step();
+        EXPECT_EQ(Screen::isCursorVisible(), !controller);
+        EXPECT_EQ(Screen::isCursorConfined(), controller);
+    }
+    // Opening and closing a screen leaves the hidden cursor as it was.
+    at("pausing").setActive(true);
+    step();
+    at("pausing").setActive(false);
+    step();
+    EXPECT_FALSE(Screen::isCursorVisible());
+    EXPECT_TRUE(Screen::isCursorConfined());
+    controllerTypeManager::usingController = false;
 }
 
 TEST_F(Menus, EscapeClosesAnOpenScreenWithoutPausingWhicheverRunsFirst)

@@ -14,6 +14,8 @@ struct HostState {
     int captureFrameRate = 0;
     bool fullScreen = false;
     bool wantsMouse = false;
+    bool cursorVisible = true;
+    bool cursorConfined = false;
     bool focused = true;
     bool minimised = false;
     bool runsInBackground = true;

@@ -68,10 +68,27 @@ void setMouseCaptured(bool captured)
         SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
 }
 
+bool isCursorVisible()
+{
+    return HostState::current().cursorVisible;
+}
+
 void setCursorVisible(bool visible)
 {
+    HostState::current().cursorVisible = visible;
     if (desktopWindow())
         SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool isCursorConfined()
+{
+    return HostState::current().cursorConfined;
+}
+
+void setCursorConfined(bool confined)
+{
+    if (std::exchange(HostState::current().cursorConfined, confined) != confined && desktopWindow())
+        desktopWindow()->confinePointer(confined);
 }
 
 void setCursor(const Picture& picture, Vec2 hotSpot)

@@ -22,7 +22,11 @@ void resize(int width, int height);
 // A captured mouse is hidden and reports movement only; its pointer rests on the centre.
 bool isMouseCaptured();
 void setMouseCaptured(bool captured);
+bool isCursorVisible();
 void setCursorVisible(bool visible);
+// A confined cursor cannot leave the window, hidden or not.
+bool isCursorConfined();
+void setCursorConfined(bool confined);
 // The hot spot is in pixels from the picture's top left.
 void setCursor(const Picture& picture, Vec2 hotSpot);
 

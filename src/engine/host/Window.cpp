@@ -127,6 +127,11 @@ void Window::setCursor(const Picture& picture, Vec2 hotSpot)
     SDL_SetCursor(cursor.get());
 }
 
+void Window::confinePointer(bool on)
+{
+    SDL_SetWindowMouseGrab(surface.get(), on ? SDL_TRUE : SDL_FALSE);
+}
+
 void Window::measure() const
 {
     int width = 0;

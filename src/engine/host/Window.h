@@ -21,6 +21,8 @@ public:
     void resize(int width, int height);
     void setFullScreen(bool on);
     void setCursor(const Picture& picture, Vec2 hotSpot);
+    // Keeps the pointer inside the window while it has the focus.
+    void confinePointer(bool on);
     // Hands the size of the picture to Screen.
     void measure() const;
     // More than 1 on a high-DPI display.

@@ -85,6 +85,8 @@ void mouseManager::takeOrFreeMouse()
     const bool aiming = aimers.any() && !controllerTypeManager::usingTouch;
     Screen::setMouseCaptured(aiming && !pointerUsers.any() && !pauseManager::IsPaused());
     Screen::setCursorVisible(!controllerTypeManager::usingController);
+    // A hidden pointer that wandered off the window would take the next click to the desktop.
+    Screen::setCursorConfined(!Screen::isCursorVisible());
     showingMouse = !Screen::isMouseCaptured();
 }
 
@@ -92,6 +94,7 @@ void mouseManager::onDisable()
 {
     Screen::setMouseCaptured(false);
     Screen::setCursorVisible(true);
+    Screen::setCursorConfined(false);
 }
 
 void uiMouseRaycast::describe(Type<uiMouseRaycast>& type)
