@@ -53,6 +53,33 @@ TEST_F(EnemyShipTest, CountsOneHitInATenthOfASecondAndSmokesBeforeItDies)
     EXPECT_FALSE(hull);
 }
 
+// A hit that breaks off a firing run leaves the ship's range check spent: its next run-in is a pass without fire, as
+// its first was, and only the one after that fires again.
+TEST_F(EnemyShipTest, AHitThatBreaksOffARunCostsItTheFireOfTheNextRun)
+{
+    enemyShip& ship = *fighter().get<enemyShip>();
+    const auto firing = [&] { return typeOf<enemyShip>().print(&ship).find("canShoot: true") != std::string::npos; };
+    int frame = 0;
+    for (; frame < 60 * 60 && !firing(); ++frame)
+        step();
+    ASSERT_TRUE(firing());
+    for (int tries = 0; tries < 100 && firing(); ++tries)
+        ship.stopShooting();
+    ASSERT_FALSE(firing());
+
+    // A run-in begins each time the ship has flown out beyond five times its speed.
+    int runIns = 0;
+    bool out = false;
+    for (; frame < 60 * 120 && !firing(); ++frame) {
+        step();
+        const bool nowOut = distance(fighter().position(), at("mark").position()) > 5 * ship.speed;
+        runIns += nowOut && !out;
+        out = nowOut;
+    }
+    EXPECT_TRUE(firing());
+    EXPECT_EQ(runIns, 2);
+}
+
 using WaveTest = EngineTest;
 
 // Kinds of one name speak with the voice of the last of them, whichever was chosen.

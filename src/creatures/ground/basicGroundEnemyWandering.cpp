@@ -102,6 +102,8 @@ bool basicGroundEnemy::wallAlong(Vec3 direction, float reach, float steepness) c
         [=](const RayHit& hit) { return hit.distance < reach && hit.normal.y < steepness; });
 }
 
+// The rest starts only with a turn that is made: were an angry creature to spend its turn on a slope it does not turn
+// from, nothing would ever give it back, and once calm again it would walk over every cliff.
 void basicGroundEnemy::turnAround()
 {
     if (isAggro)

@@ -87,6 +87,8 @@ void asteroidShip::update()
     rechargeShield();
 }
 
+// The stick is wherever a finger on the left half of the screen first lands, however it got there, and it lets go
+// when no finger is left there: a finger held on the right alone neither steers nor keeps an old, unseen stick.
 Vec2 asteroidShip::readSteering()
 {
     const auto touches = Input::touches();

@@ -43,6 +43,7 @@ void artilleryRoom::readLook()
 
     if (followingTarget && targetingTarget) {
         const Vec3 offCentre = cam->worldToScreen(targetingTarget->position()) - toVec3(Screen::center());
+        // Counted in frames of the look rate like the axes, so that following turns as fast at any frame rate.
         lookMove = offCentre.normalized().xy() * (lookRate * Time::delta());
     }
 }

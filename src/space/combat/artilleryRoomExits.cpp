@@ -104,6 +104,7 @@ Routine artilleryRoom::doFleeAnimation()
 void artilleryRoom::decideFlight()
 {
     if (Random::range(0, 3) != 0) {
+        // The story's fight is no stop on a trip, so an escape from it goes on with the story, not to the approach.
         start(specialCombat ? doSpecialScene() : shipSpawn->showFleeDialogue());
         return;
     }

@@ -87,14 +87,17 @@ void enemyShip::runIn()
         canShoot = std::exchange(didFirstPass, true);
         canCheck = false;
     }
-    if (gap < speed)
+    if (gap < speed) {
+        // Only a pass rearms the range check: a run that a hit broke off leaves it spent, and the next run holds fire.
+        canCheck = true;
         start(flyBy());
+    }
 }
 
 Routine enemyShip::flyBy()
 {
     canShoot = flyTowardsTarget = false;
-    canCheck = turn = true;
+    turn = true;
     randTurn = Random::pick(breakDirections);
     co_await seconds(1 / turnSpeed / 3);
     turn = false;

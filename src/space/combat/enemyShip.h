@@ -2,8 +2,8 @@
 
 #include "game.h"
 
-// A fighter that makes attack runs: in at its target, firing on every run but the first, then off to one side and
-// round again. Its nose is its -z.
+// A fighter that makes attack runs: in at its target, firing on every run but the first and the one after a run that a
+// hit broke off, then off to one side and round again. Its nose is its -z.
 class enemyShip : public Component {
 public:
     // Also the measure of its runs: it fires from 2.5 times this far, breaks off at once this far, and turns back at 5.

@@ -141,6 +141,7 @@ Routine shipSpawner::showDefeatDialogue()
     co_await seconds(breathTime);
     if (curDifficulty < countOf(firstWaves))
         saveManager::SetInt("combatDifficulty", ++curDifficulty);
+    // A story fight won outright goes on with the story too: the approach would leave it stranded.
     if (specialCombat) {
         room->start(room->doSpecialScene());
         co_return;
