@@ -206,6 +206,28 @@ TEST_F(PlayerTest, TheTouchPadTurnsNothingOnceTimeHasStopped)
     Time::setScale(1);
 }
 
+// The inventory pauses her: she neither walks on with the keys that were down as it opened, nor turns.
+TEST_F(PlayerTest, AnOpenInventoryHoldsHerWhereSheStands)
+{
+    optionsManager::aimXValue = 0.5f;
+    DeviceEvents::controllerAdded(0, "pad");
+    DeviceEvents::key(Key::w, true);
+    DeviceEvents::padAxis(0, PadAxis::rightX, 1);
+    run(0.5);
+    const Vec3 where = player().position();
+    const float yaw = player().eulerAngles().y;
+    EXPECT_GT(where.length(), 3);
+    EXPECT_GT(std::abs(deltaAngle(0, yaw)), 2);
+    controls().setPause(true);
+    run(0.5);
+    EXPECT_NEAR(distance(player().position(), where), 0, 0.01f);
+    EXPECT_NEAR(deltaAngle(yaw, player().eulerAngles().y), 0, 1);
+    controls().setPause(false);
+    run(0.5);
+    EXPECT_GT(distance(player().position(), where), 3);
+    DeviceEvents::releaseAll();
+}
+
 TEST_F(PlayerTest, NoiseReachesCreaturesByPaceAndByShots)
 {
     enter("  - {name: beast, tag: Creature, at: [16, 1, 4], components: {CharacterController: , listener: }}\n");

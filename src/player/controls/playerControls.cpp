@@ -120,6 +120,8 @@ void playerControls::onDisable()
     endTimedStates();
 }
 
+// While the inventory pauses her, the inputs of the frame before it opened are not kept: she would walk on blind, and
+// the view would go on turning behind the screen. She stands where she is until it closes (see move).
 void playerControls::update()
 {
     x = z = 0;
