@@ -91,6 +91,31 @@ TEST_F(DrawingTest, TheDepthOfACameraThatKeepsItOutlivesTheCamerasDrawnAfterIt)
     EXPECT_EQ(painter.pictureDepth(), 0u);
 }
 
+TEST_F(DrawingTest, FarSurfacesCloseTogetherKeepTheirOrderAndStayBehindNearThings)
+{
+    camera.orthographic = false;
+    camera.fieldOfView = 60;
+    camera.nearClip = 0.05f;
+    camera.farClip = 1500;
+    // Two slanting walls 700 away and 0.4 apart, as a world's shore lies over its sea: measured from the near plane,
+    // their depths fall into the same steps and the one behind shows through in bands.
+    const Quat slant = Quat::euler({0, 50, 0});
+    for (const auto& [back, color] : {std::pair{0.f, Color::red}, std::pair{0.4f, Color::green}})
+        addSquare(Vec3{0, 0, 700} + slant * Vec3::forward * back, 600, paint(color)).object().setRotation(slant);
+    addSquare({0, 0, 5}, 1, paint(Color::blue));
+
+    const Picture picture = Picture::ofScreen();
+    int red = 0;
+    int green = 0;
+    for (const Color32 pixel : picture.pixels) {
+        red += pixel.r > 128 && pixel.g < 128;
+        green += pixel.g > 128;
+    }
+    EXPECT_GT(red, 1000);
+    EXPECT_EQ(green, 0);
+    EXPECT_THAT(picture.pixels.at(50 * 100 + 50).toColor(), Shows(Color::blue));
+}
+
 // The interface's map is such a camera's picture, drawn in every frame and shown on the overlay.
 TEST_F(DrawingTest, ATargetDrawnInEachFrameShowsThatFramesPictureInTheWorldAndOnTheOverlay)
 {

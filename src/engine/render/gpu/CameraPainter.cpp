@@ -1,5 +1,6 @@
 #include "engine/render/gpu/CameraPainter.h"
 
+#include "engine/mesh/Mesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -18,6 +19,46 @@ namespace {
 float blendingOrder(const QueuedItem& item, float away)
 {
     return item.material->shader == Material::Shader::water ? -infinity : -away;
+}
+
+// Things that lie wholly beyond all the rest, and this many times further than the near plane at least, are drawn in
+// the last part of the depth range, measured from where they begin. Measured from the near plane, two surfaces close
+// together far away (a world's seas and its shores, seen from a window) would fall into the same steps of depth and
+// break their edge into stairs.
+constexpr float distantReach = 1000;
+constexpr float nearShare = 1 - 1.f / 64;
+
+// The nearest and farthest depth along the view of a solid item: within both the box of its renderer and the ball
+// about its mesh.
+std::pair<float, float> depthSpan(const View& view, const QueuedItem& item)
+{
+    const Vec3 half = item.bounds.size() / 2;
+    const Vec3 along = view.forward;
+    const float middle = dot(item.bounds.center() - view.position, along);
+    const float spread = std::abs(along.x) * half.x + std::abs(along.y) * half.y + std::abs(along.z) * half.z;
+    const Mat4& pose = item.pose;
+    const float scale = std::max({pose.column(0).length(), pose.column(1).length(), pose.column(2).length()});
+    const float ballMiddle = dot(pose.point(item.mesh->bounds().center()) - view.position, along);
+    const float radius = item.mesh->reach() * scale;
+    return {std::max(middle - spread, ballMiddle - radius), std::min(middle + spread, ballMiddle + radius)};
+}
+
+// Where the distant solid things begin, or 0 if none lie far enough beyond the other solid ones.
+float distantFrom(const View& view, const ItemQueue& solid)
+{
+    if (view.lens.orthographic)
+        return 0;
+    std::vector<std::pair<float, float>> spans;
+    for (const QueuedItem& item : solid)
+        spans.push_back(depthSpan(view, item));
+    std::ranges::sort(spans);
+    float reach = -infinity;
+    for (const auto& [nearest, farthest] : spans) {
+        if (nearest > reach && nearest >= view.lens.nearClip * distantReach)
+            return nearest;
+        reach = std::max(reach, farthest);
+    }
+    return 0;
 }
 
 void clear(const Camera& camera, Pass::Purpose purpose, bool isFirst)
@@ -49,7 +90,8 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
     const View view = camera.view(target.size());
     const Occlusion occlusion(view);
     const Queues queues = collect(camera, view, occlusion);
-    for (const ItemQueue* queue : {&queues.solid, &queues.seeThrough, &queues.onTop})
+    for (const ItemQueue* queue :
+         {&queues.solid, &queues.seeThrough, &queues.onTop, &queues.distantSolid, &queues.distantSeeThrough})
         painter.sendPictures(*queue);
 
     const Ref<Light> sun = brightestSun();
@@ -76,11 +118,32 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
 
     target.bind();
     clear(camera, purpose, isFirst);
+    const bool split = queues.distantFrom > 0;
+    if (split)
+        glDepthRangef(0, nearShare);
     painter.paint(queues.solid, pass);
-    if (camera.clear == Camera::Clear::sky)
+    if (split) {
+        const View distant = view.beyond(queues.distantFrom);
+        SceneUniforms farScene = scene;
+        farScene.toClip = SceneUniforms::of(distant).toClip;
+        device.setScene(farScene);
+        glDepthRangef(nearShare, 1);
+        const Pass farPass{distant,    purpose,        pass.fogged,   pass.shadowed,
+                           pass.lamps, pass.occlusion, pass.fogStart, pass.windReach};
+        painter.paint(queues.distantSolid, farPass);
+        // The sky lies at the very end of both ranges.
+        if (camera.clear == Camera::Clear::sky)
+            paintSky(camera, pass);
+        painter.paint(queues.distantSeeThrough, farPass);
+        device.setScene(scene);
+        glDepthRangef(0, nearShare);
+    } else if (camera.clear == Camera::Clear::sky) {
         paintSky(camera, pass);
+    }
     painter.paint(queues.seeThrough, pass);
     painter.paint(queues.onTop, pass);
+    if (split)
+        glDepthRangef(0, 1);
 }
 
 void CameraPainter::prepare(Camera& camera, Pass::Purpose purpose, std::span<const Ref<Renderer>> renderers)
@@ -173,8 +236,25 @@ CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& v
             (solid ? queues.solid : item.material->onTop ? queues.onTop : queues.seeThrough).push_back(item);
         }
     }
+    // A see-through thing is as far as its middle, as it is when the see-through things are sorted: a picture that
+    // faces the eye has a box as deep as it is wide.
+    queues.distantFrom = distantFrom(view, queues.solid);
+    if (queues.distantFrom > 0) {
+        const auto isDistantSolid = [&](const QueuedItem& item) {
+            return depthSpan(view, item).first >= queues.distantFrom;
+        };
+        const auto isDistantSeeThrough = [&](const QueuedItem& item) {
+            return dot(item.bounds.center() - view.position, view.forward) >= queues.distantFrom;
+        };
+        std::ranges::copy_if(queues.solid, std::back_inserter(queues.distantSolid), isDistantSolid);
+        std::erase_if(queues.solid, isDistantSolid);
+        std::ranges::copy_if(queues.seeThrough, std::back_inserter(queues.distantSeeThrough), isDistantSeeThrough);
+        std::erase_if(queues.seeThrough, isDistantSeeThrough);
+    }
     ItemPainter::group(queues.solid);
+    ItemPainter::group(queues.distantSolid);
     std::ranges::stable_sort(queues.seeThrough, {}, &QueuedItem::order);
+    std::ranges::stable_sort(queues.distantSeeThrough, {}, &QueuedItem::order);
     std::ranges::stable_sort(queues.onTop, {}, &QueuedItem::order);
     return queues;
 }
