@@ -28,29 +28,42 @@ float blendingOrder(const QueuedItem& item, float away)
 constexpr float distantReach = 1000;
 constexpr float nearShare = 1 - 1.f / 64;
 
-// The nearest and farthest depth along the view of a solid item: within both the box of its renderer and the ball
-// about its mesh.
+// Meshes with up to this many vertices, such as pictures, are measured by their corners.
+constexpr std::size_t fewVertices = 24;
+
+// The nearest and farthest depth of an item along the view: of its corners when it has few, or else within both the
+// box of its renderer and the ball about its mesh, which holds a turned round thing more tightly.
 std::pair<float, float> depthSpan(const View& view, const QueuedItem& item)
 {
-    const Vec3 half = item.bounds.size() / 2;
     const Vec3 along = view.forward;
+    const Mat4& pose = item.pose;
+    const auto depthOf = [&](Vec3 point) { return dot(pose.point(point) - view.position, along); };
+    if (item.mesh->vertices.size() <= fewVertices) {
+        std::pair span{infinity, -infinity};
+        for (const Vertex& vertex : item.mesh->vertices) {
+            const float depth = depthOf(vertex.position);
+            span = {std::min(span.first, depth), std::max(span.second, depth)};
+        }
+        return span;
+    }
+    const Vec3 half = item.bounds.size() / 2;
     const float middle = dot(item.bounds.center() - view.position, along);
     const float spread = std::abs(along.x) * half.x + std::abs(along.y) * half.y + std::abs(along.z) * half.z;
-    const Mat4& pose = item.pose;
     const float scale = std::max({pose.column(0).length(), pose.column(1).length(), pose.column(2).length()});
-    const float ballMiddle = dot(pose.point(item.mesh->bounds().center()) - view.position, along);
+    const float ballMiddle = depthOf(item.mesh->bounds().center());
     const float radius = item.mesh->reach() * scale;
     return {std::max(middle - spread, ballMiddle - radius), std::min(middle + spread, ballMiddle + radius)};
 }
 
-// Where the distant solid things begin, or 0 if none lie far enough beyond the other solid ones.
-float distantFrom(const View& view, const ItemQueue& solid)
+// Where the distant things begin, or 0 if none lie far enough beyond all the others.
+float distantFrom(const View& view, std::initializer_list<const ItemQueue*> queues)
 {
     if (view.lens.orthographic)
         return 0;
     std::vector<std::pair<float, float>> spans;
-    for (const QueuedItem& item : solid)
-        spans.push_back(depthSpan(view, item));
+    for (const ItemQueue* queue : queues)
+        for (const QueuedItem& item : *queue)
+            spans.push_back(depthSpan(view, item));
     std::ranges::sort(spans);
     float reach = -infinity;
     for (const auto& [nearest, farthest] : spans) {
@@ -236,20 +249,18 @@ CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& v
             (solid ? queues.solid : item.material->onTop ? queues.onTop : queues.seeThrough).push_back(item);
         }
     }
-    // A see-through thing is as far as its middle, as it is when the see-through things are sorted: a picture that
-    // faces the eye has a box as deep as it is wide.
-    queues.distantFrom = distantFrom(view, queues.solid);
+    // See-through things count too: one that lay partly nearer and partly further could be drawn neither before the
+    // distant things nor after them.
+    queues.distantFrom = distantFrom(view, {&queues.solid, &queues.seeThrough});
     if (queues.distantFrom > 0) {
-        const auto isDistantSolid = [&](const QueuedItem& item) {
+        const auto isDistant = [&](const QueuedItem& item) {
             return depthSpan(view, item).first >= queues.distantFrom;
         };
-        const auto isDistantSeeThrough = [&](const QueuedItem& item) {
-            return dot(item.bounds.center() - view.position, view.forward) >= queues.distantFrom;
-        };
-        std::ranges::copy_if(queues.solid, std::back_inserter(queues.distantSolid), isDistantSolid);
-        std::erase_if(queues.solid, isDistantSolid);
-        std::ranges::copy_if(queues.seeThrough, std::back_inserter(queues.distantSeeThrough), isDistantSeeThrough);
-        std::erase_if(queues.seeThrough, isDistantSeeThrough);
+        for (const auto& [from, to] : {std::pair{&queues.solid, &queues.distantSolid},
+                                       std::pair{&queues.seeThrough, &queues.distantSeeThrough}}) {
+            std::ranges::copy_if(*from, std::back_inserter(*to), isDistant);
+            std::erase_if(*from, isDistant);
+        }
     }
     ItemPainter::group(queues.solid);
     ItemPainter::group(queues.distantSolid);
