@@ -2,6 +2,7 @@
 
 #include "engine/host/Screen.h"
 #include "engine/render/ImageEffects.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gpu/FramePainter.h"
@@ -89,6 +90,52 @@ TEST_F(DrawingTest, TheDepthOfACameraThatKeepsItOutlivesTheCamerasDrawnAfterIt)
     over.depthTextureMode = Mode::none;
     painter.capture(1);
     EXPECT_EQ(painter.pictureDepth(), 0u);
+}
+
+TEST_F(DrawingTest, FarSurfacesCloseTogetherKeepTheirOrderAndStayBehindNearThings)
+{
+    camera.orthographic = false;
+    camera.fieldOfView = 60;
+    camera.nearClip = 0.05f;
+    camera.farClip = 1500;
+    // Two slanting walls 700 away and 0.4 apart, as a world's shore lies over its sea: measured from the near plane,
+    // their depths fall into the same steps and the one behind shows through in bands.
+    const Quat slant = Quat::euler({0, 50, 0});
+    for (const auto& [back, color] : {std::pair{0.f, Color::red}, std::pair{0.4f, Color::green}})
+        addSquare(Vec3{0, 0, 700} + slant * Vec3::forward * back, 600, paint(color)).object().setRotation(slant);
+    addSquare({0, 0, 5}, 1, paint(Color::blue));
+
+    // Then stars all round the eye, further than the walls: a see-through thing whose box holds the eye and the walls.
+    for (const bool stars : {false, true}) {
+        if (stars) {
+            auto& shell = make<ParticleSystem>();
+            shell.emitter = ParticleSystem::Emitter::shell;
+            shell.radius = 1400;
+            shell.burst = 3000;
+            shell.maxParticles = 3000;
+            shell.rate = shell.speed = shell.fadeOut = 0;
+            shell.lifetime = 1000;
+            shell.size = 30;
+            shell.color = Color::blue;
+            step(2);
+        }
+        const Picture picture = Picture::ofScreen();
+        int red = 0;
+        int green = 0;
+        int starry = 0;
+        for (const Color32 pixel : picture.pixels) {
+            red += pixel.r > 128 && pixel.g < 128 && pixel.b < 60;
+            green += pixel.g > 128;
+            starry += pixel.r > 128 && pixel.b >= 60;
+        }
+        EXPECT_GT(red, 1000) << stars;
+        EXPECT_EQ(starry, 0) << "stars over the walls";
+        // The stars lie both nearer and further than where the walls begin, so nothing is drawn apart.
+        if (!stars) {
+            EXPECT_EQ(green, 0);
+        }
+        EXPECT_THAT(picture.pixels.at(50 * 100 + 50).toColor(), Shows(Color::blue)) << stars;
+    }
 }
 
 // The interface's map is such a camera's picture, drawn in every frame and shown on the overlay.

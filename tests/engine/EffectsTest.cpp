@@ -103,6 +103,32 @@ TEST_F(EffectsTest, ALineTurnsItsFrontToTheCamera)
     EXPECT_TRUE(line.bounds().contains({2, 0.4f, 0}));
 }
 
+TEST_F(EffectsTest, AParticleNearTheEyeFadesByItsWidthOrByItsNearFade)
+{
+    struct Case {
+        float size;
+        float nearFade;
+        float distance;
+        // Of 255; below 0 when nothing is drawn.
+        int alpha;
+    };
+    for (const Case& given : std::vector<Case>{
+             {4, 0, 2.6f, 128}, {0.1f, 0, 0.5f, 255}, {0.1f, 2, 3, 255}, {0.1f, 2, 1.25f, 128}, {0.1f, 2, 0.5f, -1}}) {
+        ParticleSystem& system = emitter(fmt::format("rate: 0, burst: 1, speed: 0, lifetime: 99, fadeOut: 0, size: {}, "
+                                                     "sizeSpread: 0, nearFade: {}",
+                                                     given.size, given.nearFade));
+        step();
+        Camera& camera = make<Camera>();
+        camera.object().setPosition({0, 0, -given.distance});
+        DrawList list;
+        system.draw(list, camera);
+        if (given.alpha < 0)
+            EXPECT_TRUE(list.empty()) << given.distance;
+        else
+            EXPECT_NEAR(list.at(0).mesh->vertices.at(0).color.a, given.alpha, 1) << given.size << " " << given.distance;
+    }
+}
+
 // A picture clear but for the texels that `shows` picks.
 Asset<Texture> pictureOf(int size, const std::function<bool(int, int)>& shows)
 {

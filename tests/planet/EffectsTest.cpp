@@ -1,6 +1,9 @@
 #include "engine/host/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/widgets/Graphic.h"
+#include "planet/climate/atmosphereManager.h"
+#include "planet/climate/colorManager.h"
 #include "support/EngineTest.h"
 
 using EffectsTest = EngineTest;
@@ -47,4 +50,24 @@ objects:
     EXPECT_NEAR(rect.max.y - rect.min.y, 30, 0.5f);
     EXPECT_TRUE(area.clips);
     EXPECT_EQ(at("wind/panel/area/Speed/knob").get<Graphic>()->tint, Color::green);
+}
+
+TEST_F(EffectsTest, TheWindSpecksKeepUpWithTheClimateAndThinAirMakesThemFainterNotDarker)
+{
+    load("objects: [{use: planet/wind}]");
+    step();
+    // A planet's climate is set once its scene has started, and a storm changes the wind later.
+    for (const float wind : {30.f, 80.f}) {
+        atmosphereManager::windSpeed = wind;
+        atmosphereManager::atmosphereDensity = 40;
+        colorManager::foliageColor = {0.2f, 0.6f, 0.4f, 1};
+        step();
+        const ParticleSystem& specks = *at("wind/specks").get<ParticleSystem>();
+        EXPECT_EQ(specks.rate, wind * 10);
+        EXPECT_EQ(specks.speed, wind / 10);
+        EXPECT_EQ(specks.color, (Color{0.2f, 0.6f, 0.4f, 0.4f}));
+    }
+    atmosphereManager::windSpeed = 0;
+    atmosphereManager::atmosphereDensity = 50;
+    colorManager::foliageColor = Color::clear;
 }

@@ -33,6 +33,11 @@ void Mesh::changed()
         uvExtent.min = {std::min(uvExtent.min.x, vertex.uv.x), std::min(uvExtent.min.y, vertex.uv.y)};
         uvExtent.max = {std::max(uvExtent.max.x, vertex.uv.x), std::max(uvExtent.max.y, vertex.uv.y)};
     }
+    const Vec3 middle = extent.center();
+    float most = 0;
+    for (const Vertex& vertex : vertices)
+        most = std::max(most, (vertex.position - middle).lengthSquared());
+    farthest = std::sqrt(most);
 }
 
 void Mesh::recomputeNormals()

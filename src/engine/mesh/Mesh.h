@@ -45,6 +45,9 @@ public:
     void recomputeNormals();
 
     const Bounds& bounds() const { return extent; }
+    // How far the furthest vertex lies from the middle of the bounds: a ball that holds all of a round mesh more
+    // tightly than its box does once turned.
+    float reach() const { return farthest; }
     // The least and the most `uv` of any vertex; nought when there are none.
     const Rect& uvBounds() const { return uvExtent; }
     int triangleCount() const;
@@ -53,6 +56,7 @@ public:
 
 private:
     Bounds extent;
+    float farthest = 0;
     Rect uvExtent;
     std::uint64_t stamp = 0;
 };

@@ -124,8 +124,12 @@ void ParticleSystem::buildBillboards(const Camera& camera, const Mat4& toWorld, 
         const float half = sizeOf(particle) * scale / 2;
         Color tint = colorOf(particle);
         tint.a *= presenceOf(particle);
-        if (!flat && !camera.orthographic)
-            tint.a *= inverseLerp(2 * half * nearFadeEnd, 2 * half * nearFadeStart, dot(center - eye, gaze));
+        if (!flat && !camera.orthographic) {
+            const float depth = dot(center - eye, gaze);
+            tint.a *= inverseLerp(2 * half * nearFadeEnd, 2 * half * nearFadeStart, depth);
+            if (nearFade > 0)
+                tint.a *= inverseLerp(nearFade / 4, nearFade, depth);
+        }
         if (tint.a < faintestAlpha)
             continue;
 

@@ -73,6 +73,8 @@ public:
     float stretch = 0;
     // Lies across `direction` instead of facing the camera.
     bool flat = false;
+    // Metres from the eye within which a particle that faces the camera begins to fade, gone at a quarter of that.
+    float nearFade = 0;
 
     // These three also reach the systems below. Stopping lets the living particles finish.
     void play();

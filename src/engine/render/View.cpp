@@ -19,6 +19,14 @@ View::View(Vec3 eye, Quat rotation, Lens optics)
               side(-up, lens.spread.y)};
 }
 
+View View::beyond(float nearClip) const
+{
+    View moved = *this;
+    moved.lens.nearClip = nearClip;
+    moved.planes[2] = Plane{forward, dot(forward, position) + nearClip};
+    return moved;
+}
+
 Vec3 View::project(Vec3 point) const
 {
     const Vec3 offset = point - position;

@@ -20,6 +20,8 @@ struct View {
     };
 
     View(Vec3 eye, Quat rotation, Lens optics);
+    // The same view with its near plane moved out to `nearClip`.
+    View beyond(float nearClip) const;
 
     // x and y in -1..1 across the picture; z is the distance in front.
     Vec3 project(Vec3 point) const;

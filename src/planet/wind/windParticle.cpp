@@ -11,17 +11,17 @@ void windParticle::describe(Type<windParticle>& type)
     type.field("system", &windParticle::system).field("particlePos", &windParticle::particlePos);
 }
 
-void windParticle::onCreate()
+void windParticle::update()
 {
-    Scenes::loaded().add(this, [this](const std::string&, LoadMode mode) {
-        if (mode == LoadMode::single)
-            matchClimate();
-    });
+    object().setRotation({});
+    matchClimate();
 }
 
 void windParticle::matchClimate()
 {
     system->speed = atmosphereManager::windSpeed / 10;
     system->rate = atmosphereManager::windSpeed * 10;
-    system->color = colorManager::foliageColor * (atmosphereManager::atmosphereDensity / 100);
+    // Thin air makes them fainter, not darker: a darkened speck reads as grey against the sky.
+    const Color foliage = colorManager::foliageColor;
+    system->color = foliage.withAlpha(foliage.a * clamp01(atmosphereManager::atmosphereDensity / 100));
 }

@@ -12,9 +12,9 @@ public:
     static void describe(Type<windParticle>& type);
 
 private:
-    void onCreate() override;
     void onEnable() override { matchClimate(); }
-    void update() override { object().setRotation({}); }
+    // A planet's climate is set as its scene starts, after this is enabled, and a storm changes the wind.
+    void update() override;
 
     void matchClimate();
 };

@@ -1,5 +1,6 @@
 #include "engine/render/gpu/CameraPainter.h"
 
+#include "engine/mesh/Mesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -18,6 +19,59 @@ namespace {
 float blendingOrder(const QueuedItem& item, float away)
 {
     return item.material->shader == Material::Shader::water ? -infinity : -away;
+}
+
+// Things that lie wholly beyond all the rest, and this many times further than the near plane at least, are drawn in
+// the last part of the depth range, measured from where they begin. Measured from the near plane, two surfaces close
+// together far away (a world's seas and its shores, seen from a window) would fall into the same steps of depth and
+// break their edge into stairs.
+constexpr float distantReach = 1000;
+constexpr float nearShare = 1 - 1.f / 64;
+
+// Meshes with up to this many vertices, such as pictures, are measured by their corners.
+constexpr std::size_t fewVertices = 24;
+
+// The nearest and farthest depth of an item along the view: of its corners when it has few, or else within both the
+// box of its renderer and the ball about its mesh, which holds a turned round thing more tightly.
+std::pair<float, float> depthSpan(const View& view, const QueuedItem& item)
+{
+    const Vec3 along = view.forward;
+    const Mat4& pose = item.pose;
+    const auto depthOf = [&](Vec3 point) { return dot(pose.point(point) - view.position, along); };
+    if (item.mesh->vertices.size() <= fewVertices) {
+        std::pair span{infinity, -infinity};
+        for (const Vertex& vertex : item.mesh->vertices) {
+            const float depth = depthOf(vertex.position);
+            span = {std::min(span.first, depth), std::max(span.second, depth)};
+        }
+        return span;
+    }
+    const Vec3 half = item.bounds.size() / 2;
+    const float middle = dot(item.bounds.center() - view.position, along);
+    const float spread = std::abs(along.x) * half.x + std::abs(along.y) * half.y + std::abs(along.z) * half.z;
+    const float scale = std::max({pose.column(0).length(), pose.column(1).length(), pose.column(2).length()});
+    const float ballMiddle = depthOf(item.mesh->bounds().center());
+    const float radius = item.mesh->reach() * scale;
+    return {std::max(middle - spread, ballMiddle - radius), std::min(middle + spread, ballMiddle + radius)};
+}
+
+// Where the distant things begin, or 0 if none lie far enough beyond all the others.
+float distantFrom(const View& view, std::initializer_list<const ItemQueue*> queues)
+{
+    if (view.lens.orthographic)
+        return 0;
+    std::vector<std::pair<float, float>> spans;
+    for (const ItemQueue* queue : queues)
+        for (const QueuedItem& item : *queue)
+            spans.push_back(depthSpan(view, item));
+    std::ranges::sort(spans);
+    float reach = -infinity;
+    for (const auto& [nearest, farthest] : spans) {
+        if (nearest > reach && nearest >= view.lens.nearClip * distantReach)
+            return nearest;
+        reach = std::max(reach, farthest);
+    }
+    return 0;
 }
 
 void clear(const Camera& camera, Pass::Purpose purpose, bool isFirst)
@@ -49,7 +103,8 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
     const View view = camera.view(target.size());
     const Occlusion occlusion(view);
     const Queues queues = collect(camera, view, occlusion);
-    for (const ItemQueue* queue : {&queues.solid, &queues.seeThrough, &queues.onTop})
+    for (const ItemQueue* queue :
+         {&queues.solid, &queues.seeThrough, &queues.onTop, &queues.distantSolid, &queues.distantSeeThrough})
         painter.sendPictures(*queue);
 
     const Ref<Light> sun = brightestSun();
@@ -76,11 +131,32 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
 
     target.bind();
     clear(camera, purpose, isFirst);
+    const bool split = queues.distantFrom > 0;
+    if (split)
+        glDepthRangef(0, nearShare);
     painter.paint(queues.solid, pass);
-    if (camera.clear == Camera::Clear::sky)
+    if (split) {
+        const View distant = view.beyond(queues.distantFrom);
+        SceneUniforms farScene = scene;
+        farScene.toClip = SceneUniforms::of(distant).toClip;
+        device.setScene(farScene);
+        glDepthRangef(nearShare, 1);
+        const Pass farPass{distant,    purpose,        pass.fogged,   pass.shadowed,
+                           pass.lamps, pass.occlusion, pass.fogStart, pass.windReach};
+        painter.paint(queues.distantSolid, farPass);
+        // The sky lies at the very end of both ranges.
+        if (camera.clear == Camera::Clear::sky)
+            paintSky(camera, pass);
+        painter.paint(queues.distantSeeThrough, farPass);
+        device.setScene(scene);
+        glDepthRangef(0, nearShare);
+    } else if (camera.clear == Camera::Clear::sky) {
         paintSky(camera, pass);
+    }
     painter.paint(queues.seeThrough, pass);
     painter.paint(queues.onTop, pass);
+    if (split)
+        glDepthRangef(0, 1);
 }
 
 void CameraPainter::prepare(Camera& camera, Pass::Purpose purpose, std::span<const Ref<Renderer>> renderers)
@@ -173,8 +249,23 @@ CameraPainter::Queues CameraPainter::collect(const Camera& camera, const View& v
             (solid ? queues.solid : item.material->onTop ? queues.onTop : queues.seeThrough).push_back(item);
         }
     }
+    // See-through things count too: one that lay partly nearer and partly further could be drawn neither before the
+    // distant things nor after them.
+    queues.distantFrom = distantFrom(view, {&queues.solid, &queues.seeThrough});
+    if (queues.distantFrom > 0) {
+        const auto isDistant = [&](const QueuedItem& item) {
+            return depthSpan(view, item).first >= queues.distantFrom;
+        };
+        for (const auto& [from, to] : {std::pair{&queues.solid, &queues.distantSolid},
+                                       std::pair{&queues.seeThrough, &queues.distantSeeThrough}}) {
+            std::ranges::copy_if(*from, std::back_inserter(*to), isDistant);
+            std::erase_if(*from, isDistant);
+        }
+    }
     ItemPainter::group(queues.solid);
+    ItemPainter::group(queues.distantSolid);
     std::ranges::stable_sort(queues.seeThrough, {}, &QueuedItem::order);
+    std::ranges::stable_sort(queues.distantSeeThrough, {}, &QueuedItem::order);
     std::ranges::stable_sort(queues.onTop, {}, &QueuedItem::order);
     return queues;
 }

@@ -22,6 +22,10 @@ private:
         ItemQueue solid;
         ItemQueue seeThrough;
         ItemQueue onTop;
+        // What lies wholly beyond all the rest, from `distantFrom` on; empty when nothing does, far enough off.
+        ItemQueue distantSolid;
+        ItemQueue distantSeeThrough;
+        float distantFrom = 0;
     };
 
     static Queues collect(const Camera& camera, const View& view, const Occlusion& occlusion);
