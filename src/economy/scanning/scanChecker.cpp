@@ -137,6 +137,8 @@ void scanChecker::releaseTarget()
     if (checkTarget)
         checkTarget->get<scannableObject>()->stopScan();
     checkTarget = nullptr;
+    // Whatever let it go, its scan is over. Were this kept, the next search would take the same target for a switch
+    // of targets, and turn a scanner that was just started again off.
     bIsCurrentlyScanning = false;
     scanner->turnOffCheck();
     scanner->targetScanLost();

@@ -156,6 +156,7 @@ void sideMissionNPC::showMessage()
 {
     const bool talking = npcDialogue::dialogue && npcDialogue::dialogue->isDialogueActive();
     const Ref<sideMissionUI> panel = sideMissionUI::ui;
+    // While another giver has the panel open, taking it over would leave that one waiting on a panel it no longer has.
     if (showingMessage || talking || Time::scale() < leastRunningTimeScale || !curMission || !panel || panel->inUse)
         return;
     // Two givers may have drawn the same mission, and the other one's may be under way or done.

@@ -173,6 +173,8 @@ void sideMissionUI::dismissGiver()
 void sideMissionUI::setPanelState(bool state)
 {
     inUse = state;
+    // A question closed unanswered is put away too: left up, the next offer or turn-in would be closed as one, and
+    // its mission dropped with it.
     setChoiceButtonState(false);
     panel->setActive(state);
     if (const auto mouse = mouseManager::manager(); mouse && controllerTypeManager::usingKeyboard)
@@ -188,6 +190,7 @@ void sideMissionUI::setButtonState(bool forComplete)
     declineButton->setActive(!forComplete);
     acceptButton->setActive(!forComplete);
     completeButton->setActive(forComplete);
+    // The offer selects its accept button, since the complete button is hidden then.
     Focus::select(forComplete ? Ref(m_CompleteButtonControl->object()) : acceptButton);
 }
 
