@@ -2,8 +2,8 @@
 
 #include "engine/input/DeviceEvents.h"
 #include "engine/render/Camera.h"
-#include "foundation/saves/saveManager.h"
 #include "engine/widgets/Widget.h"
+#include "foundation/saves/saveManager.h"
 #include "player/targeting/autoTargeting.h"
 #include "player/targeting/targetingTrigger.h"
 #include "ui/options/optionsManager.h"
