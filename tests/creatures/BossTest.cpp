@@ -135,6 +135,18 @@ TEST_F(BossTest, LocksAndFixedBlastsLimitTheDamage)
     EXPECT_EQ(worm->health, 16);
 }
 
+// The beam carries the freeze, so it goes in with the death and does not stand stretched out across the arena.
+TEST_F(BossTest, ZuvaravozKilledWhileItFiresDrawsItsBeamIn)
+{
+    const auto shark = meet<sharkBoss>("zuvaravozArena");
+    shark->startAttack();
+    run(3);
+    ASSERT_GT(shark->beam->localScale().z, 0.01f);
+    shark->gotHit(shark->health);
+    run(0.5);
+    EXPECT_EQ(shark->beam->localScale(), Vec3::one * 0.003f);
+}
+
 // Its scatter is taken away from the aim, and a shot drawn the other way would miss the expected line by up to 3 m.
 TEST_F(BossTest, TheDroneTakesItsScatterAwayFromItsAim)
 {

@@ -2,7 +2,9 @@
 
 #include "engine/input/DeviceEvents.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/saves/saveManager.h"
+#include "player/targeting/autoTargeting.h"
 #include "player/targeting/targetingTrigger.h"
 #include "ui/options/optionsManager.h"
 
@@ -94,6 +96,16 @@ TEST_F(WeaponsTest, WithTheOptionAFireButtonHeldThroughTheEndOfALockGoesOnFiring
         run(0.2);
         EXPECT_FALSE(weapons().shooting);
     }
+}
+
+// Switched off with a reticle that has lost its image, as the HUD comes apart around it, it says so and goes on.
+TEST_F(WeaponsTest, TheAutoAimSwitchedOffWithABrokenReticleWarnsAndGoesOn)
+{
+    enter();
+    autoTargeting& aim = *Scenes::find<autoTargeting>(Search::all);
+    aim.reticule = make<Widget>("bare");
+    EXPECT_NO_THROW(aim.setEnabled(false));
+    EXPECT_EQ(logged("Exception ondisable autoTargeting ["), 1);
 }
 
 TEST_F(WeaponsTest, TheHoloscopeZoomsOnlyAfterHalfASecondOfOneHold)

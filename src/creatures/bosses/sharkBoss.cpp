@@ -161,6 +161,7 @@ void sharkBoss::playerExitedWater()
         setToNearestWaypoint();
 }
 
+// Once dead it only sinks and dissolves: its jaws no longer bite.
 void sharkBoss::onTriggerStay(Collider& other)
 {
     if (died || !canHurt || !other.object().hasTag("Player"))
@@ -190,6 +191,8 @@ void sharkBoss::doDeath()
     gravity = 0;
     Boss::doDeath();
     animator->setBool("died", true);
+    // The beam carries the freeze: left stretched out, it would go on freezing her all through the death. The jet goes
+    // out with it, and with the jet the leave to pass through her.
     retractBeam();
     stopJet();
 }

@@ -63,10 +63,15 @@ void autoTargeting::onEnable()
     setMainReticuleState(true);
 }
 
+// It goes off as the HUD is taken apart, when a reticle may have lost its image already.
 void autoTargeting::onDisable()
 {
-    setTargetReticuleState(false);
-    setMainReticuleState(false);
+    try {
+        setTargetReticuleState(false);
+        setMainReticuleState(false);
+    } catch (const std::exception& failure) {
+        Log::warning("Exception ondisable autoTargeting [{}].", failure.what());
+    }
 }
 
 void autoTargeting::setTarget(Ref<SceneObject> other)

@@ -61,6 +61,7 @@ void targetingTrigger::update()
 void targetingTrigger::watchTaps()
 {
     for (const Touch& touch : Input::touches()) {
+        // A tap on a button, such as a choice of a dialogue in the middle of the screen, belongs to the button.
         const bool inMiddle = isInside(touch.position, tapMargin) && !Pointer::isOverWidget(touch.position);
         if (touch.phase == Touch::Phase::began && inMiddle) {
             touching = true;
