@@ -253,13 +253,15 @@ Routine bigMonsterBoss::doSwipe()
     swiping = false;
 }
 
-// There and back.
+// There and back. Each leg ends where it is going, and the way back starts afresh from the far end.
 Routine bigMonsterBoss::lunge(Vec3 from, Vec3 to)
 {
-    for (float swipeCounter = 0; swipeCounter < 2 && !died;) {
-        co_await nextFrame();
-        swipeCounter += lungeRate * Time::delta();
-        object().setPosition(lerp(to, from, std::abs(1 - swipeCounter)));
+    for (const auto& [start, end] : {std::pair{from, to}, {to, from}}) {
+        for (float swipeCounter = 0; swipeCounter < 1 && !died;) {
+            co_await nextFrame();
+            swipeCounter += lungeRate * Time::delta();
+            object().setPosition(lerp(start, end, swipeCounter));
+        }
     }
 }
 
