@@ -240,4 +240,20 @@ TEST_F(BossTest, TheJunkBeastLungesItsFullLengthFromWhereItFirstStood)
     }
 }
 
+// A player straight above the beast leaves it turning the way it last had.
+TEST_F(BossTest, TheJunkBeastTurnsOnTowardWhereThePlayerLastWas)
+{
+    const auto beast = meet<bigMonsterBoss>("junkBeastArena");
+    SceneObject& body = beast->object();
+    at("Player").setPosition(body.position() + Vec3{8, 0, 0});
+    const Quat towardPlayer = Quat::lookRotation(Vec3::right);
+    beast->startBoss();
+    run(10);
+    EXPECT_LT(angleBetween(body.rotation(), towardPlayer), 5);
+    body.setRotation(Quat::euler(0, 90, 0) * towardPlayer);
+    at("Player").setPosition(body.position() + Vec3{0, 40, 0});
+    run(3);
+    EXPECT_LT(angleBetween(body.rotation(), towardPlayer), 20);
+}
+
 } // namespace

@@ -130,10 +130,12 @@ void bigMonsterBoss::rotateToTarget()
     turnAlong(object().position() - target->position(), turnSpeed);
 }
 
+// With the player straight above or below, it goes on turning the way it last had.
 void bigMonsterBoss::turnAlong(Vec3 direction, float rate)
 {
     if (direction.flat() != Vec3::zero)
-        object().setRotation(slerp(object().rotation(), steering::heading(direction), rate * Time::delta()));
+        lookRot = steering::heading(direction);
+    object().setRotation(slerp(object().rotation(), lookRot, rate * Time::delta()));
 }
 
 Routine bigMonsterBoss::jumpFlip()
