@@ -165,6 +165,7 @@ Routine bigMonsterBoss::jumpShake()
 
 void bigMonsterBoss::shootSpikes()
 {
+    // A volley that its animation calls for while it dies would hurt a player who has already won.
     if (died)
         return;
     Log::info("shoot sound went off");
