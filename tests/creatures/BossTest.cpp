@@ -233,4 +233,39 @@ TEST_F(BossTest, TheWormDiesOnTimeAndLeavesItsDrop)
     EXPECT_TRUE(drop->isActive());
 }
 
+// Every lunge reaches its full length and comes home to the spot where the beast stood at first, whatever the frames.
+TEST_F(BossTest, TheJunkBeastLungesItsFullLengthFromWhereItFirstStood)
+{
+    for (const double frame : {1.0 / 60, 0.03}) {
+        const auto beast = meet<bigMonsterBoss>("junkBeastArena");
+        const Vec3 home = beast->object().position();
+        at("Player").setPosition(home + Vec3{0, 0, 8});
+        beast->doStun();
+        run(4, frame);
+        float farthest = 0;
+        for (double t = 0; t < 1.9; t += frame) {
+            step(1, frame);
+            farthest = std::max(farthest, (beast->object().position() - home).flat().length());
+        }
+        EXPECT_NEAR(farthest, 4, 0.01) << "in frames of " << frame;
+        EXPECT_NEAR((beast->object().position() - home).flat().length(), 0, 0.01) << "in frames of " << frame;
+    }
+}
+
+// A player straight above the beast leaves it turning the way it last had.
+TEST_F(BossTest, TheJunkBeastTurnsOnTowardWhereThePlayerLastWas)
+{
+    const auto beast = meet<bigMonsterBoss>("junkBeastArena");
+    SceneObject& body = beast->object();
+    at("Player").setPosition(body.position() + Vec3{8, 0, 0});
+    const Quat towardPlayer = Quat::lookRotation(Vec3::right);
+    beast->startBoss();
+    run(10);
+    EXPECT_LT(angleBetween(body.rotation(), towardPlayer), 5);
+    body.setRotation(Quat::euler(0, 90, 0) * towardPlayer);
+    at("Player").setPosition(body.position() + Vec3{0, 40, 0});
+    run(3);
+    EXPECT_LT(angleBetween(body.rotation(), towardPlayer), 20);
+}
+
 } // namespace

@@ -1,8 +1,11 @@
+#include "engine/input/DeviceEvents.h"
 #include "engine/widgets/Text.h"
 #include "foundation/saves/saveManager.h"
 #include "story/cutscenes/cutsceneManager.h"
 #include "story/cutscenes/cutsceneTriggers.h"
 #include "support/SignedInTest.h"
+
+using namespace DeviceEvents;
 
 namespace {
 
@@ -15,6 +18,25 @@ public:
 
     static void describe(Type<Walker>& type) { type.message("playerCanMove", &Walker::playerCanMove); }
 };
+
+// Hears what a cutscene tells the objects below it, and may bring an object back when the story moves on.
+class Hearer : public Component {
+public:
+    int heardHidden = 0;
+    Ref<SceneObject> revive;
+
+    void setPlayerState(bool shown) { heardHidden += shown ? 0 : 1; }
+    void updateStory(int) { revive->setActive(true); }
+
+    static void describe(Type<Hearer>& type)
+    {
+        type.field("revive", &Hearer::revive)
+            .message("setPlayerState", &Hearer::setPlayerState)
+            .message("updateStory", &Hearer::updateStory);
+    }
+};
+
+const Registered<Hearer> registered;
 
 } // namespace
 
@@ -132,4 +154,33 @@ objects:
         EXPECT_EQ(at("b").isActive(), held > 1) << "held for " << held;
         EXPECT_EQ(at("a").isActive(), held < 1);
     }
+}
+
+// A tap starts the first shot before the objects come on; a skip switches off again what the ending brought back.
+TEST_F(Cutscene, ATapStartsTheShotBeforeTheObjectsAndASkipHasTheLastWord)
+{
+    load(R"(
+objects:
+  - {name: a, active: false}
+  - {name: b, active: false}
+  - name: prop
+  - name: film
+    components:
+      cutsceneManager: {cameras: [{camera: /a, screenTime: 5}, {camera: /b, screenTime: 5}], deactivatePlayer: true,
+                        activateObjects: [/film/late], deactivates: [/prop], updateStory: true, useLoadScene: false}
+    children:
+      - {name: early, components: {Hearer: {revive: /prop}}}
+      - {name: late, active: false, components: {Hearer: {revive: /prop}}})");
+    key(Key::space, true);
+    step();
+    key(Key::space, false);
+    step();
+    EXPECT_TRUE(at("a").isActive() && at("film/late").isActive());
+    EXPECT_EQ(at("film/early").get<Hearer>()->heardHidden, 1);
+    EXPECT_EQ(at("film/late").get<Hearer>()->heardHidden, 0);
+
+    run(1);
+    at("film").get<cutsceneManager>()->doSkip();
+    EXPECT_TRUE(at("b").isActive());
+    EXPECT_FALSE(at("prop").isActive());
 }

@@ -1,3 +1,5 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/content/Content.h"
 #include "engine/widgets/Text.h"
 #include "story/dialogue/npcDialogue.h"
 #include "story/dialogue/textPanelManager.h"
@@ -105,4 +107,36 @@ TEST_F(Dialogue, TypingTakesAsLongAtAnyFrameRate)
             run(1, frame);
         }
     }
+}
+
+// The press stops a line's sound once the box has shown a timed line, and not before.
+TEST_F(Dialogue, TheAdvancePressStopsTheSoundOnlyAfterATimedLine)
+{
+    Content::addFile("sounds/test.set.yaml", "long: {layers: {pitch: 100, length: 10}}");
+    const auto voice = Asset<AudioClip>::load("test/long");
+    const auto sounding = [] { return box().get<AudioSource>()->isPlaying(); };
+    box().showClosableDialogue(nullptr, "Ilse", "Hm.", voice, true);
+    run(0.5);
+    box().tappedDialogue();
+    EXPECT_FALSE(box().isDialogueActive());
+    EXPECT_TRUE(sounding());
+
+    say("Go on.", 0.1);
+    run(0.5);
+    box().showClosableDialogue(nullptr, "Ilse", "Hm.", voice, true);
+    run(0.5);
+    box().tappedDialogue();
+    EXPECT_FALSE(sounding());
+}
+
+// Closing hides the box but lets the line go on typing as it slides away.
+TEST_F(Dialogue, AClosedLineTypesOnWhileTheBoxSlidesOut)
+{
+    say("A rather long line that is still being typed when it is closed", 10);
+    run(0.2);
+    box().closeDialogue();
+    const std::size_t typed = box().text->text.size();
+    run(0.5);
+    EXPECT_TRUE(box().typing);
+    EXPECT_GT(box().text->text.size(), typed);
 }

@@ -130,10 +130,12 @@ void bigMonsterBoss::rotateToTarget()
     turnAlong(object().position() - target->position(), turnSpeed);
 }
 
+// With the player straight above or below, it goes on turning the way it last had.
 void bigMonsterBoss::turnAlong(Vec3 direction, float rate)
 {
     if (direction.flat() != Vec3::zero)
-        object().setRotation(slerp(object().rotation(), steering::heading(direction), rate * Time::delta()));
+        lookRot = steering::heading(direction);
+    object().setRotation(slerp(object().rotation(), lookRot, rate * Time::delta()));
 }
 
 Routine bigMonsterBoss::jumpFlip()
@@ -163,6 +165,7 @@ Routine bigMonsterBoss::jumpShake()
 
 void bigMonsterBoss::shootSpikes()
 {
+    // A volley that its animation calls for while it dies would hurt a player who has already won.
     if (died)
         return;
     Log::info("shoot sound went off");
@@ -253,13 +256,15 @@ Routine bigMonsterBoss::doSwipe()
     swiping = false;
 }
 
-// There and back.
+// There and back. Each leg ends where it is going, and the way back starts afresh from the far end.
 Routine bigMonsterBoss::lunge(Vec3 from, Vec3 to)
 {
-    for (float swipeCounter = 0; swipeCounter < 2 && !died;) {
-        co_await nextFrame();
-        swipeCounter += lungeRate * Time::delta();
-        object().setPosition(lerp(to, from, std::abs(1 - swipeCounter)));
+    for (const auto& [start, end] : {std::pair{from, to}, {to, from}}) {
+        for (float swipeCounter = 0; swipeCounter < 1 && !died;) {
+            co_await nextFrame();
+            swipeCounter += lungeRate * Time::delta();
+            object().setPosition(lerp(start, end, swipeCounter));
+        }
     }
 }
 

@@ -62,6 +62,8 @@ private:
 
     Ref<CharacterController> controller;
     Ref<SceneObject> target;
+    // The way it turns to.
+    Quat lookRot;
     float gravity = 0;
     bool shellAttack = false;
     // Seconds of the shell phase, and some more for each hit.

@@ -117,6 +117,7 @@ Routine cutsceneManager::resetSkippable()
 {
     skippable = false;
     co_await seconds(unskippableTime);
+    // An ending that came within the wait has closed the skip for good.
     skippable = i < shotCount();
 }
 
@@ -153,8 +154,14 @@ void cutsceneManager::update()
         if (std::exchange(cutting, false))
             start(cameraSwitch());
     }
-    if (!clicked && !triggerOnly && skipButtonReleased())
-        begin();
+    if (!clicked && !triggerOnly && skipButtonReleased()) {
+        // A tap starts the first shot before the objects come on, so they do not hear that the player is hidden.
+        clicked = true;
+        start(cameraSwitch());
+        if (startingAnimator)
+            startingAnimator->setEnabled(true);
+        doActivate();
+    }
     if (skippable && (clicked || !triggerOnly))
         watchSkipButton();
 }
@@ -269,7 +276,10 @@ void cutsceneManager::doSkip()
     setShotActive(i, true);
     start(cameraSwitch());
     setFaderAlpha(0);
+    // Again after the ending, which may have brought some of them back.
     setActiveIfAny(deactivateOnSkip, false);
+    setActiveIfAny(activateAtEnd, true);
+    doDeactivates();
     skipped();
 }
 

@@ -35,6 +35,7 @@ Routine Typist::typeInto(Ref<Text> page, std::string words, Wait pause, int line
 {
     typing = true;
     doComplete = false;
+    // At once, so that the words of the last line do not stand under the new one until its first letter comes.
     page->text.clear();
     co_await endOfFrame();
 

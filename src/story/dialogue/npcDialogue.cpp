@@ -90,6 +90,7 @@ void npcDialogue::showDialogue(const Asset<Texture>& avt, const std::string& nme
         return addBackup({avt, nme, txt, timeOnScreen, sound});
 
     open(avt, nme, txt, sound, true);
+    timedLineShown = true;
     if (timeOnScreen > 0)
         delayInst = start(doDelay(timeOnScreen));
     else
@@ -175,8 +176,11 @@ void npcDialogue::tappedDialogue()
     }
     if (!closeWithTap)
         return;
-    delayInst.stop();
-    stopSound();
+    // Until a timed line has shown, a line closed by the press keeps its sound.
+    if (timedLineShown) {
+        delayInst.stop();
+        stopSound();
+    }
     hide();
     if (backup.empty())
         endSequence();

@@ -76,6 +76,7 @@ private:
     std::deque<backupDialogue> backup;
     float arrowTime = 0;
     RoutineHandle delayInst;
+    bool timedLineShown = false;
     RoutineHandle typingInst;
     bool closeWithTap = true;
     Ref<SceneObject> finishTarget;
