@@ -138,6 +138,29 @@ TEST_F(DrawingTest, FarSurfacesCloseTogetherKeepTheirOrderAndStayBehindNearThing
     }
 }
 
+// The far things' own near plane leaves room for what moves their surface at drawing time: looked down on from far
+// above, a sea's crests rise towards the eye, ahead of where its flat surface lies.
+TEST_F(DrawingTest, TheCrestsOfAFarSeaAreNotCutOffByTheNearPlaneOfTheFarThings)
+{
+    camera.orthographic = false;
+    camera.fieldOfView = 30;
+    camera.nearClip = 0.05f;
+    camera.farClip = 1500;
+    camera.object().setEulerAngles({90, 0, 0});
+    const auto flat = [](MeshRenderer& renderer) { renderer.object().setEulerAngles({90, 0, 0}); };
+    Asset<Material> sea = paint(Color::blue, Shader::water);
+    sea->setNumber("_WaveHeight", 4);
+    flat(addSquare({0, -200, 0}, 400, sea, square(40)));
+    flat(addSquare({0, -230, 0}, 400, paint(Color::red)));
+    for (int frame = 0; frame < 6; ++frame) {
+        step(30);
+        int ground = 0;
+        for (const Color32 pixel : Picture::ofScreen().pixels)
+            ground += pixel.r > 128 && pixel.b < 100;
+        EXPECT_EQ(ground, 0) << frame;
+    }
+}
+
 // The interface's map is such a camera's picture, drawn in every frame and shown on the overlay.
 TEST_F(DrawingTest, ATargetDrawnInEachFrameShowsThatFramesPictureInTheWorldAndOnTheOverlay)
 {

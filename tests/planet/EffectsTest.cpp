@@ -52,7 +52,7 @@ objects:
     EXPECT_EQ(at("wind/panel/area/Speed/knob").get<Graphic>()->tint, Color::green);
 }
 
-TEST_F(EffectsTest, TheWindSpecksKeepUpWithTheClimateAndThinAirMakesThemFainterNotDarker)
+TEST_F(EffectsTest, TheWindSpecksKeepUpWithTheClimateAndThinAirDimsEveryChannel)
 {
     load("objects: [{use: planet/wind}]");
     step();
@@ -65,7 +65,7 @@ TEST_F(EffectsTest, TheWindSpecksKeepUpWithTheClimateAndThinAirMakesThemFainterN
         const ParticleSystem& specks = *at("wind/specks").get<ParticleSystem>();
         EXPECT_EQ(specks.rate, wind * 10);
         EXPECT_EQ(specks.speed, wind / 10);
-        EXPECT_EQ(specks.color, (Color{0.2f, 0.6f, 0.4f, 0.4f}));
+        EXPECT_EQ(specks.color, (Color{0.2f, 0.6f, 0.4f, 1} * 0.4f));
     }
     atmosphereManager::windSpeed = 0;
     atmosphereManager::atmosphereDensity = 50;

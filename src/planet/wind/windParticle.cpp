@@ -21,7 +21,6 @@ void windParticle::matchClimate()
 {
     system->speed = atmosphereManager::windSpeed / 10;
     system->rate = atmosphereManager::windSpeed * 10;
-    // Thin air makes them fainter, not darker: a darkened speck reads as grey against the sky.
-    const Color foliage = colorManager::foliageColor;
-    system->color = foliage.withAlpha(foliage.a * clamp01(atmosphereManager::atmosphereDensity / 100));
+    // Thin air makes them both darker and fainter: all four channels follow the density.
+    system->color = colorManager::foliageColor * (atmosphereManager::atmosphereDensity / 100);
 }

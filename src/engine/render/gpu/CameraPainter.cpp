@@ -27,6 +27,10 @@ float blendingOrder(const QueuedItem& item, float away)
 // break their edge into stairs.
 constexpr float distantReach = 1000;
 constexpr float nearShare = 1 - 1.f / 64;
+// Their near plane stands at this share of where they begin: waves and swaying bring a surface nearer as it is drawn
+// than its mesh lies, and the crests of a far sea looked down on would otherwise be cut off. Halving it makes the far
+// part's steps of depth twice as coarse, still far finer than those measured from the camera's own near plane.
+constexpr float distantNearPlane = 0.5f;
 
 // Meshes with up to this many vertices, such as pictures, are measured by their corners.
 constexpr std::size_t fewVertices = 24;
@@ -136,7 +140,7 @@ void CameraPainter::paintScene(const Camera& camera, const DrawTarget& target, P
         glDepthRangef(0, nearShare);
     painter.paint(queues.solid, pass);
     if (split) {
-        const View distant = view.beyond(queues.distantFrom);
+        const View distant = view.beyond(queues.distantFrom * distantNearPlane);
         SceneUniforms farScene = scene;
         farScene.toClip = SceneUniforms::of(distant).toClip;
         device.setScene(farScene);
