@@ -1,4 +1,6 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/host/Screen.h"
+#include "engine/input/DeviceEvents.h"
 #include "engine/widgets/Text.h"
 #include "planet/climate/atmosphereManager.h"
 #include "planet/names/nameGenerator.h"
@@ -197,4 +199,37 @@ TEST_F(SolarSystemTest, LettingGoDuringTheJetsIntroLeavesItSilent)
     ship.speedUp();
     run(ship.jetIntro->length() + 2);
     EXPECT_TRUE(ship.get<AudioSource>()->isPlaying());
+}
+
+// A drag steers by its own length and way, however far it goes in one frame; the accelerate button's corner steers
+// nothing.
+TEST_F(SolarSystemTest, AFastDragTurnsTheShipItsOwnWay)
+{
+    const Vec2 screen = Screen::size();
+    const struct {
+        Vec2 from;
+        float drag;
+        float turn;
+    } cases[] = {
+        {screen * 0.5f, 250, 1}, {screen * 0.5f, -250, -1}, {{screen.x * 0.8f, screen.y * 0.1f}, screen.x * 0.15f, 0}};
+    for (const auto& [from, drag, turn] : cases) {
+        board();
+        openDashboard();
+        map().doFlightModeView();
+        run(1.1);
+        ASSERT_TRUE(map().starShip->flying);
+        SceneObject& ship = map().starShip->object();
+        const float yaw = ship.localEulerAngles().y;
+        DeviceEvents::touchBegan(1, from);
+        step(2);
+        DeviceEvents::touchMoved(1, from + Vec2{drag, 0});
+        step(10);
+        DeviceEvents::touchEnded(1);
+        step();
+        const float turned = deltaAngle(yaw, ship.localEulerAngles().y);
+        if (turn == 0)
+            EXPECT_EQ(turned, 0) << "drag " << drag;
+        else
+            EXPECT_GT(turned * turn, 5) << "drag " << drag;
+    }
 }

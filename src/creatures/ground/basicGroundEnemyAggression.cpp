@@ -196,6 +196,8 @@ void basicGroundEnemy::playSeeSound()
         enemyAnim->doSeeSound();
 }
 
+// The fear runs out with or without a target: one that lost its target to a turn-around would otherwise run on the
+// way it faced, towards what it turned from, until something alerted it again.
 void basicGroundEnemy::flee()
 {
     fearTime -= Time::delta();

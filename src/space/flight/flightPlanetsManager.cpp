@@ -111,6 +111,8 @@ void flightPlanetsManager::setArrivedPlanet(int num, bool isStation)
     if (num < 0 || num >= countOf(planets) || !planets[num].active)
         return;
     const Destination& planet = planets[num].info;
+    // The station goes with its own name and seed, as from the page: the station approach knows a story station by its
+    // name, and the last planet's name would show another.
     const Destination reached = isStation ? planet.station(systemName) : planet;
     if (reached.isLocked()) {
         if (const auto bar = notificationManager::notify())

@@ -107,6 +107,8 @@ void starmapShip::readButtons()
         abortButton->get<Button>()->click();
 }
 
+// The input is in pixels, not degrees, so it is smoothed straight: taken as an angle, a drag of more than 180 pixels
+// in one frame would be the short way round and turn the ship against the finger.
 void starmapShip::steer()
 {
     lookLerp = lerp(lookLerp, readLookMove(), steeringRate * Time::delta());

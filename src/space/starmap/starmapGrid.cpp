@@ -104,6 +104,8 @@ void starmapManager::placeStar(IntVector2 pos, int row, int column)
     icon.setName(fmt::format("star{}", star->seed));
     if (row == 0 || row == rows - 1 || column == 0 || column == columns - 1)
         star->setUninteractable();
+    // In controller mode, which A and D enter as the stick does, the focus is the selection: a pan ends with the middle
+    // star selected and its cost, or the refusal, shown.
     if (star->starPos == pos && starmapController::controller && starmapController::controller->usingController)
         start(delayControllerSelect(star));
 

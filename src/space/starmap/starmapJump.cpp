@@ -46,6 +46,8 @@ void starmapManager::pressedAction()
         doubleTapCounter = 0;
 }
 
+// Only a press is a second tap: the focus coming back to the selected star, from the Go button or after the page
+// opened, would otherwise jump.
 Routine starmapManager::delayStarSelected(int seed, bool byPress)
 {
     if (byPress && usingStarmap && seed == shipSeed && selectedSeed == seed && doubleTapCounter > doubleTapTime) {
