@@ -202,3 +202,62 @@ TEST_F(PropsTest, EveryRockAndTyreOfAPropIsSolid)
         EXPECT_TRUE(hit && hit->point.y > drawn.min.y + 0.3f) << model;
     }
 }
+
+namespace {
+
+// What the last move of a controller beside it met.
+class LastContacts : public Component {
+public:
+    std::vector<ControllerHit> hits;
+
+private:
+    void onControllerHit(const ControllerHit& hit) override { hits.push_back(hit); }
+};
+
+} // namespace
+
+// Walked into from any side, low or full-sized, a boulder is slid round or climbed, or stops her against a face that
+// she meets square on: the seam where its small rock met the big one made a notch at knee height that held her fast,
+// slantwise to both, for as long as forward was held.
+TEST_F(PropsTest, ABoulderHoldsAWalkerOnlyAgainstAFaceMetSquareOn)
+{
+    constexpr float pace = 9.8f;
+    constexpr int frames = 120;
+    for (const float scale : {0.715f, 1.f}) {
+        load(fmt::format(
+            "objects: [{{name: floor, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [80, 1, 80]}}}}}},"
+            "{{name: rock, model: planet/boulder, turn: 30, scale: {}}}]",
+            scale));
+        step();
+        for (int heading = 0; heading < 360; heading += 15) {
+            const Vec3 way = Quat::angleAxis(static_cast<float>(heading), Vec3::up) * Vec3::forward;
+            const Vec3 across = cross(Vec3::up, way);
+            for (float offset = -1.5f; offset <= 1.5f; offset += 0.125f) {
+                CharacterController& walker = make<CharacterController>("walker");
+                walker.slopeLimit = 50;
+                walker.stepHeight = 0.6f;
+                auto& contacts = walker.object().add<LastContacts>();
+                const Vec3 start = across * offset - way * 7 + Vec3::up * 1.34f;
+                walker.object().setPosition(start);
+                walker.move(Vec3::down);
+                // Where it was half a second before the end.
+                Vec3 before;
+                for (int i = 0; i < frames; ++i) {
+                    if (i == frames - 30)
+                        before = walker.object().position();
+                    contacts.hits.clear();
+                    walker.move((way * pace + Vec3::down * 4) / 60);
+                }
+                float square = 0;
+                for (const ControllerHit& hit : contacts.hits)
+                    if (hit.normal.flat().length() > 0.5f)
+                        square = std::max(square, -dot(hit.normal.flat().normalized(), way));
+                const bool held = (walker.object().position() - before).length() < 0.2f;
+                EXPECT_TRUE(!held || square > 0.99f)
+                    << "held at scale " << scale << ", heading " << heading << ", offset " << offset << ", " << square;
+                walker.object().destroy();
+                step();
+            }
+        }
+    }
+}

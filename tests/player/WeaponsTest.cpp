@@ -57,6 +57,19 @@ TEST_F(WeaponsTest, AmmunitionIsPricedForOwnedWeaponsAndComesBackAtACheckpoint)
     EXPECT_EQ(weapons().getWeaponQuantity(laser), 40);
 }
 
+// A save without a weapon's checkpoint copy keeps the count it holds for that weapon; a copy of 0 still empties it.
+TEST_F(WeaponsTest, ACheckpointWithoutACopyOfTheAmmunitionKeepsTheCount)
+{
+    enter();
+    saveManager::SetInt("laserQuantity", 40);
+    saveManager::DeleteKey("laserQuantityCheckpoint");
+    saveManager::SetInt("bombQuantity", 2);
+    saveManager::SetInt("bombQuantityCheckpoint", 0);
+    weapons().loadCheckpointAmmo();
+    EXPECT_EQ(std::pair(weapons().getWeaponQuantity(laser), weapons().getWeaponQuantity(bomb)), std::pair(40, 0));
+    EXPECT_EQ(saveManager::GetInt("laserQuantity"), 40);
+}
+
 TEST_F(WeaponsTest, TheLastBombIsThrownWhileTheNextWeaponComesUp)
 {
     enter();

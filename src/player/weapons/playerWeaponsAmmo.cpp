@@ -206,11 +206,17 @@ void playerWeapons::saveCheckpointAmmo() const
             saveManager::SetInt(checkpointPref(each), each.quantity());
 }
 
+// A save that holds no copy for a weapon (one written before it kept them, or damaged) keeps the count it holds,
+// rather than putting her back at the checkpoint with nothing to shoot.
 void playerWeapons::loadCheckpointAmmo()
 {
-    for (int num = 0; num < countOf(weapons); ++num)
-        if (weapons[num].quantityLimit > 0)
-            setAmmo(num, saveManager::GetInt(checkpointPref(weapons[num])));
+    for (int num = 0; num < countOf(weapons); ++num) {
+        const weapon& limited = weapons[num];
+        if (limited.quantityLimit <= 0)
+            continue;
+        const std::string copy = checkpointPref(limited);
+        setAmmo(num, saveManager::HasKey(copy) ? saveManager::GetInt(copy) : limited.quantity());
+    }
 }
 
 void playerWeapons::refillOverTime()
