@@ -177,6 +177,8 @@ Routine wormBoss::doAttack()
     co_await recoil();
 }
 
+// An attack or a retreat that was under way at the death goes on, but a dying worm throws nothing, and does not sink
+// and come up at another hole while it dissolves.
 void wormBoss::spit(const Template& projectile, Vec3 force)
 {
     if (died)
