@@ -233,6 +233,23 @@ TEST_F(BossTest, TheWormDiesOnTimeAndLeavesItsDrop)
     EXPECT_TRUE(drop->isActive());
 }
 
+// With no one to watch, the head only eases home: it is not held to the limits of its watching, nor given the body's
+// roll.
+TEST_F(BossTest, TheWormsHeadEasesHomeWhenNoOneIsThere)
+{
+    const auto worm = meet<wormBoss>("wormArena");
+    at("Player").destroy();
+    playerControls::player = nullptr;
+    step();
+    worm->object().setLocalEulerAngles({0, 0, 30});
+    worm->headHinge->setLocalEulerAngles({0, 90, 0});
+    step();
+    const Vec3 angles = worm->headHinge->localEulerAngles();
+    EXPECT_GT(angles.y, 85);
+    EXPECT_LT(angles.y, 90);
+    EXPECT_NEAR(angles.z, 0, 0.01);
+}
+
 // Every lunge reaches its full length and comes home to the spot where the beast stood at first, whatever the frames.
 TEST_F(BossTest, TheJunkBeastLungesItsFullLengthFromWhereItFirstStood)
 {

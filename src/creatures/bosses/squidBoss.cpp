@@ -224,6 +224,8 @@ Routine squidBoss::doAoeAttack()
     for (const Ref<SceneObject>& cone : livingCones())
         cone->get<squidCone>()->doAoeEnd();
     co_await seconds(0.5f);
+    // Every cone, not only the living legs': one whose leg died during the spray has thinned away, but would stay
+    // switched on, a sliver with its trigger, for the rest of the fight.
     for (const squidLeg& leg : squidLegs)
         leg.aoeCone->setActive(false);
     attacking = false;

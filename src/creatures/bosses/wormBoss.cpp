@@ -177,6 +177,8 @@ Routine wormBoss::doAttack()
     co_await recoil();
 }
 
+// An attack or a retreat that was under way at the death goes on, but a dying worm throws nothing, and does not sink
+// and come up at another hole while it dissolves.
 void wormBoss::spit(const Template& projectile, Vec3 force)
 {
     if (died)
@@ -214,16 +216,23 @@ Routine wormBoss::recoil()
         pickNewPosition();
 }
 
+// With no one to watch, the head only eases home, dead or alive.
 void wormBoss::turnHead()
 {
-    if (target && died)
+    const auto easeHome = [this] {
+        headHinge->setLocalRotation(lerp(headHinge->localRotation(), Quat::identity, headRestRate * Time::delta()));
+    };
+    if (!target) {
+        easeHome();
         return;
-    const Vec3 sight = target ? target->position() - object().position() : Vec3::zero;
-    if (target && sight.length() < sightRange)
+    }
+    if (died)
+        return;
+    if (const Vec3 sight = target->position() - object().position(); sight.length() < sightRange)
         headHinge->setRotation(
             slerp(headHinge->rotation(), Quat::lookRotation(sight), steering::shareThisFrame(headTurn)));
     else
-        headHinge->setLocalRotation(lerp(headHinge->localRotation(), Quat::identity, headRestRate * Time::delta()));
+        easeHome();
 
     const Vec3 angles = headHinge->localEulerAngles();
     headHinge->setLocalEulerAngles({steering::limitAngle(angles.x, headLimit),
