@@ -25,6 +25,8 @@ void playerWeapons::dropTempWeapon()
     if (!usingTempWeapon)
         return;
     releaseTempWeapon();
+    // The gun comes back with empty hands: a press draws only a gun that idleness put away, so nothing but a switch
+    // would bring this one up again.
     if (!get<playerHealth>()->m_Dying)
         unholsterWeapon();
 }
