@@ -84,6 +84,21 @@ TEST_F(WeaponsTest, ASwitchBegunDuringAnotherStillEndsWithTheGunUp)
     EXPECT_LT(guns.localPosition().length(), 0.001f);
 }
 
+// The beacon's gun is redrawn when its beacon goes, but not over a switch away from it that is under way.
+TEST_F(WeaponsTest, ABeaconGoneDuringASwitchAwayLeavesTheNewWeaponInHand)
+{
+    enter();
+    take(beacon);
+    weapons().mobileButtonDown();
+    run(1.5);
+    ASSERT_TRUE(playerWeapons::beacon);
+    weapons().pressedWeaponNum(laser);
+    run(0.2);
+    playerWeapons::beacon->destroy();
+    run(2);
+    EXPECT_EQ(weapons().curWeapon, laser);
+}
+
 TEST_F(WeaponsTest, ABoltArrivesOnTimeAndTellsItsTargetInOrder)
 {
     enter(foe("foe", "0, 2, 50") + foe("friend", "5, 2, 50", "Player") + foe("prey", "9, 2, 50"));
