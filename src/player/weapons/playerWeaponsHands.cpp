@@ -75,6 +75,7 @@ Routine playerWeapons::releaseCarried(std::string message)
     co_await endOfFrame();
     if (carryingObject) {
         carryingObject->broadcast(message);
+        // What may not be put down here is still in her hands.
         if (const Ref<carryObject> carried = carryingObject->get<carryObject>(); carried && carried->playerHolding)
             co_return;
     }
