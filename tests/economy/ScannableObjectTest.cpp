@@ -1,5 +1,6 @@
 #include "economy/scanning/scannableObject.h"
 #include "EconomyTest.h"
+#include "economy/catalog/scanModelSetup.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/records/RecordSerializer.h"
 #include "planet/climate/atmosphereManager.h"
@@ -161,6 +162,7 @@ TEST_F(ScannableObjectTest, AScanBegunAtOnceHasARecordAndGivesTheMaterialsBack)
     EXPECT_EQ(pod.get<MeshRenderer>()->sharedMaterials(), own);
     EXPECT_NE(catalogPage::savedScans.at(0).name, "");
     EXPECT_EQ(catalogPage::savedScans.at(0).templatePath, "lanternPod/");
+    EXPECT_EQ(pod.get<scannableObject>()->cameraSetup, pod.get<scanModelSetup>());
 }
 
 TEST_F(ScannableObjectTest, AnObjectPlacedByHandOnAStoryPlanetIsNamedByItsPlace)
