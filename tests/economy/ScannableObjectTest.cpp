@@ -1,5 +1,6 @@
 #include "economy/scanning/scannableObject.h"
 #include "EconomyTest.h"
+#include "economy/catalog/scanModelSetup.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/records/RecordSerializer.h"
 #include "planet/climate/atmosphereManager.h"
@@ -89,6 +90,37 @@ TEST_F(ScannableObjectTest, RareScansOfferWhatTheSuitStillLacks)
     EXPECT_THAT(rareAttributes("Tech"), ElementsAre("Physics Distortion"));
 }
 
+// A special object is always rare at its own value, with its own attribute once the first suit upgrade is owned;
+// tech and fossils draw theirs all the same.
+TEST_F(ScannableObjectTest, ASpecialObjectIsRareAtItsOwnValue)
+{
+    atmosphereManager::planetTemperature = 0;
+    const struct {
+        int heatResistance;
+        std::string species;
+        std::vector<std::string> offered;
+    } cases[]{
+        {0, "Animal", {"Heat Resistance"}},
+        {1, "Animal", {"Survival Instinct"}},
+        {1, "Fossil", {"Survival Instinct", "Enhanced Retina", "Tempered Nanocells", "Cold Resistance"}},
+    };
+    for (const auto& [heatResistance, species, offered] : cases) {
+        saveManager::SetInt("heatResistance", heatResistance);
+        scannableObject& relic = specimen(species);
+        relic.isSpecial = true;
+        relic.specialAttribute = "Survival Instinct";
+        relic.specialValue = 77;
+        std::set<std::string> seen;
+        for (int i = 0; i < 60; ++i) {
+            relic.setupScanInfo(true);
+            EXPECT_TRUE(relic.scan.rare);
+            EXPECT_EQ(std::pair(relic.scan.use, relic.scan.value), std::pair(std::string("Upgrade Suit"), 77));
+            seen.insert(relic.scan.dataType);
+        }
+        EXPECT_THAT(seen, UnorderedElementsAreArray(offered)) << species << " " << heatResistance;
+    }
+}
+
 TEST_F(ScannableObjectTest, OnlyTheTenthScanIsMadeRareAndOnlyForTheUnlucky)
 {
     for (const auto& [counter, found, rare] : {std::tuple{8, 0, false}, {9, 0, true}, {9, 1, false}, {10, 0, false}}) {
@@ -130,6 +162,7 @@ TEST_F(ScannableObjectTest, AScanBegunAtOnceHasARecordAndGivesTheMaterialsBack)
     EXPECT_EQ(pod.get<MeshRenderer>()->sharedMaterials(), own);
     EXPECT_NE(catalogPage::savedScans.at(0).name, "");
     EXPECT_EQ(catalogPage::savedScans.at(0).templatePath, "lanternPod/");
+    EXPECT_EQ(pod.get<scannableObject>()->cameraSetup, pod.get<scanModelSetup>());
 }
 
 TEST_F(ScannableObjectTest, AnObjectPlacedByHandOnAStoryPlanetIsNamedByItsPlace)

@@ -1,5 +1,6 @@
 #include "WeaponsTest.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/DeviceEvents.h"
 #include "foundation/saves/saveManager.h"
 #include "player/gadgets/platformGun.h"
@@ -80,6 +81,35 @@ TEST_F(WeaponsTest, TheLastBombIsThrownWhileTheNextWeaponComesUp)
     EXPECT_TRUE(Scenes::find("bomb(Clone)"));
     EXPECT_EQ(weapons().curWeapon, laser);
     EXPECT_EQ(std::pair(weapons().getWeaponQuantity(bomb), weapons().getWeaponQuantity(laser)), std::pair(0, 50));
+}
+
+// A second switch that starts while the first is raising the gun: the first's end must not stop the rig half way down.
+TEST_F(WeaponsTest, ASwitchBegunDuringAnotherStillEndsWithTheGunUp)
+{
+    enter();
+    take(bomb);
+    const SceneObject& guns = *weapons().animator->object().find("guns");
+    weapons().refreshCurrentWeapon();
+    run(0.6);
+    weapons().cycleLastWeapon();
+    run(2);
+    EXPECT_FALSE(weapons().holstered);
+    EXPECT_LT(guns.localPosition().length(), 0.001f);
+}
+
+// The beacon's gun is redrawn when its beacon goes, but not over a switch away from it that is under way.
+TEST_F(WeaponsTest, ABeaconGoneDuringASwitchAwayLeavesTheNewWeaponInHand)
+{
+    enter();
+    take(beacon);
+    weapons().mobileButtonDown();
+    run(1.5);
+    ASSERT_TRUE(playerWeapons::beacon);
+    weapons().pressedWeaponNum(laser);
+    run(0.2);
+    playerWeapons::beacon->destroy();
+    run(2);
+    EXPECT_EQ(weapons().curWeapon, laser);
 }
 
 TEST_F(WeaponsTest, ABoltArrivesOnTimeAndTellsItsTargetInOrder)

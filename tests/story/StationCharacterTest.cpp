@@ -44,3 +44,28 @@ TEST_F(StationCharacters, AWorkerTakesItsPlaceWorksAndFreesTheSpot)
     run(10.2);
     EXPECT_FALSE(spot->inUse || npc("a").working);
 }
+
+TEST_F(StationCharacters, OneWhoStrayedTooFarWalksHome)
+{
+    loadOnFloor("  - {name: a, use: people/wanderer}\n");
+    step();
+    npc("a").object().setPosition({12, 0, 0});
+    EXPECT_TRUE(reaches([] { return npc("a").object().position().flat().length() < 1.5f; }));
+}
+
+// The offer is refused, yet it sets what is left of the meeting to the length of a work.
+TEST_F(StationCharacters, AnOfferOfWorkDuringAMeetingIsRefusedButCutsTheMeetingTo20s)
+{
+    loadOnFloor("  - {name: a, use: people/wanderer}\n  - {name: b, use: people/wanderer, at: [40, 0, 0]}\n"
+                "  - {use: people/workSpot, at: [-40, 0, 0], with: {work: mend}}\n");
+    step();
+    npc("a").setInteractiveTarget(at("b/person"), 45);
+    run(1);
+    const auto spot = at("workSpot").get<npcWorkObject>();
+    spot->checkSetup(npc("a").object());
+    EXPECT_FALSE(spot->inUse || npc("a").working);
+    run(19.8f);
+    EXPECT_TRUE(npc("a").interacting);
+    run(0.4f);
+    EXPECT_FALSE(npc("a").interacting);
+}

@@ -1,5 +1,6 @@
 #include "economy/scanning/scannableObject.h"
 
+#include "economy/catalog/scanModelSetup.h"
 #include "economy/scanning/playerScanner.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/props/propId.h"
@@ -34,6 +35,7 @@ void scannableObject::describe(Type<scannableObject>& type)
         .field("objectRenderers", &scannableObject::objectRenderers)
         .field("scanMaterial", &scannableObject::scanMaterial)
         .field("completeMessage", &scannableObject::completeMessage)
+        .field("cameraSetup", &scannableObject::cameraSetup)
         .field("isTree", &scannableObject::isTree)
         .field("treeId", &scannableObject::treeId)
         .field("use", &scannableObject::use)

@@ -2,6 +2,8 @@
 
 #include "economy/catalog/catalogPage.h"
 
+class scanModelSetup;
+
 // Something that the scanner can record. It builds its own scan record, unless a spawner hands it that of its herd or
 // pool, glows while it is scanned, and offers the finished record to the catalogue.
 class scannableObject : public Component {
@@ -23,6 +25,8 @@ public:
     Asset<Material> scanMaterial;
     // Empty: the scanner's own words.
     std::string completeMessage;
+    // How the catalogue frames it. The catalogue takes that from the model it makes, so the game does not read this.
+    Ref<scanModelSetup> cameraSetup;
     // The record comes from the planet's flora table.
     bool isTree = false;
     int treeId = 0;

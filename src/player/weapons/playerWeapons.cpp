@@ -132,6 +132,7 @@ void playerWeapons::update()
     float& view = cam->get<Camera>()->fieldOfView;
     view = lerp(view, zooming ? zoomedView : normalView, Time::delta() * zoomEase);
 
+    // Not while the game stands still, and not under an open screen, which keeps its input for itself.
     if (Time::scale() > 0 && !mouseManager::isScreenOpen() && std::abs(Input::wheel()) > wheelNotch)
         cycleWeapons(Input::wheel() > 0 ? 1 : -1);
 }

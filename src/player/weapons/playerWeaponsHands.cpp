@@ -25,6 +25,8 @@ void playerWeapons::dropTempWeapon()
     if (!usingTempWeapon)
         return;
     releaseTempWeapon();
+    // The gun comes back with empty hands: a press draws only a gun that idleness put away, so nothing but a switch
+    // would bring this one up again.
     if (!get<playerHealth>()->m_Dying)
         unholsterWeapon();
 }
@@ -73,6 +75,7 @@ Routine playerWeapons::releaseCarried(std::string message)
     co_await endOfFrame();
     if (carryingObject) {
         carryingObject->broadcast(message);
+        // What may not be put down here is still in her hands.
         if (const Ref<carryObject> carried = carryingObject->get<carryObject>(); carried && carried->playerHolding)
             co_return;
     }

@@ -116,6 +116,9 @@ Routine playerWeapons::switchRoutine(int to)
     changeGun(to);
     co_await seconds(raiseTime);
 
+    // The rig's animator is left for unholsterWeapon's rest to switch off: another switch (the last weapon, a
+    // quick-select choice, a new weapon) may have begun lowering the gun meanwhile, and switching it off here would
+    // leave that gun half way down until the next one.
     unholsterWeapon();
     holstered = false;
     // The hands may have taken up a temporary weapon meanwhile.

@@ -115,6 +115,7 @@ void checkpointTrigger::restorePlayer()
     SceneObject& player = *playerControls::player;
     player.setPosition((targetPosition ? *targetPosition : object()).position());
     player.setEulerAngles(playerRotation);
+    // Or one who died looking up comes back looking at the sky.
     player.get<playerControls>()->levelView();
     player.get<playerControls>()->playerCanMove(true);
     if (const auto weapons = playerWeapons::manager()) {
