@@ -58,6 +58,22 @@ TEST_F(VehiclesTest, ARiderWhoBoardsBeforeTheHaltIsCarriedThroughAndPastTheForkS
     EXPECT_TRUE(playerControls::canMove && controls().usingGravity);
 }
 
+// The first swing is authored: a cart doubling its pace leans twice as fast toward 30 degrees as one at 1 would.
+TEST_F(VehiclesTest, ACartRocksFromItsAuthoredFirstSwing)
+{
+    enter("  - {name: cart, use: carts/cart, at: [0, 0, 20], components: {mineCart: {ricketVariation: 2, childRot: "
+          "[30, 0, 0]}}}");
+    SceneObject& cart = at("cart");
+    const SceneObject& body = at("cart/axle/yChild");
+    EXPECT_LT(angleBetween(body.localRotation(), {}), 0.01f);
+    for (int frame = 0; frame < 3; ++frame) {
+        cart.setPosition(cart.position() + Vec3{0, 0, 0.1f});
+        step();
+    }
+    // Kept fractions of 1/30, 2/30 and 3/30 leave about 5.6 degrees; at 1 it would be 2.9.
+    EXPECT_NEAR(angleBetween(body.localRotation(), {}), 5.6f, 0.5f);
+}
+
 TEST_F(VehiclesTest, ARefusedBoardingOfARacerDoesNotLockHerIntoTheNextVehicle)
 {
     enter(R"(

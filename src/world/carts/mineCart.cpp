@@ -32,6 +32,8 @@ void mineCart::describe(Type<mineCart>& type)
         .field("yChild", &mineCart::yChild)
         .field("targetPos", &mineCart::targetPos)
         .field("exitPos", &mineCart::exitPos)
+        .field("ricketVariation", &mineCart::ricketVariation)
+        .field("childRot", &mineCart::childRot)
         .state("player", &mineCart::player)
         .state("canEnter", &mineCart::canEnter)
         .state("usingCart", &mineCart::usingCart);
