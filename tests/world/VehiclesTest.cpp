@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/input/DeviceEvents.h"
 #include "player/controls/playerControls.h"
 #include "support/SignedInTest.h"
@@ -56,6 +57,39 @@ TEST_F(VehiclesTest, ARiderWhoBoardsBeforeTheHaltIsCarriedThroughAndPastTheForkS
     run(4);
     EXPECT_LT(distance(playerControls::player->position(), {-20, 0, 80}), 5);
     EXPECT_TRUE(playerControls::canMove && controls().usingGravity);
+}
+
+// The first swing is authored: a cart doubling its pace leans twice as fast toward 30 degrees as one at 1 would.
+TEST_F(VehiclesTest, ACartRocksFromItsAuthoredFirstSwing)
+{
+    enter("  - {name: cart, use: carts/cart, at: [0, 0, 20], components: {mineCart: {ricketVariation: 2, childRot: "
+          "[30, 0, 0]}}}");
+    SceneObject& cart = at("cart");
+    const SceneObject& body = at("cart/axle/yChild");
+    EXPECT_LT(angleBetween(body.localRotation(), {}), 0.01f);
+    for (int frame = 0; frame < 3; ++frame) {
+        cart.setPosition(cart.position() + Vec3{0, 0, 0.1f});
+        step();
+    }
+    // Kept fractions of 1/30, 2/30 and 3/30 leave about 5.6 degrees; at 1 it would be 2.9.
+    EXPECT_NEAR(angleBetween(body.localRotation(), {}), 5.6f, 0.5f);
+}
+
+// Six tenths of a unit a sixtieth of a second eases the pitch toward 2, whatever the frame rate.
+TEST_F(VehiclesTest, ACartRattlesAtOnePitchAtAnyFrameRate)
+{
+    enter("  - {name: slow, use: carts/cart, at: [0, 0, 20]}\n"
+          "  - {name: fast, use: carts/cart, at: [20, 0, 20]}");
+    const auto pitchAfterASecond = [this](std::string_view name, int rate) {
+        SceneObject& cart = at(name);
+        for (int frame = 0; frame < rate; ++frame) {
+            cart.setPosition(cart.position() + Vec3{0, 0, 36.f / rate});
+            step(1, 1.0 / rate);
+        }
+        return cart.get<AudioSource>()->pitch;
+    };
+    EXPECT_NEAR(pitchAfterASecond("slow", 30), 2, 0.1f);
+    EXPECT_NEAR(pitchAfterASecond("fast", 60), 2, 0.1f);
 }
 
 TEST_F(VehiclesTest, ARefusedBoardingOfARacerDoesNotLockHerIntoTheNextVehicle)

@@ -140,6 +140,7 @@ void optionsManager::updateFrameRate()
     Application::setTargetFrameRate(batterySaverValue != 0 ? batterySaverFrameRate : fullFrameRate);
 }
 
+// A full-screen box that changed nothing would only puzzle a player at a desktop, so there the window follows it.
 void optionsManager::applyToHost()
 {
     updateFrameRate();

@@ -11,6 +11,9 @@ namespace {
 const Registered<mineCart, cartEnterTrigger> registered;
 
 constexpr float speedScale = 10;
+// The measured speed is in tenths of a unit for each sixtieth of a second, not for each frame, or a cart at 30 frames
+// a second would rattle an octave higher and rock twice as wide as the same cart at 60.
+constexpr float speedFrame = 1.f / 60;
 constexpr float speedAtNormalPitch = 3;
 constexpr float pitchEasing = 3;
 constexpr float degreesPerSpeed = 0.6f;
@@ -32,6 +35,8 @@ void mineCart::describe(Type<mineCart>& type)
         .field("yChild", &mineCart::yChild)
         .field("targetPos", &mineCart::targetPos)
         .field("exitPos", &mineCart::exitPos)
+        .field("ricketVariation", &mineCart::ricketVariation)
+        .field("childRot", &mineCart::childRot)
         .state("player", &mineCart::player)
         .state("canEnter", &mineCart::canEnter)
         .state("usingCart", &mineCart::usingCart);
@@ -48,7 +53,7 @@ void mineCart::onStart()
 void mineCart::update()
 {
     const float dt = Time::delta();
-    speed = speedScale * distance(lastPos, object().position());
+    speed = dt > 0 ? speedScale * distance(lastPos, object().position()) * speedFrame / dt : 0;
     ricketCounter += dt * speed * ricketVariation;
     if (audioSrc) {
         audioSrc->volume = optionsManager::sfxValue * clamp01(speed);

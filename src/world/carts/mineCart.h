@@ -34,9 +34,10 @@ private:
     bool usingCart = false;
     // How far the current swing has come, 0..1.
     float ricketCounter = 0;
+    // The pace and the Euler angles of the swing under way: authored for the first, drawn for each one after.
     float ricketVariation = 1;
     Vec3 childRot;
-    // In tenths of a unit a frame.
+    // In tenths of a unit a sixtieth of a second.
     float speed = 0;
     Ref<AudioSource> audioSrc;
 };
