@@ -207,6 +207,35 @@ TEST_F(ColliderTest, TriggersNoticeSceneryOnlyFromARigidBodyAndReportInOrderOfEn
     EXPECT_THAT(meets(), ElementsAre("terrain", "walker", "lift"));
 }
 
+// What a trigger meets in one go reaches it nearest first, whichever was made first.
+TEST_F(ColliderTest, ATriggerHearsOfWhatIsNearestToItFirst)
+{
+    class Heard : public Component {
+    public:
+        std::vector<std::string> entered;
+        std::vector<std::string> stayed;
+
+    private:
+        void onTriggerEnter(Collider& other) override { entered.push_back(other.object().name()); }
+        void onTriggerStay(Collider& other) override { stayed.push_back(other.object().name()); }
+    };
+    for (const auto& [name, place] : {std::pair{"far", 9.f}, {"middle", 5.f}, {"near", 2.f}})
+        box({0, 0, place}, Vec3::one, name);
+    auto& probe = box({}, Vec3::zero, "probe");
+    probe.setTrigger(true);
+    probe.object().add<RigidBody>().setKinematic(true);
+    Heard& heard = probe.object().add<Heard>();
+    step(3);
+    EXPECT_THAT(heard.entered, IsEmpty());
+    // Reaching out from the probe's own position, as a search does.
+    probe.setSize({2, 2, 20});
+    probe.setCenter({0, 0, 10});
+    step(3);
+    EXPECT_THAT(heard.entered, ElementsAre("near", "middle", "far"));
+    ASSERT_GE(heard.stayed.size(), 3U);
+    EXPECT_THAT(std::span(heard.stayed).first(3), ElementsAre("near", "middle", "far"));
+}
+
 TEST_F(ColliderTest, APickupThatSwitchesItselfOffIsTakenOnce)
 {
     class Pickup : public Component {

@@ -5,6 +5,7 @@
 #include "engine/widgets/Widget.h"
 #include "foundation/saves/saveManager.h"
 #include "player/targeting/autoTargeting.h"
+#include "player/targeting/targetNode.h"
 #include "player/targeting/targetingTrigger.h"
 #include "ui/options/optionsManager.h"
 
@@ -19,6 +20,21 @@ TEST_F(WeaponsTest, WithTheOptionALockFiresUntilItsTargetDies)
     playerControls::player->broadcast("killedEnemy", at("foe"));
     run(2);
     EXPECT_EQ(std::ranges::count(heardBy("foe"), "hit 1"), 3);
+}
+
+// The probe is deepest at its first physics step when the frames are long: at 30 frames a second it already reaches a
+// foe far behind the one in the middle of the view, made first. The near one is locked all the same, at any rate, and
+// the lock holds though it hides the far one.
+TEST_F(WeaponsTest, ASearchLocksTheNearerOfTwoFoesInLineAtAnyFrameRate)
+{
+    for (const double frames : {30, 60, 144}) {
+        SCOPED_TRACE(frames);
+        enter(foe("far", "0, 2, 58") + foe("near", "0, 2, 12"));
+        targetNode::node->checkForTarget(at("near").position());
+        run(0.5, 1 / frames);
+        EXPECT_EQ(targetingTrigger::trigger->primaryTarget.get(), &at("near"));
+        EXPECT_EQ(Scenes::find<autoTargeting>(Search::all)->isTargeting().get(), &at("near"));
+    }
 }
 
 // A gun's wreck stays where it stood, in sight; the lock on it ends with the gun all the same, or the lock's fire

@@ -3,6 +3,7 @@
 #include "engine/scene/Callbacks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <ranges>
 
@@ -136,16 +137,32 @@ void TriggerContacts::reportStays()
 {
     std::vector<Pair> pairs;
     std::ranges::copy_if(overlaps, std::back_inserter(pairs), [](Pair pair) { return pair.first < pair.second; });
-    report(std::move(pairs), Callbacks::triggerStay, Order::sorted);
+    report(std::move(pairs), Callbacks::triggerStay);
 }
 
-void TriggerContacts::report(std::vector<Pair> pairs, Callback callback, Order order) const
+void TriggerContacts::report(std::vector<Pair> pairs, Callback callback) const
 {
-    if (order == Order::any)
-        std::ranges::sort(pairs);
-    for (const auto& [firstId, secondId] : pairs) {
-        const Proxy* first = world.find(firstId);
-        const Proxy* second = world.find(secondId);
+    // Nearest first, so that what a trigger hears of first is what lies nearest to it, whatever the order in which
+    // things were made; between equals the older pair goes first.
+    struct Meeting {
+        float gap;
+        Pair pair;
+        auto operator<=>(const Meeting&) const = default;
+    };
+    std::vector<Meeting> meetings;
+    meetings.reserve(pairs.size());
+    for (const Pair& pair : pairs) {
+        const Proxy* first = world.find(pair.first);
+        const Proxy* second = world.find(pair.second);
+        if (!first || !second)
+            continue;
+        const float gap = (first->collider.object().position() - second->collider.object().position()).lengthSquared();
+        meetings.push_back({std::isnan(gap) ? infinity : gap, pair});
+    }
+    std::ranges::sort(meetings);
+    for (const Meeting& meeting : meetings) {
+        const Proxy* first = world.find(meeting.pair.first);
+        const Proxy* second = world.find(meeting.pair.second);
         if (!first || !second)
             continue;
         // Both hear of it, even if the first answers by switching itself off.

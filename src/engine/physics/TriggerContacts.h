@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Keeps track of what is in which trigger. Only colliders that have changed are looked at.
+// Keeps track of what is in which trigger. Only colliders that have changed are looked at. Of the meetings reported in
+// one go, the nearest (from object to object) is heard of first.
 class TriggerContacts {
 public:
     explicit TriggerContacts(CollisionWorld& watched) : world(watched) {}
@@ -31,8 +32,7 @@ private:
     std::vector<ProxyId> findPartners(const Proxy& proxy, std::size_t index);
     bool touch(const Proxy& proxy, const Proxy& other, std::size_t index, std::vector<Answer>& mine) const;
     std::vector<ProxyId> knownPartners(ProxyId id) const;
-    enum class Order { any, sorted };
-    void report(std::vector<Pair> pairs, Callback callback, Order order = Order::any) const;
+    void report(std::vector<Pair> pairs, Callback callback) const;
 
     CollisionWorld& world;
     std::vector<ProxyId> changed;
