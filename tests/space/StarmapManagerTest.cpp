@@ -1,4 +1,5 @@
 #include "engine/input/DeviceEvents.h"
+#include "engine/render/Light.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Text.h"
@@ -6,6 +7,7 @@
 #include "space/StarmapTest.h"
 #include "space/starmap/starmapController.h"
 #include "space/starmap/starmapStar.h"
+#include "space/starmap/sunManager.h"
 
 namespace {
 
@@ -147,6 +149,15 @@ TEST_F(StarmapManagerTest, TheGridMarksTheShipAndTheMissionAndLocksItsBorder)
     }
     for (const StarCell outside : {StarCell{4996, 4998}, {5005, 4998}, {5001, 4995}, {5001, 5001}})
         EXPECT_FALSE(star(outside)) << outside.x << ", " << outside.y;
+}
+
+// Not the colour of the star chosen last, which may have been on an earlier visit.
+TEST_F(StarmapManagerTest, TheSunWearsTheColourOfTheShipsStarFromTheStart)
+{
+    starmapManager::sunColor = Color::magenta;
+    board({5001, 4998});
+    EXPECT_FALSE(map().sun->get<Light>()->color == Color::magenta);
+    EXPECT_TRUE(map().sun->get<Light>()->color == starmapManager::sunColor);
 }
 
 // Its offset and size come from its own seed, and the locator stands on the ship's star in every grid.
