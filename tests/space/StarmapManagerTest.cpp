@@ -1,8 +1,13 @@
 #include "engine/input/DeviceEvents.h"
+#include "engine/render/Light.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Text.h"
 #include "foundation/records/RecordSerializer.h"
 #include "space/StarmapTest.h"
 #include "space/starmap/starmapController.h"
+#include "space/starmap/starmapStar.h"
+#include "space/starmap/sunManager.h"
 
 namespace {
 
@@ -14,6 +19,8 @@ protected:
         map().toggleDashboardView();
         run(0.3);
     }
+
+    static Ref<SceneObject> star(StarCell cell) { return map().starParent->find(fmt::format("star{}", cell.seed())); }
 
     static int shownLines(const std::vector<Ref<Image>>& lines)
     {
@@ -119,6 +126,63 @@ TEST_F(StarmapManagerTest, ANewMissionsRouteIsRevealedOnceSegmentBySegment)
     // Two diagonal steps; the third leaves the grid.
     run(3);
     EXPECT_EQ(shownLines(map().questLines), 2);
+}
+
+// The ship at (5001, 4998) and the first mission at home: the grid runs from x 4997 to 5004 and y 4996 to 5000.
+TEST_F(StarmapManagerTest, TheGridMarksTheShipAndTheMissionAndLocksItsBorder)
+{
+    board({5001, 4998});
+    openMap();
+    const struct {
+        StarCell cell;
+        Color color;
+        bool choosable;
+    } cases[] = {{{5001, 4998}, map().currentStarColor, true}, {{4999, 4999}, map().missionStarColor, true},
+                 {{5000, 4998}, map().starColor, true},        {{4998, 4997}, map().starColor, true},
+                 {{4997, 4996}, map().starColor, false},       {{5004, 5000}, map().starColor, false},
+                 {{5003, 5000}, map().starColor, false}};
+    for (const auto& [cell, color, choosable] : cases) {
+        const Ref<SceneObject> icon = star(cell);
+        ASSERT_TRUE(icon) << cell.x << ", " << cell.y;
+        EXPECT_TRUE(icon->get<Image>()->color == color) << cell.x << ", " << cell.y;
+        EXPECT_EQ(icon->get<starmapStar>()->button->isInteractable(), choosable) << cell.x << ", " << cell.y;
+    }
+    for (const StarCell outside : {StarCell{4996, 4998}, {5005, 4998}, {5001, 4995}, {5001, 5001}})
+        EXPECT_FALSE(star(outside)) << outside.x << ", " << outside.y;
+}
+
+// Not the colour of the star chosen last, which may have been on an earlier visit.
+TEST_F(StarmapManagerTest, TheSunWearsTheColourOfTheShipsStarFromTheStart)
+{
+    starmapManager::sunColor = Color::magenta;
+    board({5001, 4998});
+    EXPECT_FALSE(map().sun->get<Light>()->color == Color::magenta);
+    EXPECT_TRUE(map().sun->get<Light>()->color == starmapManager::sunColor);
+}
+
+// Its offset and size come from its own seed, and the locator stands on the ship's star in every grid.
+TEST_F(StarmapManagerTest, AStarLooksTheSameInEveryGridThatShowsIt)
+{
+    board({5001, 4998});
+    openMap();
+    const StarCell watched{5002, 4999};
+    const auto looks = [&](StarCell center) {
+        const SceneObject& icon = *star(watched);
+        const Vec3 place{(static_cast<float>(watched.x - center.x) + 0.5f) * 32,
+                         static_cast<float>(watched.y - center.y) * 32, 0};
+        return std::pair{icon.localPosition() - place, icon.localScale()};
+    };
+    const auto [offset, size] = looks({5001, 4998});
+    EXPECT_TRUE(offset.x >= -10 && offset.x < 10 && offset.y >= -10 && offset.y < 10 && offset.z == 0);
+    EXPECT_TRUE(size.x >= 0.3f && size.x <= 0.6f && size.y == size.x && size.z == 0);
+
+    DeviceEvents::key(Key::d, true);
+    step();
+    DeviceEvents::key(Key::d, false);
+    run(1);
+    ASSERT_TRUE(star({5005, 4998}) && !star({5006, 4998}));
+    EXPECT_TRUE(looks({5002, 4998}) == std::pair(offset, size));
+    EXPECT_LT(distance(map().m_PlayerPosition->object().position(), star({5001, 4998})->position()), 0.001);
 }
 
 TEST_F(StarmapManagerTest, PanningStopsWhereCellsWouldShareSeeds)

@@ -53,6 +53,7 @@ void gainResource(const std::string& name)
     announce(fmt::format("+{} {}", amount, name));
 }
 
+// The page takes nothing from a smaller stock, and a loss that did not happen is not announced, as with chunks.
 void loseResource(const std::string& name)
 {
     const int amount = Random::range(2, 11);
@@ -130,6 +131,8 @@ Routine encounterManager::delayPlanetEncounter()
 Routine encounterManager::startEncounter()
 {
     if (chosenEncounter.choiceType != choice::automatic) {
+        // A question dropped behind another line would leave Yes and No with nothing to answer: it waits its turn, and
+        // so do the buttons.
         const Asset<AudioClip> sound = isRatingPrompt() ? rateSound : catSound;
         co_await npcDialogue::dialogue->showQuestion(catFace, speaker, chosenEncounter.encounterText, sound);
         co_await setChoiceState(true, 1);

@@ -87,6 +87,8 @@ void starmapManager::generateMap(IntVector2 pos)
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
             placeStar(pos, row, column);
+    // The locator's own jitter is drawn without the name draws, so it would stand beside the ship's star until the next
+    // selection moved it; it goes onto the star as soon as the grid shows it.
     snapLocatorToShipStar();
     canMove = true;
 
@@ -119,7 +121,7 @@ void starmapManager::placeStar(IntVector2 pos, int row, int column)
     solarS->nameGen->getSystemName();
     icon.setLocalPosition(placeOf(star->starPos, pos) + drawJitter());
     const float size = Random::range(0.3f, 0.6f);
-    icon.setLocalScale({size, size, 1});
+    icon.setLocalScale({size, size, 0});
 }
 
 void starmapManager::UpdatePlayerLocator(IntVector2 starmapPos)

@@ -121,7 +121,8 @@ void starmapManager::onStart()
     shipSeed = shipPos.seed();
     drawQuestNow = storyManager::story()->doWaypointAnimation != 1;
     generateMap(currentPos);
-    // Not left to the selection, which is ignored if somebody is still talking.
+    // Not left to the selection, which is ignored if somebody is still talking; and read before the sun takes its
+    // colour, which would otherwise be that of the star chosen last, perhaps on an earlier visit.
     currentSystemName = readStar(shipSeed);
     start(delayStarSelected(shipSeed, false));
     sun->updateSunColor();
