@@ -89,10 +89,12 @@ void starmapManager::addOldWaypoint(const waypoint& newWaypoint)
 
 void starmapManager::drawOldWaypoints()
 {
+    // A jump gets its line the first time both its stars are on the grid; until then it has nothing to hide.
     for (waypoint& jump : oldPath) {
-        if (!jump.line)
+        if (!jump.line && starWithSeed(jump.start.seed()) && starWithSeed(jump.end.seed()))
             jump.line = instantiateUnder(waypointLine->object(), *waypointLine->object().parent());
-        drawBetween(*jump.line->get<Image>(), jump.start, jump.end, historyColor);
+        if (jump.line)
+            drawBetween(*jump.line->get<Image>(), jump.start, jump.end, historyColor);
     }
 }
 
