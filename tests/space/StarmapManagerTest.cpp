@@ -97,6 +97,21 @@ TEST_F(StarmapManagerTest, TheHistoryKeepsTheLastFiveJumpsNewestFirst)
     EXPECT_FALSE(saveManager::HasKey("OldPaths"));
 }
 
+TEST_F(StarmapManagerTest, AJumpGetsItsLineOnlyOnceBothItsStarsAreOnTheMap)
+{
+    const auto lines = [] {
+        return std::ranges::count_if(starmapManager::oldPath, [](const auto& jump) { return bool(jump.line); });
+    };
+    board();
+    openMap();
+    EXPECT_EQ(lines(), 0);
+    map().addOldWaypoint({.start = {4999, 4999}, .end = {5000, 4999}});
+    map().addOldWaypoint({.start = {4999, 4999}, .end = {7000, 7000}});
+    map().generateMap(starmapManager::shipPos);
+    EXPECT_EQ(lines(), 1);
+    EXPECT_GT(starmapManager::oldPath[1].line->get<Widget>()->size().x, 0);
+}
+
 TEST_F(StarmapManagerTest, ADamagedOrOverlongHistoryStillLoadsAsFiveEntries)
 {
     for (const auto& [claimed, stored] : {std::pair{7, 7}, {5, 1}, {-1, 0}}) {

@@ -59,6 +59,7 @@ void starmapManager::travelToPlanet(int planetSeed, bool isFlight)
         start(isFlight ? doFlightPlanetTravel(planetSeed) : doPlanetTravel(planetSeed));
 }
 
+// Also a flight-mode arrival: from here on the scene is leaving, and nothing on the map may start.
 void starmapManager::travelToStation(bool isFlight)
 {
     traveling = true;

@@ -44,6 +44,8 @@ void starmapManager::drawWaypoint(Image& targetLine, Vec3 start, Vec3 end, Color
     const Vec3 span = end - start;
     const float length = span.length() * lineUnitsPerMapUnit;
     const bool grows = &targetLine == waypointLine.get();
+    // Only the selection line sets the width it grows to: the history and the routes are drawn again with every grid,
+    // also the one the mission reveal builds under a star still selected, whose line would otherwise shrink away.
     destSize = grows ? length : destSize;
     setLength(targetLine, grows ? 0 : length);
     targetLine.color = color;
@@ -89,10 +91,12 @@ void starmapManager::addOldWaypoint(const waypoint& newWaypoint)
 
 void starmapManager::drawOldWaypoints()
 {
+    // A jump gets its line the first time both its stars are on the grid; until then it has nothing to hide.
     for (waypoint& jump : oldPath) {
-        if (!jump.line)
+        if (!jump.line && starWithSeed(jump.start.seed()) && starWithSeed(jump.end.seed()))
             jump.line = instantiateUnder(waypointLine->object(), *waypointLine->object().parent());
-        drawBetween(*jump.line->get<Image>(), jump.start, jump.end, historyColor);
+        if (jump.line)
+            drawBetween(*jump.line->get<Image>(), jump.start, jump.end, historyColor);
     }
 }
 
@@ -117,6 +121,7 @@ void starmapManager::drawQuestLines()
 {
     drawRoute(storyManager::story()->getStoryPos().value_or(shipPos), questLines, questColor);
     questSizes.clear();
+    // A grid built during the reveal hides only the segments still to come; those already grown stay.
     for (const Ref<Image>& line : questLines) {
         questSizes.push_back(lengthOf(*line));
         if (animatingQuestLines && countOf(questSizes) > questLineCount)
