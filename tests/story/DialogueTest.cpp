@@ -140,3 +140,34 @@ TEST_F(Dialogue, AClosedLineTypesOnWhileTheBoxSlidesOut)
     EXPECT_TRUE(box().typing);
     EXPECT_GT(box().text->text.size(), typed);
 }
+
+// A sign opens the panel from within reach only, and is told when it closes; a second sign that was refused while the
+// panel was open is told nothing, also when game time stops and closes the panel.
+TEST_F(Dialogue, APanelTellsOnlyTheSignThatOpenedIt)
+{
+    load(R"(
+objects:
+  - {use: story/dialogueBox}
+  - {use: story/textPanel}
+  - {name: eye, components: {Camera: }}
+  - {name: door, active: false}
+  - {name: hatch, active: false}
+  - {name: sign, components: {panelTapTrigger: {panelTitle: Notice, panelText: Keep out, activateOnClose: /door, cam: /eye}}}
+  - {name: note, components: {panelTapTrigger: {panelText: Later, activateOnClose: /hatch}}})");
+    const textPanelManager& panel = *textPanelManager::panel();
+    at("sign").send("doRaycastEvent", 8.f);
+    EXPECT_FALSE(panel.inUse);
+    at("sign").send("doRaycastEvent", 7.9f);
+    at("note").send("doRaycastEvent", 1.f);
+    run(1);
+    ASSERT_TRUE(panel.inUse);
+    EXPECT_EQ(panel.titleText->text, "Notice");
+    EXPECT_EQ(panel.descriptionText->text, "Keep out");
+
+    Time::setScale(0.05f);
+    step();
+    Time::setScale(1);
+    EXPECT_FALSE(panel.inUse);
+    EXPECT_TRUE(at("door").isActive());
+    EXPECT_FALSE(at("hatch").isActive());
+}

@@ -1,6 +1,7 @@
 #include "story/dialogue/textPanelManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/controls/playerControls.h"
@@ -108,6 +109,7 @@ void panelTapTrigger::describe(Type<panelTapTrigger>& type)
     type.field("panelTitle", &panelTapTrigger::panelTitle)
         .field("panelText", &panelTapTrigger::panelText)
         .field("activateOnClose", &panelTapTrigger::activateOnClose)
+        .field("cam", &panelTapTrigger::cam)
         .message("doTapEvent", &panelTapTrigger::doTapEvent)
         .message("doRaycastEvent", &panelTapTrigger::doRaycastEvent)
         .message("receiveCloseEvent", &panelTapTrigger::receiveCloseEvent);

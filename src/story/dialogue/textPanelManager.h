@@ -43,6 +43,8 @@ public:
     std::string panelTitle = "Title";
     std::string panelText = "Text here";
     Ref<SceneObject> activateOnClose;
+    // Not read: a tap is seen through the gameplay camera.
+    Ref<Camera> cam;
 
     void doTapEvent();
     void doRaycastEvent(float dist);

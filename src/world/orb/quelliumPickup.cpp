@@ -113,7 +113,11 @@ void quelliumPickup::matchPlayerVisibility()
     if (playerControls::player->isActive() != invisible)
         return;
     invisible = !invisible;
-    for (const Ref<Renderer>& part : object().getAllBelow<Renderer>())
+    const auto look = object().getAllBelow<Renderer>();
+    // With nothing to show, its light stays as it is too.
+    if (look.empty())
+        return;
+    for (const Ref<Renderer>& part : look)
         part->setEnabled(!invisible);
     if (pointLight)
         pointLight->setEnabled(!invisible);
