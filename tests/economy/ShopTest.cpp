@@ -2,6 +2,7 @@
 #include "economy/currency/chunksManager.h"
 #include "economy/merchants/merchantUI.h"
 #include "economy/shops/sellResources.h"
+#include "economy/upgrades/UpgradePage.h"
 #include "economy/upgrades/chamberUI.h"
 #include "economy/upgrades/chamberUpgrade.h"
 #include "engine/widgets/Graphic.h"
@@ -58,6 +59,30 @@ TEST_F(ShopTest, AMerchantSellsAnItemOnlyWhileAMissionNeedsIt)
             askAndPay();
         EXPECT_EQ(chunksManager::chunks, 80);
         EXPECT_EQ(sideMissionManager::manager()->isMissionActive(errand.name), mustReturn);
+    }
+}
+
+TEST_F(ShopTest, OnlyTheWeaponPageSoundsAnArrowThatFindsNoOwnedItem)
+{
+    // A fresh game owns the first weapon alone, and the first four parts of the ship.
+    const struct {
+        const char* page;
+        int owned, sounds;
+    } cases[]{{"shops/weaponUpgrades", 1, 2}, {"shops/shipUpgrades", 4, 3}};
+    for (const auto& [page, owned, sounds] : cases) {
+        SCOPED_TRACE(page);
+        loadWith(fmt::format("  - {{name: sounds, components: {{AudioSource: , sfxManager: }}}}\n"
+                             "  - {{components: {{Canvas: }}, children: [{{use: {}, active: true}}]}}",
+                             page));
+        UpgradePage& shown = *Scenes::find<UpgradePage>();
+        const int ups = logged("the name uiUpArrow");
+        const int downs = logged("the name uiDownArrow");
+        for (int press = 0; press < owned + 1; ++press)
+            shown.doRightArrow();
+        EXPECT_EQ(logged("the name uiUpArrow") - ups, sounds);
+        // Back from the last owned item, or against the first.
+        shown.doLeftArrow();
+        EXPECT_EQ(logged("the name uiDownArrow") - downs, 1);
     }
 }
 
