@@ -101,4 +101,53 @@ TEST_F(ShopTest, OneRareScanOffersEveryUpgradeThatItFits)
     EXPECT_THAT(labels, testing::ElementsAre("Long-Distance Targeting", "Augmented Clarity"));
 }
 
+TEST_F(ShopTest, AChamberUpgradeThatFollowsAnotherWaitsForItsForerunnerAtOne)
+{
+    loadWith("  - use: shops/chamberMenu");
+    scanInfo heat = record("Ash Moth", 200, true);
+    heat.dataType = "Heat Resistance";
+    catalogPage::savedScans = {heat};
+    const auto offered = [] {
+        chamberUI::ui->openChoosePage();
+        chamberUI::ui->selectedType(1);
+        std::vector<std::string> labels;
+        for (const chamberUpgrade::attributeIcon& icon : chamberUI::ui->upgrade->upgradeIcons)
+            if (icon.upgrade)
+                labels.push_back(icon.label->text);
+        return labels;
+    };
+    using testing::ElementsAre;
+    const struct {
+        int forerunner;
+        testing::Matcher<std::vector<std::string>> labels;
+    } cases[]{{0, ElementsAre("Heat Resistance")}, {1, ElementsAre("Extreme Heat Resistance")}, {2, ElementsAre()}};
+    for (const auto& [forerunner, labels] : cases) {
+        saveManager::SetInt("heatResistance", forerunner);
+        EXPECT_THAT(offered(), labels) << forerunner;
+    }
+
+    saveManager::SetInt("heatResistance", 0);
+    catalogPage::catalog = nullptr;
+    EXPECT_THAT(offered(), ElementsAre());
+    EXPECT_EQ(chamberUI::ui->upgrade->available->text, "No Attributes Available!");
+}
+
+TEST_F(ShopTest, AChamberKindButtonOutOfRangeKeepsTheKindChosen)
+{
+    loadWith("  - use: shops/chamberMenu");
+    chamberUI& menu = *chamberUI::ui;
+    menu.selectedType(1);
+    menu.selectedType(5);
+    EXPECT_TRUE(menu.upgradePage->isActive());
+    EXPECT_EQ(menu.uiTitle->text, "ARMOR UPGRADES");
+    menu.openChoosePage();
+    menu.confirmSelection();
+    EXPECT_TRUE(menu.upgradePage->isActive());
+
+    menu.selectedType(-1);
+    menu.openChoosePage();
+    menu.confirmSelection();
+    EXPECT_FALSE(menu.upgradePage->isActive());
+}
+
 } // namespace
