@@ -2,6 +2,7 @@
 #include "economy/currency/chunksManager.h"
 #include "economy/merchants/merchantUI.h"
 #include "economy/shops/sellResources.h"
+#include "economy/upgrades/UpgradePage.h"
 #include "economy/upgrades/chamberUI.h"
 #include "economy/upgrades/chamberUpgrade.h"
 #include "engine/widgets/Graphic.h"
@@ -61,6 +62,30 @@ TEST_F(ShopTest, AMerchantSellsAnItemOnlyWhileAMissionNeedsIt)
     }
 }
 
+TEST_F(ShopTest, OnlyTheWeaponPageSoundsAnArrowThatFindsNoOwnedItem)
+{
+    // A fresh game owns the first weapon alone, and the first four parts of the ship.
+    const struct {
+        const char* page;
+        int owned, sounds;
+    } cases[]{{"shops/weaponUpgrades", 1, 2}, {"shops/shipUpgrades", 4, 3}};
+    for (const auto& [page, owned, sounds] : cases) {
+        SCOPED_TRACE(page);
+        loadWith(fmt::format("  - {{name: sounds, components: {{AudioSource: , sfxManager: }}}}\n"
+                             "  - {{components: {{Canvas: }}, children: [{{use: {}, active: true}}]}}",
+                             page));
+        UpgradePage& shown = *Scenes::find<UpgradePage>();
+        const int ups = logged("the name uiUpArrow");
+        const int downs = logged("the name uiDownArrow");
+        for (int press = 0; press < owned + 1; ++press)
+            shown.doRightArrow();
+        EXPECT_EQ(logged("the name uiUpArrow") - ups, sounds);
+        // Back from the last owned item, or against the first.
+        shown.doLeftArrow();
+        EXPECT_EQ(logged("the name uiDownArrow") - downs, 1);
+    }
+}
+
 TEST_F(ShopTest, OneRareScanOffersEveryUpgradeThatItFits)
 {
     loadWith("  - use: shops/chamberMenu");
@@ -74,6 +99,55 @@ TEST_F(ShopTest, OneRareScanOffersEveryUpgradeThatItFits)
         if (icon.iconImage->sprite)
             labels.push_back(icon.label->text);
     EXPECT_THAT(labels, testing::ElementsAre("Long-Distance Targeting", "Augmented Clarity"));
+}
+
+TEST_F(ShopTest, AChamberUpgradeThatFollowsAnotherWaitsForItsForerunnerAtOne)
+{
+    loadWith("  - use: shops/chamberMenu");
+    scanInfo heat = record("Ash Moth", 200, true);
+    heat.dataType = "Heat Resistance";
+    catalogPage::savedScans = {heat};
+    const auto offered = [] {
+        chamberUI::ui->openChoosePage();
+        chamberUI::ui->selectedType(1);
+        std::vector<std::string> labels;
+        for (const chamberUpgrade::attributeIcon& icon : chamberUI::ui->upgrade->upgradeIcons)
+            if (icon.upgrade)
+                labels.push_back(icon.label->text);
+        return labels;
+    };
+    using testing::ElementsAre;
+    const struct {
+        int forerunner;
+        testing::Matcher<std::vector<std::string>> labels;
+    } cases[]{{0, ElementsAre("Heat Resistance")}, {1, ElementsAre("Extreme Heat Resistance")}, {2, ElementsAre()}};
+    for (const auto& [forerunner, labels] : cases) {
+        saveManager::SetInt("heatResistance", forerunner);
+        EXPECT_THAT(offered(), labels) << forerunner;
+    }
+
+    saveManager::SetInt("heatResistance", 0);
+    catalogPage::catalog = nullptr;
+    EXPECT_THAT(offered(), ElementsAre());
+    EXPECT_EQ(chamberUI::ui->upgrade->available->text, "No Attributes Available!");
+}
+
+TEST_F(ShopTest, AChamberKindButtonOutOfRangeKeepsTheKindChosen)
+{
+    loadWith("  - use: shops/chamberMenu");
+    chamberUI& menu = *chamberUI::ui;
+    menu.selectedType(1);
+    menu.selectedType(5);
+    EXPECT_TRUE(menu.upgradePage->isActive());
+    EXPECT_EQ(menu.uiTitle->text, "ARMOR UPGRADES");
+    menu.openChoosePage();
+    menu.confirmSelection();
+    EXPECT_TRUE(menu.upgradePage->isActive());
+
+    menu.selectedType(-1);
+    menu.openChoosePage();
+    menu.confirmSelection();
+    EXPECT_FALSE(menu.upgradePage->isActive());
 }
 
 } // namespace

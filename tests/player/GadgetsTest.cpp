@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
+#include "foundation/saves/saveManager.h"
 #include "player/gadgets/grapplingHook.h"
 
 namespace {
@@ -34,6 +35,30 @@ TEST_F(WeaponsTest, AHookWhoseAnchorGoesInFlightStopsShortOfIt)
     // Still in flight: the bite comes after 0.75 s.
     run(0.5);
     EXPECT_GT(distance(flying->position(), anchor), 30);
+}
+
+TEST_F(WeaponsTest, AShotAtNothingFliesAsFarAsTheRangeOfTheSavedLevel)
+{
+    // An edited level reads as the nearest one that the shop sells.
+    const struct {
+        int level;
+        float reach;
+    } cases[]{{0, 50}, {2, 70}, {-3, 50}, {std::numeric_limits<int>::max(), 100}};
+    for (const auto& [level, reach] : cases) {
+        SCOPED_TRACE(level);
+        enter();
+        take(hook);
+        saveManager::SetInt("grapplingDistance", level);
+        const SceneObject& gun = *weapons().weapons[hook].gun;
+        const Ref<SceneObject> flying = gun.get<grapplingHook>()->hook;
+        weapons().mobileButtonDown();
+        float farthest = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            step();
+            farthest = std::max(farthest, distance(flying->position(), gun.position()));
+        }
+        EXPECT_NEAR(farthest, reach, 0.05f);
+    }
 }
 
 TEST_F(WeaponsTest, ABeaconThatCannotCallThePodGoesAway)

@@ -28,6 +28,7 @@ void scanCard::addInfo(const scanInfo& scan, const Asset<Texture>& icon)
     dataType->text = scan.dataType;
     suggestedUse->text = "Use: " + scan.use;
     typeIcon->sprite = icon;
+    // A species without an icon would otherwise show as a plain tinted square.
     typeIcon->color = icon ? MenuColors::byRarity(scan.rare) : Color::clear;
     setFilled(true);
 }

@@ -79,7 +79,8 @@ void UpgradePage::onEnable()
 void UpgradePage::update()
 {
     const int step = ShopInput::pressed(*this, "PageLeft") ? -1 : ShopInput::pressed(*this, "PageRight") ? 1 : 0;
-    if (step == 0 || !neighbour(step))
+    const int next = curItem + step;
+    if (step == 0 || next < 0 || next >= countOf(items))
         return;
     turnPage(step);
     const int onward = neighbour(step) ? step : -step;
@@ -136,6 +137,8 @@ std::optional<int> UpgradePage::neighbour(int step) const
     return std::nullopt;
 }
 
+// Each arrow shows while an owned item lies that way. Counting the owned items, as though they were the front of the
+// list, would hide the right arrow short of an owned weapon that follows one not yet found.
 void UpgradePage::refreshArrows()
 {
     leftArrow->setActive(neighbour(-1).has_value());
@@ -145,9 +148,10 @@ void UpgradePage::refreshArrows()
 void UpgradePage::turnPage(int step)
 {
     const std::optional<int> next = neighbour(step);
+    if (next || soundsAtTheEnds())
+        sfxManager::playNamed(step < 0 ? "uiDownArrow" : "uiUpArrow");
     if (!next)
         return;
-    sfxManager::playNamed(step < 0 ? "uiDownArrow" : "uiUpArrow");
     curItem = *next;
     refreshPage();
     if (!neighbour(step))

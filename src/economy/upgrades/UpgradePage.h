@@ -103,6 +103,8 @@ private:
     // Shows what the next level takes, and says whether the player can pay for it.
     virtual bool showOffer(const UpgradeOffer& offer) = 0;
     virtual void buy(const UpgradeOffer& offer) = 0;
+    // Whether an arrow that finds no owned item beyond still sounds.
+    virtual bool soundsAtTheEnds() const { return false; }
 
     void fillSlots(const Item& item);
     void colorSlots(const UpgradeOffer* chosen);

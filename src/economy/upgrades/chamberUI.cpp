@@ -77,9 +77,13 @@ void chamberUI::selectedType(int num)
 {
     constexpr std::array titles{"VISOR UPGRADES", "ARMOR UPGRADES", "BOOT UPGRADES"};
     upgrade->setType(num);
-    kindChosen = num >= 0 && num < countOf(titles);
-    if (kindChosen)
+    // Another number leaves the chosen kind as it was.
+    if (num == -1)
+        kindChosen = false;
+    if (num >= 0 && num < countOf(titles)) {
+        kindChosen = true;
         uiTitle->text = titles[static_cast<std::size_t>(num)];
+    }
     if (num != -1)
         openUpgradePage();
 }

@@ -114,9 +114,16 @@ std::vector<const chamberUpgrade::suitUpgrades*> chamberUpgrade::buyable() const
 void chamberUpgrade::updateAttributes()
 {
     scans.clear();
+    // A scan is taken only for an upgrade whose forerunner reads exactly 1, as the chamber writes it.
+    const auto canFollow = [](const suitUpgrades& it) {
+        return it.requiredUpgrade.empty() || saveManager::GetInt(it.requiredUpgrade) == 1;
+    };
     for (const scanInfo& scan : catalogPage::savedScans) {
-        const auto fits = [&](const suitUpgrades& it) { return it.attributeType == scan.dataType && it.isAvailable(); };
-        if (scan.rare && std::ranges::any_of(currentUpgrades(), fits))
+        const auto fits = [&](const suitUpgrades& it) {
+            return it.attributeType == scan.dataType && !it.isOwned() && canFollow(it);
+        };
+        // Without a catalogue a purchase could not spend its scan.
+        if (catalogPage::catalog && scan.rare && std::ranges::any_of(currentUpgrades(), fits))
             scans.push_back(scan);
     }
     available->text = scans.empty() ? nothingAvailable : "Attributes Available";
@@ -142,6 +149,8 @@ void chamberUpgrade::updateAttributeImages()
     clearSelection();
 }
 
+// Pages hold as many upgrades as the row has icons. Dividing the count by five instead would show a right arrow onto an
+// empty page when exactly five upgrades fit.
 bool chamberUpgrade::hasPage(int page) const
 {
     return page == 0 || (page > 0 && page * countOf(upgradeIcons) < countOf(buyable()));

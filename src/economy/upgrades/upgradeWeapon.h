@@ -50,4 +50,5 @@ private:
     void clearInfo() override;
     bool showOffer(const UpgradeOffer& offer) override;
     void buy(const UpgradeOffer& offer) override;
+    bool soundsAtTheEnds() const override { return true; }
 };

@@ -25,9 +25,11 @@ constexpr float biteTime = 0.25f;
 constexpr float turnaroundTime = 0.1f;
 constexpr float coolTime = 0.25f;
 
+// An edited level is read within the levels sold: a negative one would turn the miss flight round, and a huge one
+// would overflow.
 float requiredDist()
 {
-    return static_cast<float>(saveManager::GetInt("grapplingDistance") * 10 + 50);
+    return static_cast<float>(saveManager::GetLevel("grapplingDistance") * 10 + 50);
 }
 
 bool canGrab(const SceneObject& other)
