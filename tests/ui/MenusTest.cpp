@@ -192,6 +192,19 @@ TEST_F(Menus, AControllerTriplesTheAimButNotWhatIsSaved)
     EXPECT_FLOAT_EQ(optionsManager::aimXValue, 0.1f);
 }
 
+TEST_F(Menus, AControllerTakenUpWhileSignedOutWaitsForTheUsersSettings)
+{
+    ConsoleUserManager::Instance()->DoChangePrimaryUser();
+    DeviceEvents::controllerAdded(1, "pad");
+    DeviceEvents::padButton(1, PadButton::x, true);
+    run(0.3);
+    EXPECT_EQ(logged("called before save data was ready."), 0);
+
+    ConsoleUserManager::Instance()->SignInPrimaryUser([](bool, const ConsoleUser&) {}, 0);
+    run(0.2);
+    EXPECT_FLOAT_EQ(optionsManager::aimXValue, 1.5f);
+}
+
 // A damaged save must still give settings that the controls can show and every reader takes alike.
 TEST_F(Menus, SavedOptionsOutOfRangeLoadAsTheNearestSoundSetting)
 {

@@ -148,8 +148,11 @@ void optionsManager::applyToHost()
         Screen::setFullScreen(fullscreenValue != 0);
 }
 
+// Signed out, the save holds no settings to read yet: the change waits until a user's data is there.
 void optionsManager::followInputType()
 {
+    if (!saveManager::Debug_HasValidUser())
+        return;
     const bool controller =
         controllerTypeManager::controllerType() == controllerTypeManager::controllerTypes::controller;
     const float wanted = controller ? controllerAimMultiplier : 1;
