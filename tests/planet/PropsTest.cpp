@@ -228,12 +228,26 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
     };
     constexpr float pace = 9.8f;
     constexpr int frames = 120;
-    for (const auto& [model, scale] :
-         {Case{"planet/boulder", 0.715f}, Case{"planet/boulder"}, Case{"planet/slab"}, Case{"planet/shards"},
-          Case{"planet/scenery/blocks"}, Case{"planet/scenery/columns"}, Case{"planet/scenery/crystals"},
-          Case{"planet/scenery/ice"}, Case{"props/stoneEggs"}, Case{"props/giantRibs"}, Case{"furniture/tanks"},
-          Case{"levels/delve/rubble"}, Case{"levels/midden/drums"}, Case{"levels/midden/tyres"},
-          Case{"levels/prisma/fallen"}, Case{"levels/ostrel/drum"}}) {
+    for (const auto& [model, scale] : {Case{"planet/boulder", 0.715f},
+                                       Case{"planet/boulder"},
+                                       Case{"planet/slab"},
+                                       Case{"planet/shards"},
+                                       Case{"planet/scenery/blocks"},
+                                       Case{"planet/scenery/columns"},
+                                       Case{"planet/scenery/crystals"},
+                                       Case{"planet/scenery/ice"},
+                                       Case{"props/stoneEggs"},
+                                       Case{"props/giantRibs"},
+                                       Case{"furniture/tanks"},
+                                       Case{"levels/delve/rubble"},
+                                       Case{"levels/midden/drums"},
+                                       Case{"levels/midden/tyres"},
+                                       Case{"levels/midden/stack"},
+                                       Case{"levels/prisma/fallen"},
+                                       Case{"levels/ostrel/drum"},
+                                       Case{"levels/ostrel/rockfall"},
+                                       Case{"levels/ostrel/rockfall", 0.4f},
+                                       Case{"missions/tent"}}) {
         load(fmt::format(
             "objects: [{{name: floor, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [200, 1, 200]}}}}}},"
             "{{name: rock, model: {}, turn: 30, scale: {}}}]",
