@@ -216,29 +216,57 @@ private:
 
 } // namespace
 
-// Walked into from any side, low or full-sized, a boulder is slid round or climbed, or stops her against a face that
-// she meets square on: the seam where its small rock met the big one made a notch at knee height that held her fast,
-// slantwise to both, for as long as forward was held.
-TEST_F(PropsTest, ABoulderHoldsAWalkerOnlyAgainstAFaceMetSquareOn)
+// Walked into from any side, a model that is solid by several parts is slid round or climbed, or stops her against a
+// face that she meets square on: where two parts met, each solid by its own, they made a notch (at knee height beside
+// a boulder, between two drums, between the ribs of a cage) that held her fast, slantwise to both, for as long as
+// forward was held. A new model of touching solid parts that a player walks into belongs in this table.
+TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
 {
+    struct Case {
+        const char* model;
+        float scale = 1;
+    };
     constexpr float pace = 9.8f;
     constexpr int frames = 120;
-    for (const float scale : {0.715f, 1.f}) {
+    const Case table[] = {{"planet/boulder", 0.715f},
+                          {"planet/boulder"},
+                          {"planet/slab"},
+                          {"planet/shards"},
+                          {"planet/scenery/columns"},
+                          {"planet/scenery/ice"},
+                          {"props/stoneEggs"},
+                          {"props/giantRibs"},
+                          {"furniture/tanks"},
+                          {"levels/delve/rubble"},
+                          {"levels/midden/drums"},
+                          {"levels/midden/tyres"},
+                          {"levels/midden/stack"},
+                          {"levels/prisma/fallen"},
+                          {"levels/ostrel/drum"},
+                          {"levels/ostrel/rockfall"},
+                          {"levels/ostrel/rockfall", 0.4f},
+                          {"levels/zephra/awning"},
+                          {"levels/zephra/boom"},
+                          {"missions/tent"}};
+    for (const auto& [model, scale] : table) {
         load(fmt::format(
-            "objects: [{{name: floor, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [80, 1, 80]}}}}}},"
-            "{{name: rock, model: planet/boulder, turn: 30, scale: {}}}]",
-            scale));
+            "objects: [{{name: floor, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [200, 1, 200]}}}}}},"
+            "{{name: rock, model: {}, turn: 30, scale: {}}}]",
+            model, scale));
         step();
+        const Bounds drawn = at("rock").get<MeshRenderer>()->bounds();
+        const Vec3 middle = drawn.center().flat();
+        const float reach = (drawn.size().flat() / 2).length();
         for (int heading = 0; heading < 360; heading += 15) {
             const Vec3 way = Quat::angleAxis(static_cast<float>(heading), Vec3::up) * Vec3::forward;
             const Vec3 across = cross(Vec3::up, way);
-            for (float offset = -1.5f; offset <= 1.5f; offset += 0.125f) {
+            const float spacing = std::max(0.125f, reach / 25);
+            for (float offset = -reach; offset <= reach; offset += spacing) {
                 CharacterController& walker = make<CharacterController>("walker");
                 walker.slopeLimit = 50;
                 walker.stepHeight = 0.6f;
                 auto& contacts = walker.object().add<LastContacts>();
-                const Vec3 start = across * offset - way * 7 + Vec3::up * 1.34f;
-                walker.object().setPosition(start);
+                walker.object().setPosition(middle + across * offset - way * (reach + 2) + Vec3::up * 1.34f);
                 walker.move(Vec3::down);
                 // Where it was half a second before the end.
                 Vec3 before;
@@ -253,8 +281,8 @@ TEST_F(PropsTest, ABoulderHoldsAWalkerOnlyAgainstAFaceMetSquareOn)
                     if (hit.normal.flat().length() > 0.5f)
                         square = std::max(square, -dot(hit.normal.flat().normalized(), way));
                 const bool held = (walker.object().position() - before).length() < 0.2f;
-                EXPECT_TRUE(!held || square > 0.99f)
-                    << "held at scale " << scale << ", heading " << heading << ", offset " << offset << ", " << square;
+                EXPECT_TRUE(!held || square > 0.99f) << model << " held at scale " << scale << ", heading " << heading
+                                                     << ", offset " << offset << ", " << square;
                 walker.object().destroy();
                 step();
             }
