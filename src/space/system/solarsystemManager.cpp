@@ -207,6 +207,8 @@ void solarsystemManager::showCondition()
 
 void solarsystemManager::selectedStation(Ref<SceneObject> model)
 {
+    // Ignored whole while the cat talks: were it to allow landing first, a locked planet that is still the selection
+    // could then be landed on.
     if (npcDialogue::dialogueActive)
         return;
     if (isDoubleTapOn(model)) {

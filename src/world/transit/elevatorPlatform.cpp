@@ -139,6 +139,8 @@ void elevatorPlatform::update()
         object().setPosition(lerp(oldPos, newPos, goTime));
         cam->setLocalRotation(lerp(Quat::euler(0, -cameraSweep, 0), Quat::euler(0, cameraSweep, 0), goTime));
     } else if (checkPlayerHeight && !usingElevator) {
+        // Only while idle: in the fade before a ride sets off it would take the stop it is bound for back to the one it
+        // leaves.
         counter += Time::delta();
         if (counter > followInterval) {
             counter = 0;

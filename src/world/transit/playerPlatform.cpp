@@ -38,6 +38,7 @@ void playerPlatform::onTriggerStay(Collider& other)
 void playerPlatform::onTriggerExit(Collider& other)
 {
     SceneObject& rider = other.object();
+    // Only its own rider: she may already stand on the next platform, or be carried by something else.
     if (rider.hasTag("Player") && rider.parent() == object()) {
         rider.setParent(nullptr);
         rider.keepAcrossLoads();
