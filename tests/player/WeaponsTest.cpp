@@ -148,6 +148,21 @@ TEST_F(WeaponsTest, ABombHurtsWhatItStrikesOnceAndTheRestWithItsUpgrades)
     EXPECT_THAT(heardBy("far"), IsEmpty());
 }
 
+// A body whose fuse may not run only blinks, until something sets it off.
+TEST_F(WeaponsTest, AStoppedFuseNeverSetsTheBodyOff)
+{
+    for (const bool canFuse : {true, false}) {
+        enter(foe("foe", "2, 1, 10") +
+              fmt::format(
+                  "  - {{name: fused, at: [0, 1, 10], components: {{SphereCollider: {{radius: 0.2}}, RigidBody: , "
+                  "bombProjectile: {{fuseTime: 1, changeColors: false, explodeColliderSize: 3, canFuse: {}}}}}}}\n",
+                  canFuse));
+        run(3);
+        EXPECT_EQ(heardBy("foe").empty(), !canFuse) << canFuse;
+        EXPECT_EQ(static_cast<bool>(Scenes::find("fused")), !canFuse) << canFuse;
+    }
+}
+
 TEST_F(WeaponsTest, AMissileHomesOnlyWithItsUpgrade)
 {
     enter(foe("aside", "9, 4, 45"));

@@ -42,6 +42,7 @@ void bombProjectile::describe(Type<bombProjectile>& type)
         .field("hurtsPlayer", &bombProjectile::hurtsPlayer)
         .field("playerDamage", &bombProjectile::playerDamage)
         .field("isMissile", &bombProjectile::isMissile)
+        .field("canFuse", &bombProjectile::canFuse)
         .state("exploded", &bombProjectile::exploded)
         .message("doExplosion", &bombProjectile::doExplosion);
 }
@@ -50,13 +51,18 @@ void bombProjectile::onStart()
 {
     if (changeColors)
         origColor = get<MeshRenderer>()->material(blinkingMaterial).color();
+    if (fuseTime == 0)
+        canFuse = false;
 }
 
 void bombProjectile::update()
 {
-    if (exploded || !canSwitchColor)
+    if (exploded)
         return;
-    fuseTime -= Time::delta();
+    if (canFuse)
+        fuseTime -= Time::delta();
+    if (!canSwitchColor)
+        return;
     colorTime += Time::delta();
     if (colorTime > fuseTime / blinksPerFuse) {
         switchColor();

@@ -23,6 +23,8 @@ public:
     bool hurtsPlayer = false;
     float playerDamage = 2;
     bool isMissile = false;
+    // Without it the fuse stands still; a fuse of 0 at the start also stops it, and sets the body off at once.
+    bool canFuse = true;
 
     void doExplosion();
 

@@ -80,6 +80,7 @@ void cutsceneText::onEnable()
     start(show());
 }
 
+// A fade cut short ends here too: on the next enable the caption waits out its delay unseen.
 void cutsceneText::onDisable()
 {
     fadeIn = fadeOut = false;

@@ -73,6 +73,7 @@ void inGameCutscene::onStart()
 
 void inGameCutscene::onTriggerEnter(Collider& other)
 {
+    // Once used it lets a rider drive through, rather than throwing them out of the vehicle again.
     if (lockedByStory || activated)
         return;
     if (other.object().hasTag("Player"))
