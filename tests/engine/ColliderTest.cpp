@@ -180,7 +180,8 @@ TEST_F(ColliderTest, TriggersThatStayInPlaceStillHearOfWhatTheyNoticeAnew)
     EXPECT_THAT(heard(), IsEmpty());
 }
 
-TEST_F(ColliderTest, TriggersNoticeSceneryOnlyFromARigidBodyAndReportInOrderOfEnabling)
+// The walker and the lift stand as far from the blast, so the one enabled first is heard of first.
+TEST_F(ColliderTest, TriggersNoticeSceneryOnlyFromARigidBodyAndHearOfEqualNeighboursInOrderOfEnabling)
 {
     auto& ground = terrain(2, level);
     auto& walker = place<CharacterController>({2, 0, 0}, "walker");
