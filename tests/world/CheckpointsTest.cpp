@@ -1,6 +1,7 @@
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "foundation/saves/saveManager.h"
+#include "player/controls/playerControls.h"
 #include "story/progress/storyManager.h"
 #include "support/SignedInTest.h"
 
@@ -17,6 +18,20 @@ TEST_F(CheckpointsTest, APodWakesInASceneWithoutThePlayer)
     run(5);
     EXPECT_FALSE(at("pod/camera").get<Camera>()->isEnabled());
     EXPECT_EQ(logged("MOVED PLAYER TO CHECKPOINT"), 1);
+}
+
+// Waking in a pod only holds the player still; her gun stays out, and she is free when the pod has let her out.
+TEST_F(CheckpointsTest, APodWakesThePlayerWithHerGunInHand)
+{
+    instantiate(*Template::named("player/Player")).keepAcrossLoads();
+    saveManager::SetInt("checkpointId", 2);
+    load("objects: [{name: pod, use: world/cryopod, with: {number: 2}}]");
+    run(1);
+    const SceneObject& rig = *playerControls::player->find("head/Main Camera/weaponMount/hand/aim/rig");
+    EXPECT_TRUE(rig.isActiveSelf());
+    EXPECT_FALSE(playerControls::canMove);
+    run(3);
+    EXPECT_TRUE(rig.isActiveSelf() && playerControls::canMove);
 }
 
 // Checkpoints at x = 10, 20, ... and a body tagged as the player that can be put into their volumes.

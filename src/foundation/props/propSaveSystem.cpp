@@ -98,6 +98,7 @@ void propSaveSystem::loadAllData()
 void propSaveSystem::loadCurrentPlanet()
 {
     const planetProps* visited = entryWith(allProps, &planetProps::planetSeed, currentSeed);
+    // A planet never seen starts with nothing: the last planet's records would mark its props scanned or destroyed.
     currentPropStats = visited ? visited->allPropStats : std::vector<propId::propStats>{};
     inited = true;
     if (!visited)

@@ -108,12 +108,16 @@ void cryopodManager::doSave()
 
 void cryopodManager::doLoad()
 {
+    // Used from the start of the waking, so that a touch while she climbs out saves nothing over it; and the scene is
+    // named again, as a checkpoint's restore names it, for a waking that came from the star map's emptied name.
     canUse = false;
     saveManager::SetString("checkpointScene", Scenes::current());
     particle->play();
     setStage(true);
     cam->object().setLocalPosition(lowView);
-    setPlayerFree(false);
+    // Only held still: the pod's camera covers the gun, which she keeps in hand.
+    if (playerControls::player)
+        playerControls::player->get<playerControls>()->playerCanMove(false);
     if (faderManager::fader)
         faderManager::fader->alphaOneFadeIn();
     setHudShown(false);
