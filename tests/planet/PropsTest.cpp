@@ -216,6 +216,22 @@ private:
 
 } // namespace
 
+// Columns of several heights are solid no higher than each is drawn: one hull round them all stood over the low ones,
+// in the open air where she could shoot past, or stand on nothing after a jump.
+TEST_F(PropsTest, ClusteredColumnsAreSolidNoHigherThanEachColumn)
+{
+    load("objects: [{name: columns, model: planet/scenery/columns}]");
+    step();
+    struct Column {
+        float x, z, top;
+    };
+    for (const auto& [x, z, top] : {Column{0, 0, 5}, {2.5f, 0.3f, 2.4f}, {-1, 2.3f, 3.7f}, {1.4f, 2.5f, 1.1f}}) {
+        const auto hit = Physics::raycast({{x, 50, z}, Vec3::down}, 100, LayerMask::all);
+        ASSERT_TRUE(hit) << x << ", " << z;
+        EXPECT_NEAR(hit->point.y, top, 0.1f) << x << ", " << z;
+    }
+}
+
 // Walked into from any side, a model that is solid by several parts is slid round or climbed, or stops her against a
 // face that she meets square on: where two parts met, each solid by its own, they made a notch (at knee height beside
 // a boulder, between two drums, between the ribs of a cage) that held her fast, slantwise to both, for as long as
