@@ -232,6 +232,16 @@ TEST_F(PropsTest, ClusteredColumnsAreSolidNoHigherThanEachColumn)
     }
 }
 
+// The block fallen at the drum's foot is solid with the drum only low down: one hull with the whole drum stood in the
+// open air beside the drum over the block, up to its top, and stopped a shot or a hook that went past.
+TEST_F(PropsTest, TheBlockAtTheDrumsFootLeavesTheAirBesideTheDrumOpen)
+{
+    load("objects: [{name: drum, model: levels/ostrel/drum}]");
+    step();
+    for (const float height : {2.5f, 4.f, 6.f})
+        EXPECT_FALSE(Physics::raycast({{5.2f, height, -10}, Vec3::forward}, 20, LayerMask::all)) << height;
+}
+
 // Walked into from any side, a model that is solid by several parts is slid round or climbed, or stops her against a
 // face that she meets square on: where two parts met, each solid by its own, they made a notch (at knee height beside
 // a boulder, between two drums, between the ribs of a cage) that held her fast, slantwise to both, for as long as
