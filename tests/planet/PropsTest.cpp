@@ -216,6 +216,32 @@ private:
 
 } // namespace
 
+// Columns of several heights are solid no higher than each is drawn: one hull round them all stood over the low ones,
+// in the open air where she could shoot past, or stand on nothing after a jump.
+TEST_F(PropsTest, ClusteredColumnsAreSolidNoHigherThanEachColumn)
+{
+    load("objects: [{name: columns, model: planet/scenery/columns}]");
+    step();
+    struct Column {
+        float x, z, top;
+    };
+    for (const auto& [x, z, top] : {Column{0, 0, 5}, {2.5f, 0.3f, 2.4f}, {-1, 2.3f, 3.7f}, {1.4f, 2.5f, 1.1f}}) {
+        const auto hit = Physics::raycast({{x, 50, z}, Vec3::down}, 100, LayerMask::all);
+        ASSERT_TRUE(hit) << x << ", " << z;
+        EXPECT_NEAR(hit->point.y, top, 0.1f) << x << ", " << z;
+    }
+}
+
+// The block fallen at the drum's foot is solid with the drum only low down: one hull with the whole drum stood in the
+// open air beside the drum over the block, up to its top, and stopped a shot or a hook that went past.
+TEST_F(PropsTest, TheBlockAtTheDrumsFootLeavesTheAirBesideTheDrumOpen)
+{
+    load("objects: [{name: drum, model: levels/ostrel/drum}]");
+    step();
+    for (const float height : {2.5f, 4.f, 6.f})
+        EXPECT_FALSE(Physics::raycast({{5.2f, height, -10}, Vec3::forward}, 20, LayerMask::all)) << height;
+}
+
 // Walked into from any side, a model that is solid by several parts is slid round or climbed, or stops her against a
 // face that she meets square on: where two parts met, each solid by its own, they made a notch (at knee height beside
 // a boulder, between two drums, between the ribs of a cage) that held her fast, slantwise to both, for as long as
