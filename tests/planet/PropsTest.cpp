@@ -247,7 +247,11 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
                           {"levels/ostrel/rockfall", 0.4f},
                           {"levels/zephra/awning"},
                           {"levels/zephra/boom"},
-                          {"missions/tent"}};
+                          {"missions/tent"},
+                          {"services/stall"},
+                          {"race/edge"},
+                          {"levels/karrow/magazine"},
+                          {"levels/ostrel/house"}};
     for (const auto& [model, scale] : table) {
         load(fmt::format(
             "objects: [{{name: floor, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [200, 1, 200]}}}}}},"
