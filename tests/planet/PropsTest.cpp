@@ -251,7 +251,8 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
                           {"services/stall"},
                           {"race/edge"},
                           {"levels/karrow/magazine"},
-                          {"levels/ostrel/house"}};
+                          {"levels/ostrel/house"},
+                          {"bosses/zezoze/columns"}};
     for (const auto& [model, scale] : table) {
         load(fmt::format(
             "objects: [{{name: floor, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [200, 1, 200]}}}}}},"
