@@ -252,7 +252,8 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
                           {"race/edge"},
                           {"levels/karrow/magazine"},
                           {"levels/ostrel/house"},
-                          {"bosses/zezoze/columns"}};
+                          {"bosses/zezoze/columns"},
+                          {"bosses/drone/iceWall"}};
     for (const auto& [model, scale] : table) {
         load(fmt::format(
             "objects: [{{name: floor, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [200, 1, 200]}}}}}},"
