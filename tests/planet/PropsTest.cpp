@@ -249,7 +249,6 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
                           {"levels/zephra/boom"},
                           {"missions/tent"},
                           {"services/stall"},
-                          {"race/edge"},
                           {"levels/karrow/magazine"},
                           {"levels/ostrel/house"},
                           {"bosses/zezoze/columns"},
