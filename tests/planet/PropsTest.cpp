@@ -273,7 +273,12 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
                           {"levels/ostrel/rockfall", 0.4f},
                           {"levels/zephra/awning"},
                           {"levels/zephra/boom"},
-                          {"missions/tent"}};
+                          {"missions/tent"},
+                          {"services/stall"},
+                          {"levels/karrow/magazine"},
+                          {"levels/ostrel/house"},
+                          {"bosses/zezoze/columns"},
+                          {"bosses/drone/iceWall"}};
     for (const auto& [model, scale] : table) {
         load(fmt::format(
             "objects: [{{name: floor, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [200, 1, 200]}}}}}},"
