@@ -17,6 +17,17 @@ constexpr float followRate = 8;
 // Half the height of the bar, in its canvas's units.
 constexpr float halfBar = 13;
 
+// Where each marked thing that shows stands on the screen.
+std::vector<Rect> shownRects()
+{
+    std::vector<Rect> rects;
+    for (const Ref<clearOfNotifications>& kept : marked)
+        if (kept && kept->isActiveAndEnabled())
+            if (const auto widget = kept->get<Widget>())
+                rects.push_back(widget->screenRect());
+    return rects;
+}
+
 } // namespace
 
 void notificationLane::describe(Type<notificationLane>& type)
@@ -86,13 +97,7 @@ Vec2 notificationLane::window() const
 float clearOfNotifications::clearance(const Rect& rest, bool top, float gap)
 {
     float move = 0;
-    for (const Ref<clearOfNotifications>& kept : marked) {
-        if (!kept || !kept->isActiveAndEnabled())
-            continue;
-        const auto widget = kept->get<Widget>();
-        if (!widget)
-            continue;
-        const Rect over = widget->screenRect();
+    for (const Rect& over : shownRects()) {
         const Rect near{rest.min - Vec2{0, gap}, rest.max + Vec2{0, gap}};
         if (!overlap(over, near))
             continue;
@@ -105,13 +110,7 @@ std::optional<float> clearOfNotifications::innerEdge(float from, float to, bool 
 {
     const float middle = Screen::size().y / 2;
     std::optional<float> edge;
-    for (const Ref<clearOfNotifications>& kept : marked) {
-        if (!kept || !kept->isActiveAndEnabled())
-            continue;
-        const auto widget = kept->get<Widget>();
-        if (!widget)
-            continue;
-        const Rect over = widget->screenRect();
+    for (const Rect& over : shownRects()) {
         if (over.max.x <= from || over.min.x >= to || (over.center().y > middle) != top)
             continue;
         edge = top ? std::min(edge.value_or(over.min.y), over.min.y) : std::max(edge.value_or(over.max.y), over.max.y);
