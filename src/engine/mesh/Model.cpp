@@ -184,15 +184,14 @@ void Model::Meshes::attachTo(SceneObject& object) const
 {
     showOn<MeshRenderer>(object, drawn);
     showOn<MeshCollider>(object, solid);
-    // The fill has an object of its own, for its layer, with its model's tag for whatever a walker meets. The child of
-    // a joint that is none now is emptied as well.
+    // The fill has an object of its own, for its layer. It is left untagged, so that what strikes the ground or a wall
+    // by its tag (a foe's shot) goes through. The child of a joint that is none now is emptied as well.
     const Ref<SceneObject> existing = object.find(Model::fillName);
     if (!fill && !existing)
         return;
     SceneObject& holder =
         existing ? *existing : addChild(object, std::string(Model::fillName)).add<ModelJoint>().object();
     holder.setLayer(Layer::ignoreRays);
-    holder.setTag(object.tag());
     showOn<MeshCollider>(holder, fill);
 }
 
