@@ -1,6 +1,7 @@
 #include "economy/scanning/scannableObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/records/RecordSerializer.h"
 #include "foundation/saves/saveManager.h"
@@ -305,7 +306,7 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
 
 // What closes the notches between a model's parts is there for walkers alone: a shot that passes clear of everything
 // drawn, between the ribs of a giant, through the V of the ice or between the eggs, the shards or over the low columns,
-// hits nothing, and a shot's body flies on through.
+// hits nothing, and a shot's body and a foe's round fly on through.
 TEST_F(PropsTest, ShotsPassTheGapsThatOnlyWalkersFind)
 {
     constexpr float clearance = 0.3f;
@@ -314,7 +315,7 @@ TEST_F(PropsTest, ShotsPassTheGapsThatOnlyWalkersFind)
     const LayerMask shots = LayerMask::rays & ~LayerMask::only(drawnLayer);
     for (const char* model : {"props/giantRibs", "props/stoneEggs", "planet/scenery/columns", "planet/scenery/ice",
                               "bosses/drone/iceWall", "planet/shards", "planet/boulder"}) {
-        load(fmt::format("objects: [{{name: prop, model: {}}}, {{name: drawn, layer: Sky}}]", model));
+        load(fmt::format("objects: [{{name: prop, tag: Wall, model: {}}}, {{name: drawn, layer: Sky}}]", model));
         at("drawn").add<MeshCollider>().setMesh(at("prop").get<MeshRenderer>()->mesh());
         step();
         const Bounds drawn = at("prop").get<MeshRenderer>()->bounds();
@@ -345,6 +346,14 @@ TEST_F(PropsTest, ShotsPassTheGapsThatOnlyWalkersFind)
                     EXPECT_GT(dot(body.object().position() - start, way), 1.9f * reach)
                         << model << " stopped a body at height " << height << ", offset " << offset;
                     body.object().destroy();
+                    // A foe's round strikes what is tagged as a wall where it enters it.
+                    const Ref<SceneObject> round = instantiate(*Template::named("fauna/shot"), start);
+                    round->get<RigidBody>()->setVelocity(way * 30);
+                    step(ceilToInt(2 * reach / 30 * 60));
+                    EXPECT_TRUE(round) << model << " stopped a foe's round at height " << height << ", offset "
+                                       << offset;
+                    if (round)
+                        round->destroy();
                     ++flown;
                 }
         }
