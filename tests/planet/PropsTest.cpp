@@ -1,6 +1,7 @@
 #include "economy/scanning/scannableObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/records/RecordSerializer.h"
 #include "foundation/saves/saveManager.h"
@@ -300,5 +301,62 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
                 step();
             }
         }
+    }
+}
+
+// What closes the notches between a model's parts is there for walkers alone: a shot that passes clear of everything
+// drawn, between the ribs of a giant, through the V of the ice or between the eggs, the shards or over the low columns,
+// hits nothing, and a shot's body and a foe's round fly on through.
+TEST_F(PropsTest, ShotsPassTheGapsThatOnlyWalkersFind)
+{
+    constexpr float clearance = 0.3f;
+    constexpr float spacing = 0.25f;
+    const int drawnLayer = Layer::named("Sky");
+    const LayerMask shots = LayerMask::rays & ~LayerMask::only(drawnLayer);
+    for (const char* model : {"props/giantRibs", "props/stoneEggs", "planet/scenery/columns", "planet/scenery/ice",
+                              "bosses/drone/iceWall", "planet/shards", "planet/boulder"}) {
+        load(fmt::format("objects: [{{name: prop, tag: Wall, model: {}}}, {{name: drawn, layer: Sky}}]", model));
+        at("drawn").add<MeshCollider>().setMesh(at("prop").get<MeshRenderer>()->mesh());
+        step();
+        const Bounds drawn = at("prop").get<MeshRenderer>()->bounds();
+        int clear = 0;
+        int flown = 0;
+        for (const Vec3 way : {Vec3::right, Vec3::forward}) {
+            const Vec3 across = cross(Vec3::up, way);
+            const float reach = dot(drawn.size(), way) / 2 + 2;
+            const float width = std::abs(dot(drawn.size(), across)) / 2;
+            for (float height = drawn.min.y + clearance; height < drawn.max.y; height += spacing)
+                for (float offset = -width; offset <= width; offset += spacing) {
+                    const Vec3 start = drawn.center().withY(height) + across * offset - way * reach;
+                    const Ray shot{start, way};
+                    if (Physics::sphereCast(shot, clearance, 2 * reach, LayerMask::only(drawnLayer)))
+                        continue;
+                    ++clear;
+                    const auto hit = Physics::raycastFor("gotHit", 1.f, shot, 2 * reach, shots);
+                    EXPECT_FALSE(hit) << model << " stopped a shot at height " << height << ", offset " << offset;
+                    if (hit || clear % 7 != 0)
+                        continue;
+                    CharacterController& body = make<CharacterController>("bullet");
+                    body.object().setLayer(Layer::named("Projectile"));
+                    body.setRadius(0.1f);
+                    body.setHeight(0.2f);
+                    body.object().setPosition(start);
+                    for (int i = 0; i < 40; ++i)
+                        body.move(way * (reach / 20));
+                    EXPECT_GT(dot(body.object().position() - start, way), 1.9f * reach)
+                        << model << " stopped a body at height " << height << ", offset " << offset;
+                    body.object().destroy();
+                    // A foe's round strikes what is tagged as a wall where it enters it.
+                    const Ref<SceneObject> round = instantiate(*Template::named("fauna/shot"), start);
+                    round->get<RigidBody>()->setVelocity(way * 30);
+                    step(ceilToInt(2 * reach / 30 * 60));
+                    EXPECT_TRUE(round) << model << " stopped a foe's round at height " << height << ", offset "
+                                       << offset;
+                    if (round)
+                        round->destroy();
+                    ++flown;
+                }
+        }
+        EXPECT_GT(flown, 2) << model << ": too few shots passed clear of it to prove anything";
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/mesh/Ground.h"
 
 #include "engine/mesh/Mesh.h"
+#include "engine/mesh/Model.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/ObjectKey.h"
 
@@ -24,7 +25,8 @@ void collect(const SceneObject& object, const Mat4& fromWorld, const std::functi
         }
     }
     for (int i = 0; i < object.childCount(); ++i)
-        if (const SceneObject& child = object.child(i); child.isActiveSelf() && child.name() != scatterHolder)
+        if (const SceneObject& child = object.child(i);
+            child.isActiveSelf() && child.name() != scatterHolder && child.name() != Model::fillName)
             collect(child, fromWorld, ignore, ground);
 }
 

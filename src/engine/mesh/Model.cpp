@@ -94,16 +94,23 @@ Model::Meshes meshesOf(const Sketch& sketch, int joint)
 {
     Faces drawn;
     Faces solid;
+    Faces fill;
     for (const Face& face : sketch.faces) {
-        if (face.joint == joint && !face.hidden)
+        if (face.joint != joint)
+            continue;
+        if (!face.hidden)
             drawn.push_back(&face);
-        if (face.joint == joint && face.solid.value_or(false))
+        if (face.walkers)
+            fill.push_back(&face);
+        else if (face.solid.value_or(false))
             solid.push_back(&face);
     }
     const Vec3 origin = joint < 0 ? Vec3{} : sketch.joints[joint].pivot;
     Model::Meshes meshes{drawn.empty() ? nullptr : bake(drawn, origin)};
     if (!solid.empty())
         meshes.solid = solid == drawn ? meshes.drawn : bake(solid, origin);
+    if (!fill.empty())
+        meshes.fill = bake(fill, origin);
     return meshes;
 }
 
@@ -177,6 +184,15 @@ void Model::Meshes::attachTo(SceneObject& object) const
 {
     showOn<MeshRenderer>(object, drawn);
     showOn<MeshCollider>(object, solid);
+    // The fill has an object of its own, for its layer. It is left untagged, so that what strikes the ground or a wall
+    // by its tag (a foe's shot) goes through. The child of a joint that is none now is emptied as well.
+    const Ref<SceneObject> existing = object.find(Model::fillName);
+    if (!fill && !existing)
+        return;
+    SceneObject& holder =
+        existing ? *existing : addChild(object, std::string(Model::fillName)).add<ModelJoint>().object();
+    holder.setLayer(Layer::ignoreRays);
+    showOn<MeshCollider>(holder, fill);
 }
 
 void Model::attachTo(SceneObject& object) const

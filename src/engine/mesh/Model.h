@@ -9,10 +9,13 @@ class SceneObject;
 // A model ready to put on objects: what to draw and what to collide with, for the object itself and each joint.
 class Model : public AssetBase {
 public:
-    // Either may be none.
+    // Any may be none.
     struct Meshes {
         Asset<Mesh> drawn;
         Asset<Mesh> solid;
+        // Solid only to walkers: a child on the IgnoreRays layer holds it, which rays leave out unless asked and which
+        // the project lets shots pass through.
+        Asset<Mesh> fill;
 
         // Gives the object a renderer and a collider as needed, or changes those it has.
         void attachTo(SceneObject& object) const;
@@ -27,6 +30,8 @@ public:
     };
 
     static constexpr std::string_view folder = "models";
+    // The child that holds a fill.
+    static constexpr std::string_view fillName = "walkerFill";
     static Asset<Model> fromContent(const Node& recipe);
 
     Meshes body;

@@ -119,7 +119,8 @@ void measureBox(const Sketch& sketch, const Sketch& box, const Node& solid)
                                                  solid.where(), boxVolume / std::max(hullVolume, 1e-6f)));
 }
 
-void makeSolid(Sketch& sketch, const Node& solid, const Mat4& pose)
+// By its own faces, or by a hidden box or hull round them; to everything, or only to walkers.
+void makeSolid(Sketch& sketch, const Node& solid, const Mat4& pose, bool walkersOnly)
 {
     const bool byOwnFaces = solid.text() == "true";
     Sketch standIn;
@@ -128,13 +129,21 @@ void makeSolid(Sketch& sketch, const Node& solid, const Mat4& pose)
             standIn = convexHull(sketch.points());
         else {
             standIn = boxInOwnFrame(sketch, pose);
-            measureBox(sketch, standIn, solid);
+            if (!walkersOnly)
+                measureBox(sketch, standIn, solid);
         }
     }
-    for (Face& face : sketch.faces)
-        face.solid = face.solid.value_or(byOwnFaces);
-    for (Face& face : standIn.faces)
-        face.solid = face.hidden = true;
+    for (Face& face : sketch.faces) {
+        if (!walkersOnly)
+            face.solid = face.solid.value_or(byOwnFaces);
+        else if (byOwnFaces && !face.solid.value_or(false))
+            face.walkers = true;
+    }
+    for (Face& face : standIn.faces) {
+        face.hidden = true;
+        face.solid = !walkersOnly;
+        face.walkers = walkersOnly;
+    }
     sketch.add(std::move(standIn));
 }
 
@@ -165,7 +174,9 @@ void paint(Sketch& sketch, const Node& keys, const Mat4& pose)
     if (keys["feet"])
         darkenFeet(sketch, keys["feet"].as<float>());
     if (keys["solid"])
-        makeSolid(sketch, keys["solid"], pose);
+        makeSolid(sketch, keys["solid"], pose, false);
+    if (keys["walkers"])
+        makeSolid(sketch, keys["walkers"], pose, true);
 }
 
 void darkenFeet(Sketch& sketch, float amount)

@@ -46,8 +46,8 @@ void darkenFeet(Sketch& sketch, float amount);
 // Adds one area of a level shape, such as its floor, painted by `keys` and solid unless they say otherwise.
 void addArea(Sketch& level, Sketch area, const Node& keys);
 
-inline constexpr std::array<std::string_view, 11> paintKeys{"color", "tint",  "material", "glow",   "sway", "shade",
-                                                            "feet",  "solid", "hidden",   "smooth", "uv"};
+inline constexpr std::array<std::string_view, 12> paintKeys{"color", "tint",  "material", "glow",   "sway", "shade",
+                                                            "feet",  "solid", "hidden",   "smooth", "uv",   "walkers"};
 
 namespace shapes {
 

@@ -52,7 +52,7 @@ public:
             SceneObject& cell = addChild(holder, "cell");
             cell.setLayer(key.layer);
             cell.setLocalPosition(key.center());
-            for (const Asset<Mesh>& mesh : {meshes.drawn, meshes.solid})
+            for (const Asset<Mesh>& mesh : {meshes.drawn, meshes.solid, meshes.fill})
                 if (mesh)
                     mesh->changed();
             meshes.attachTo(cell);
@@ -99,8 +99,10 @@ private:
             const Mat4 pose = Mat4::pose(place.position - key.center(), place.rotation, Vec3::one * place.scale);
             const Model::Meshes& meshes = chosen(models, place)->body;
             append(cells[key].drawn, meshes.drawn, pose, lerp(Color::white, tint, place.hue));
-            if (solid)
+            if (solid) {
                 append(cells[key].solid, meshes.solid, pose);
+                append(cells[key].fill, meshes.fill, pose);
+            }
         }
     }
 

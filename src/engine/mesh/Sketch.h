@@ -30,6 +30,8 @@ struct Face {
     int tone = 0;
     std::optional<float> shade;
     std::optional<bool> solid;
+    // Solid only to walkers, in place of `solid`: a fill that closes a notch between parts.
+    bool walkers = false;
     bool hasColor = false;
     bool hasGlow = false;
     bool hasSway = false;
