@@ -109,6 +109,27 @@ TEST_F(LifecycleTest, HandlesDieAtTheEndOfTheFrameAndStayDead)
     EXPECT_THROW(probe->object(), std::runtime_error);
 }
 
+// An event that is never raised, such as one for an upgrade not yet bought, is heard by an icon on every planet.
+TEST_F(LifecycleTest, ListenersOfDestroyedOwnersDoNotPileUpInAQuietEvent)
+{
+    Event<> quiet;
+    int heard = 0;
+    quiet.add(&make<Probe>("lasting"), [&heard] { ++heard; });
+    // Each listener held keeps a share of it.
+    const auto share = std::make_shared<int>(0);
+    for (int round = 0; round < 1000; ++round) {
+        Probe& passing = make<Probe>("passing");
+        quiet.add(&passing, [&heard, share] { heard += *share + 1000; });
+        passing.object().destroy();
+        step();
+    }
+    EXPECT_LE(share.use_count(), 3);
+
+    quiet.add(&make<Probe>("last"), [&heard] { heard += 10; });
+    quiet();
+    EXPECT_EQ(heard, 11);
+}
+
 TEST_F(LifecycleTest, ObjectsMovedDuringADestructionAreWhollyAliveOrWhollyGone)
 {
     load(R"(objects: [{name: dock}, {name: late, components: {Probe: }},

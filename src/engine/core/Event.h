@@ -17,6 +17,7 @@ public:
     template <class Owner, class Listener>
     void add(Owner* owner, Listener listener)
     {
+        sweepBeforeGrowing();
         Entry& entry = entries.emplace_back();
         entry.owner = owner;
         if constexpr (std::is_member_function_pointer_v<Listener>)
@@ -30,7 +31,11 @@ public:
     }
 
     // For a listener that stays for good.
-    void add(std::function<void(Args...)> listener) { entries.push_back({.call = std::move(listener)}); }
+    void add(std::function<void(Args...)> listener)
+    {
+        sweepBeforeGrowing();
+        entries.push_back({.call = std::move(listener)});
+    }
 
     void remove(const void* owner)
     {
@@ -58,6 +63,14 @@ private:
 
         bool alive() const { return !mortal || life.entity(); }
     };
+
+    // The dead go at each call, but an event that is seldom raised would keep those of every owner it ever had: they
+    // also go whenever the list is full, which keeps it within twice the most it had alive at once.
+    void sweepBeforeGrowing()
+    {
+        if (entries.size() == entries.capacity())
+            std::erase_if(entries, [](const Entry& entry) { return !entry.alive(); });
+    }
 
     std::vector<Entry> entries;
 };

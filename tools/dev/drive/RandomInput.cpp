@@ -9,11 +9,26 @@
 #include "engine/scene/Codec.h"
 #include "engine/scene/Scenes.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <fstream>
 #include <random>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELLIUM_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELLIUM_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef QUELLIUM_ADDRESS_SANITIZER
+// From the sanitizer's runtime; not every compiler ships the header that declares it.
+extern "C" {
+std::size_t __sanitizer_get_current_allocated_bytes();
+}
+#endif
 
 namespace dev {
 namespace {
@@ -157,10 +172,25 @@ double residentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+// What the program holds in blocks it has asked for and not yet given back. Unlike the resident size this leaves out
+// what the allocator keeps for itself: the sanitizer's quarantine of freed blocks and its partly used size classes, or
+// the C library's free lists.
+double heapMegabytes()
+{
+#ifdef QUELLIUM_ADDRESS_SANITIZER
+    const auto held = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 figures = mallinfo2();
+    const auto held = static_cast<double>(figures.uordblks + figures.hblkhd);
+#endif
+    return held / (1024 * 1024);
+}
+
 const Register<Verb> verbs{{"mash", mash}};
 
 const Register<Probe> probes{
     {"rss", [](Journey&, Words&) { return toText(static_cast<float>(residentMegabytes())); }},
+    {"heap", [](Journey&, Words&) { return toText(static_cast<float>(heapMegabytes())); }},
     {"entities", [](Journey&, Words&) { return printValue(static_cast<int>(Entity::liveCount())); }},
 };
 
