@@ -8,6 +8,8 @@
 #include "ui/audio/sfxManager.h"
 #include "ui/fades/faderManager.h"
 
+#include <array>
+
 namespace {
 
 const Registered<deathSceneManager> registered;
@@ -18,13 +20,7 @@ constexpr float fadeTime = 2;
 // Taps in this share of the screen come from a thumb that is still on the move stick.
 constexpr float ignoredEdge = 0.1f;
 
-bool wantsToGoOn()
-{
-    if (Input::released(MouseButton::left))
-        return Input::pointer().x > Screen::size().x * ignoredEdge && !Pointer::isOnWidget();
-    return Input::released("Jump") || Input::released("Cancel") || Input::released("Action") ||
-           Input::released("UISubmit");
-}
+constexpr std::array<std::string_view, 4> goOnActions{"Jump", "Cancel", "Action", "UISubmit"};
 
 } // namespace
 
@@ -49,6 +45,10 @@ void deathSceneManager::onStart()
     const std::string saved = saveManager::GetString("checkpointScene");
     Log::error("Checkpoint scene at death [{}].", saved);
     sceneToLoad = Scenes::exists(saved) ? saved : starmap;
+    mouseFromBefore = Input::held(MouseButton::left);
+    for (const std::string_view action : goOnActions)
+        if (Input::held(action))
+            actionsFromBefore.push_back(action);
     continuePrompt->setActive(sceneToLoad == starmap);
     start(showMenuLater());
     if (const auto weather = weatherManager::weatherSys())
@@ -64,8 +64,21 @@ Routine deathSceneManager::showMenuLater()
 
 void deathSceneManager::update()
 {
-    if (!showingMenu && !reloading && Time::delta() > 0 && wantsToGoOn())
+    const bool goOn = wantsToGoOn();
+    if (!showingMenu && !reloading && Time::delta() > 0 && goOn)
         checkForMenu(true);
+}
+
+bool deathSceneManager::wantsToGoOn()
+{
+    // The fire button or a jump that was down as she fell is let go of here, and is no answer to this screen.
+    bool goOn = false;
+    if (Input::released(MouseButton::left) && !std::exchange(mouseFromBefore, false))
+        goOn = Input::pointer().x > Screen::size().x * ignoredEdge && !Pointer::isOnWidget();
+    for (const std::string_view action : goOnActions)
+        if (Input::released(action) && std::erase(actionsFromBefore, action) == 0)
+            goOn = true;
+    return goOn;
 }
 
 void deathSceneManager::checkForMenu(bool doReload)

@@ -22,10 +22,14 @@ private:
     void onStart() override;
     void update() override;
 
+    bool wantsToGoOn();
     Routine showMenuLater();
     Routine reload();
 
     std::string sceneToLoad;
     bool showingMenu = false;
     bool reloading = false;
+    // Down when the scene opened: letting them go here is no press.
+    bool mouseFromBefore = false;
+    std::vector<std::string_view> actionsFromBefore;
 };
