@@ -317,8 +317,8 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
 }
 
 // What closes the notches between a model's parts is there for walkers alone: a shot that passes clear of everything
-// drawn, between the ribs of a giant, through the V of the ice or between the eggs, the shards or over the low columns,
-// hits nothing, and a shot's body and a foe's round fly on through.
+// drawn, between the ribs of a giant, through the V of the ice or between the eggs, the shards, the crystals or the
+// fallen stairs' slabs or over the low columns, hits nothing, and a shot's body and a foe's round fly on through.
 TEST_F(PropsTest, ShotsPassTheGapsThatOnlyWalkersFind)
 {
     constexpr float clearance = 0.3f;
@@ -326,7 +326,8 @@ TEST_F(PropsTest, ShotsPassTheGapsThatOnlyWalkersFind)
     const int drawnLayer = Layer::named("Sky");
     const LayerMask shots = LayerMask::rays & ~LayerMask::only(drawnLayer);
     for (const char* model : {"props/giantRibs", "props/stoneEggs", "planet/scenery/columns", "planet/scenery/ice",
-                              "bosses/drone/iceWall", "planet/shards", "planet/boulder"}) {
+                              "bosses/drone/iceWall", "planet/shards", "planet/boulder", "planet/scenery/crystals",
+                              "planet/scenery/blocks", "levels/stillwater/balcony"}) {
         load(fmt::format("objects: [{{name: prop, tag: Wall, model: {}}}, {{name: drawn, layer: Sky}}]", model));
         at("drawn").add<MeshCollider>().setMesh(at("prop").get<MeshRenderer>()->mesh());
         step();
