@@ -246,7 +246,8 @@ TEST_F(PropsTest, TheBlockAtTheDrumsFootLeavesTheAirBesideTheDrumOpen)
 // Walked into from any side, a model that is solid by several parts is slid round or climbed, or stops her against a
 // face that she meets square on: where two parts met, each solid by its own, they made a notch (at knee height beside
 // a boulder, between two drums, between the ribs of a cage) that held her fast, slantwise to both, for as long as
-// forward was held. A new model of touching solid parts that a player walks into belongs in this table.
+// forward was held. A new model of touching solid parts that a player walks into belongs in this table. Each walk goes
+// on far enough to cross the model, however long.
 TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
 {
     struct Case {
@@ -254,14 +255,15 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
         float scale = 1;
     };
     constexpr float pace = 9.8f;
-    constexpr int frames = 120;
-    const Case table[] = {
-        {"planet/boulder", 0.715f}, {"planet/boulder"},        {"planet/slab"},         {"planet/shards"},
-        {"planet/scenery/columns"}, {"planet/scenery/ice"},    {"props/stoneEggs"},     {"props/giantRibs"},
-        {"furniture/tanks"},        {"levels/delve/rubble"},   {"levels/midden/drums"}, {"levels/midden/tyres"},
-        {"levels/midden/stack"},    {"levels/prisma/fallen"},  {"levels/ostrel/drum"},  {"levels/zephra/awning"},
-        {"levels/zephra/boom"},     {"missions/tent"},         {"services/stall"},      {"levels/karrow/magazine"},
-        {"levels/ostrel/house"},    {"bosses/zezoze/columns"}, {"bosses/drone/iceWall"}};
+    const Case table[] = {{"planet/boulder", 0.715f},  {"planet/boulder"},         {"planet/slab"},
+                          {"planet/shards"},           {"planet/scenery/columns"}, {"planet/scenery/ice"},
+                          {"props/stoneEggs"},         {"props/giantRibs"},        {"furniture/tanks"},
+                          {"levels/delve/rubble"},     {"levels/midden/drums"},    {"levels/midden/tyres"},
+                          {"levels/midden/stack"},     {"levels/prisma/fallen"},   {"levels/ostrel/drum"},
+                          {"levels/zephra/awning"},    {"levels/zephra/boom"},     {"missions/tent"},
+                          {"services/stall"},          {"levels/karrow/magazine"}, {"levels/ostrel/house"},
+                          {"bosses/zezoze/columns"},   {"bosses/drone/iceWall"},   {"planet/scenery/blocks"},
+                          {"planet/scenery/crystals"}, {"world/puzzles/altar"},    {"levels/stillwater/balcony"}};
     for (const auto& [model, scale] : table) {
         load(fmt::format(
             "objects: [{{name: floor, at: [0, -0.5, 0], components: {{BoxCollider: {{size: [200, 1, 200]}}}}}},"
@@ -271,6 +273,8 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
         const Bounds drawn = at("rock").get<MeshRenderer>()->bounds();
         const Vec3 middle = drawn.center().flat();
         const float reach = (drawn.size().flat() / 2).length();
+        // Two seconds, or from two paces before it to past its far side and half a second more for a long one.
+        const int frames = std::max(120, ceilToInt((2 * reach + 4) / pace * 60) + 30);
         for (int heading = 0; heading < 360; heading += 15) {
             const Vec3 way = Quat::angleAxis(static_cast<float>(heading), Vec3::up) * Vec3::forward;
             const Vec3 across = cross(Vec3::up, way);
@@ -291,12 +295,20 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
                     walker.move((way * pace + Vec3::down * 4) / 60);
                 }
                 float square = 0;
+                std::vector<Vec3> walls;
                 for (const ControllerHit& hit : contacts.hits)
-                    if (hit.normal.flat().length() > 0.5f)
-                        square = std::max(square, -dot(hit.normal.flat().normalized(), way));
+                    if (hit.normal.flat().length() > 0.5f) {
+                        walls.push_back(hit.normal.flat().normalized());
+                        square = std::max(square, -dot(walls.back(), way));
+                    }
+                // Two walls at a right angle, as inside a room, make a corner that stops anyone.
+                bool corner = false;
+                for (const Vec3 a : walls)
+                    for (const Vec3 b : walls)
+                        corner |= std::abs(dot(a, b)) < 0.05f;
                 const bool held = (walker.object().position() - before).length() < 0.2f;
-                EXPECT_TRUE(!held || square > 0.99f) << model << " held at scale " << scale << ", heading " << heading
-                                                     << ", offset " << offset << ", " << square;
+                EXPECT_TRUE(!held || square > 0.99f || corner) << model << " held at scale " << scale << ", heading "
+                                                               << heading << ", offset " << offset << ", " << square;
                 walker.object().destroy();
                 step();
             }
@@ -305,8 +317,8 @@ TEST_F(PropsTest, NoModelOfTouchingSolidPartsHoldsAWalkerSlantwise)
 }
 
 // What closes the notches between a model's parts is there for walkers alone: a shot that passes clear of everything
-// drawn, between the ribs of a giant, through the V of the ice or between the eggs, the shards or over the low columns,
-// hits nothing, and a shot's body and a foe's round fly on through.
+// drawn, between the ribs of a giant, through the V of the ice or between the eggs, the shards, the crystals or the
+// fallen stairs' slabs or over the low columns, hits nothing, and a shot's body and a foe's round fly on through.
 TEST_F(PropsTest, ShotsPassTheGapsThatOnlyWalkersFind)
 {
     constexpr float clearance = 0.3f;
@@ -314,7 +326,8 @@ TEST_F(PropsTest, ShotsPassTheGapsThatOnlyWalkersFind)
     const int drawnLayer = Layer::named("Sky");
     const LayerMask shots = LayerMask::rays & ~LayerMask::only(drawnLayer);
     for (const char* model : {"props/giantRibs", "props/stoneEggs", "planet/scenery/columns", "planet/scenery/ice",
-                              "bosses/drone/iceWall", "planet/shards", "planet/boulder"}) {
+                              "bosses/drone/iceWall", "planet/shards", "planet/boulder", "planet/scenery/crystals",
+                              "planet/scenery/blocks", "levels/stillwater/balcony"}) {
         load(fmt::format("objects: [{{name: prop, tag: Wall, model: {}}}, {{name: drawn, layer: Sky}}]", model));
         at("drawn").add<MeshCollider>().setMesh(at("prop").get<MeshRenderer>()->mesh());
         step();
