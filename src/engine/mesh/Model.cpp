@@ -191,7 +191,7 @@ void Model::Meshes::attachTo(SceneObject& object) const
         return;
     SceneObject& holder =
         existing ? *existing : addChild(object, std::string(Model::fillName)).add<ModelJoint>().object();
-    holder.setLayer(Layer::ignoreRays);
+    holder.setLayer(Layer::walkerFill);
     showOn<MeshCollider>(holder, fill);
 }
 

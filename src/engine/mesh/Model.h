@@ -13,7 +13,7 @@ public:
     struct Meshes {
         Asset<Mesh> drawn;
         Asset<Mesh> solid;
-        // Solid only to walkers: a child on the IgnoreRays layer holds it, which rays leave out unless asked and which
+        // Solid only to walkers: a child on the WalkerFill layer holds it, which rays leave out unless asked and which
         // the project lets shots pass through.
         Asset<Mesh> fill;
 

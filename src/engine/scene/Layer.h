@@ -12,8 +12,10 @@ namespace Layer {
 
 inline constexpr int count = 32;
 inline constexpr int standard = 0;
-// Rays skip this layer unless their mask names it.
+// Rays skip these layers unless their mask names them.
 inline constexpr int ignoreRays = 2;
+// A model's fills that only walkers meet.
+inline constexpr int walkerFill = 3;
 
 // -1 when there is none.
 int named(std::string_view name);
@@ -37,6 +39,7 @@ struct LayerMask {
     constexpr bool operator==(const LayerMask&) const = default;
 };
 
-inline constexpr LayerMask LayerMask::all{~0u}, LayerMask::rays = ~LayerMask::only(Layer::ignoreRays);
+inline constexpr LayerMask LayerMask::all{~0u},
+    LayerMask::rays = ~(LayerMask::only(Layer::ignoreRays) | LayerMask::only(Layer::walkerFill));
 
 } // namespace engine
