@@ -123,7 +123,7 @@ std::string offView(Journey&, Words& words)
 
 // Whether the picture shows a target's middle, with nothing solid before it. A part of a creature is seen through the
 // rest of that creature.
-std::string shown(Journey&, Words& words)
+std::string pictured(Journey&, Words& words)
 {
     const Target target(words.take());
     Ref<SceneObject> body = target.object();
@@ -140,7 +140,7 @@ const Register<Probe> probes{{"creaturefault", creatureFault},
                              {"hiddenby", hiddenBy},
                              {"engaged", engaged},
                              {"offview", offView},
-                             {"shown", shown}};
+                             {"pictured", pictured}};
 
 } // namespace
 } // namespace dev
