@@ -34,8 +34,8 @@ TEST_F(GroundCreatureTest, AnAlertSpreadsThroughTheTeamNearbyAndFearRunsOut)
 
 TEST_F(GroundCreatureTest, APredatorChargesWithin15DashesWithin10AndBitesAtItsPace)
 {
-    enter(
-        "- {name: it, use: creatures/dasher, at: [0, 0, 16.5], components: {basicGroundEnemy: {wanderRange: [0, 0]}}}");
+    enter("- {name: it, use: creatures/dasher, at: [0, 0, 16.5], components: {basicGroundEnemy: {wanderRange: [0, 0], "
+          "typeOfAttack: dash, attackDistance: 10}}}");
     run(3);
     EXPECT_EQ(mind("it").getAggroObject(), playerControls::player);
     EXPECT_FALSE(mind("it").isAggro);

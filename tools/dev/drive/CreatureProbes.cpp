@@ -110,8 +110,37 @@ std::string engaged(Journey&, Words&)
     return list;
 }
 
-const Register<Probe> probes{
-    {"creaturefault", creatureFault}, {"shotstop", shotStop}, {"hiddenby", hiddenBy}, {"engaged", engaged}};
+// How many degrees a target's middle is off the middle of the view.
+std::string offView(Journey&, Words& words)
+{
+    const Target target(words.take());
+    const Ref<Camera> camera = Camera::main();
+    if (!camera || target.isGone())
+        return "none";
+    const SceneObject& eye = camera->object();
+    return toText(angleBetween(eye.forward(), target.center() - eye.position()));
+}
+
+// Whether the picture shows a target's middle, with nothing solid before it. A part of a creature is seen through the
+// rest of that creature.
+std::string pictured(Journey&, Words& words)
+{
+    const Target target(words.take());
+    Ref<SceneObject> body = target.object();
+    if (!body || target.isGone())
+        return printValue(false);
+    for (Ref<SceneObject> above = body; above; above = above->parent())
+        if (above->get<basicGroundEnemy>())
+            body = above;
+    return printValue(inView(*body, target.center()));
+}
+
+const Register<Probe> probes{{"creaturefault", creatureFault},
+                             {"shotstop", shotStop},
+                             {"hiddenby", hiddenBy},
+                             {"engaged", engaged},
+                             {"offview", offView},
+                             {"pictured", pictured}};
 
 } // namespace
 } // namespace dev
