@@ -374,28 +374,37 @@ TEST_F(PropsTest, ShotsPassTheGapsThatOnlyWalkersFind)
     }
 }
 
-// A thrown body, a beacon or a grenade, flies through a fill that only walkers meet, but an invisible wall on
-// IgnoreRays, the fence round a land or the rail before a door, still turns it back.
+// A grenade flies through a fill that only walkers meet, but an invisible wall on IgnoreRays, the fence round a land or
+// the rail before a door, still turns it back. A beacon is stopped by both, or it could call the pod behind a fill.
 TEST_F(PropsTest, AThrownBodyPassesAWalkerFillButNotAFence)
 {
     load("objects: [{name: fence, layer: IgnoreRays, at: [0, 0, 5], components: {BoxCollider: {size: [20, 20, 0.5]}}},"
          "{name: fill, at: [0, 0, -5], model: {parts: [{box: [20, 20, 0.5], hidden: true, walkers: true}]}}]");
     step();
-    for (const float way : {1.f, -1.f}) {
-        SceneObject& thrown = make<SphereCollider>("thrown").object();
-        thrown.setLayer(Layer::named("Projectile"));
-        thrown.get<SphereCollider>()->setRadius(0.4f);
-        RigidBody& body = thrown.add<RigidBody>();
-        body.useGravity = false;
-        body.setVelocity({0, 0, 10 * way});
-        for (int i = 0; i < 60; ++i)
+    for (const bool beacon : {false, true})
+        for (const float way : {1.f, -1.f}) {
+            SceneObject* thrown = nullptr;
+            if (beacon) {
+                thrown = &instantiate(*Template::named("shots/beacon"), {0, 0, 0});
+            } else {
+                thrown = &make<SphereCollider>("grenade").object();
+                thrown->setLayer(Layer::named("Projectile"));
+                thrown->get<SphereCollider>()->setRadius(0.4f);
+                thrown->add<RigidBody>().useGravity = false;
+            }
+            thrown->get<RigidBody>()->setVelocity({0, 0, 10 * way});
+            for (int i = 0; i < 60; ++i)
+                step();
+            const std::string_view what = beacon ? "a beacon" : "a grenade";
+            if (way > 0)
+                EXPECT_LT(thrown->position().z, 5) << what << " passed the fence";
+            else if (beacon)
+                EXPECT_GT(thrown->position().z, -5) << "a beacon passed a walker fill";
+            else
+                EXPECT_LT(thrown->position().z, -6) << "a grenade stopped at a walker fill";
+            thrown->destroy();
             step();
-        if (way > 0)
-            EXPECT_LT(thrown.position().z, 5) << "a thrown body passed the fence";
-        else
-            EXPECT_LT(thrown.position().z, -6) << "a thrown body stopped at a walker fill";
-        thrown.destroy();
-    }
+        }
     CharacterController& walker = make<CharacterController>("walker");
     walker.object().setLayer(Layer::named("Creature"));
     walker.object().setPosition({0, 1, 0});
